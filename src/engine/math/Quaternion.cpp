@@ -1,0 +1,131 @@
+#include "engine/math/Quaternion.h"
+
+#include <cmath>
+
+namespace engine {
+
+Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+    float hx = xDeg * Mathf::Deg2Rad * 0.5f, hy = yDeg * Mathf::Deg2Rad * 0.5f, hz = zDeg * Mathf::Deg2Rad * 0.5f;
+    Quaternion qx(std::sin(hx), 0, 0, std::cos(hx));
+    Quaternion qy(0, std::sin(hy), 0, std::cos(hy));
+    Quaternion qz(0, 0, std::sin(hz), std::cos(hz));
+    return qy * qx * qz;
+}
+
+Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
+    Vector3 n = axis.Normalized();
+    if (n.SqrMagnitude() == 0.0f) return identity();
+    float h = deg * Mathf::Deg2Rad * 0.5f;
+    float s = std::sin(h);
+    return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+}
+
+Quaternion Quaternion::Normalized() const {
+    float m = std::sqrt(x * x + y * y + z * z + w * w);
+    if (m < 1e-12f) return identity();
+    return {x / m, y / m, z / m, w / m};
+}
+
+Vector3 Quaternion::operator*(Vector3 v) const {
+    Vector3 u(x, y, z);
+    Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * w + Vector3::Cross(u, t);
+}
+
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    Vector3 f = forward.Normalized();
+    if (f.SqrMagnitude() == 0.0f) return identity();
+    Vector3 r = Vector3::Cross(up, f).Normalized();
+    if (r.SqrMagnitude() == 0.0f) return FromToRotation(Vector3::forward(), f);
+    Vector3 u = Vector3::Cross(f, r);
+    // Rotation matrix columns r, u, f -> quaternion.
+    float m00 = r.x, m01 = u.x, m02 = f.x;
+    float m10 = r.y, m11 = u.y, m12 = f.y;
+    float m20 = r.z, m21 = u.z, m22 = f.z;
+    float trace = m00 + m11 + m22;
+    Quaternion q;
+    if (trace > 0) {
+        float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+    } else if (m00 > m11 && m00 > m22) {
+        float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+        q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+    } else if (m11 > m22) {
+        float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+        q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+    } else {
+        float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+        q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+    }
+    return q.Normalized();
+}
+
+Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
+    Vector3 a = from.Normalized(), b = to.Normalized();
+    if (a.SqrMagnitude() == 0.0f || b.SqrMagnitude() == 0.0f) return identity();
+    float d = Vector3::Dot(a, b);
+    if (d > 0.999999f) return identity();
+    if (d < -0.999999f) {
+        Vector3 axis = Vector3::Cross(Vector3::right(), a);
+        if (axis.SqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::up(), a);
+        return AngleAxis(180.0f, axis);
+    }
+    Vector3 c = Vector3::Cross(a, b);
+    return Quaternion(c.x, c.y, c.z, 1.0f + d).Normalized();
+}
+
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+    t = Mathf::Clamp01(t);
+    if (Dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
+    return Quaternion(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                      a.w + (b.w - a.w) * t).Normalized();
+}
+
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    t = Mathf::Clamp01(t);
+    float d = Dot(a, b);
+    if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+    if (d > 0.9995f) return Lerp(a, b, t);
+    float theta = std::acos(d);
+    float s = std::sin(theta);
+    float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
+    return Quaternion(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb)
+        .Normalized();
+}
+
+float Quaternion::Angle(Quaternion a, Quaternion b) {
+    float d = std::fmin(std::fabs(Dot(a, b)), 1.0f);
+    return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
+}
+
+Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
+    float angle = Angle(from, to);
+    if (angle == 0.0f) return to;
+    return Slerp(from, to, std::fmin(1.0f, maxDegrees / angle));
+}
+
+Vector3 Quaternion::EulerAngles() const {
+    // Inverse of Euler(): q = qy * qx * qz.
+    Quaternion q = Normalized();
+    float sinX = 2.0f * (q.w * q.x - q.y * q.z);
+    float ex, ey, ez;
+    if (std::fabs(sinX) >= 0.99999f) {
+        ex = std::copysign(Mathf::PI / 2, sinX);
+        ey = 2.0f * std::atan2(q.y, q.w);
+        ez = 0.0f;
+    } else {
+        ex = std::asin(sinX);
+        ey = std::atan2(2.0f * (q.w * q.y + q.x * q.z), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
+        ez = std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
+    }
+    auto wrap = [](float rad) {
+        float d = rad * Mathf::Rad2Deg;
+        d = std::fmod(d, 360.0f);
+        if (d < 0) d += 360.0f;
+        if (d >= 360.0f) d -= 360.0f;
+        return d;
+    };
+    return {wrap(ex), wrap(ey), wrap(ez)};
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;  // normalised
+
+    Ray() = default;
+    Ray(Vector3 o, Vector3 d) : origin(o), direction(d.Normalized()) {}
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace engine
