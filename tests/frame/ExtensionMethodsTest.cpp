@@ -1,0 +1,293 @@
+#include "frame/ExtensionMethods.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+using Nivra::ExtensionMethods;
+using engine::Random;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// Stands in for the standard-library generator: records each Next call.
+struct RecordingRandom {
+    std::vector<std::pair<int, int>> calls;
+    int Next(int minValue, int maxValue) {
+        calls.emplace_back(minValue, maxValue);
+        return maxValue - 1;  // always the last slot: a visible, predictable shuffle
+    }
+};
+
+enum class Fruit { Pear = 5, Apple = 1, Plum = 9 };
+
+}  // namespace
+
+TEST(StringToIntegerArray, Table) {
+    struct Case { const char* text; std::vector<int32_t> want; };
+    const Case cases[] = {
+        {"3, 5;;7-9", {3, 5, 7, 9}},
+        {"10,-5", {10, 5}},               // "-" separates: negatives come out positive
+        {"1,a,2", {1, 2}},
+        {"", {}},
+        {"99999999999", {}},              // beyond 32 bits: skipped
+        {"2147483647,2147483648", {2147483647}},
+        {"+4, +", {4}},                   // a leading plus is accepted, a lone one is not
+        {"1.5,2", {2}},                   // decimal points do not parse
+        {"\t6\n;7\r", {6, 7}},            // white space other than blanks surrounds a piece
+        {" ,;- ", {}},
+        {"007", {7}},
+        {"1 2  3", {1, 2, 3}},
+        {"4x 5", {5}},
+        {"+\t8", {}},                     // no white space between sign and digits
+        {"0", {0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExtensionMethods::StringToIntegerArray(c.text), c.want) << '"' << c.text << '"';
+    }
+}
+
+TEST(Reorder, ByIndexesTable) {
+    struct Case { std::vector<int32_t> order; Strings want; };
+    const Case cases[] = {
+        {{2, 0, 0, 7}, {"c", "a", "a"}},
+        {{0, 1, 2}, {"a", "b", "c"}},
+        {{2, 1, 0}, {"c", "b", "a"}},
+        {{-1, 3, 1}, {"b"}},
+        {{}, {}},
+        {{1, 1, 1}, {"b", "b", "b"}},
+    };
+    for (const auto& c : cases) {
+        Strings list = {"a", "b", "c"};
+        ExtensionMethods::Reorder(list, c.order);
+        EXPECT_EQ(list, c.want);
+    }
+    Strings list = {"a", "b", "c"};
+    ExtensionMethods::Reorder(list, static_cast<const std::vector<int32_t>*>(nullptr));
+    EXPECT_EQ(list, (Strings{"a", "b", "c"}));
+}
+
+TEST(Reorder, ByTextTable) {
+    struct Case { const char* text; Strings want; };
+    const Case cases[] = {
+        {"2 0 0 7", {"c", "a", "a"}},
+        {"", {"a", "b", "c"}},      // empty text: unchanged
+        {"abc", {}},                // text but no index: emptied
+        {"1;0", {"b", "a"}},
+        {"-2", {"c"}},              // the hyphen separates, so this is index 2
+    };
+    for (const auto& c : cases) {
+        Strings list = {"a", "b", "c"};
+        ExtensionMethods::Reorder(list, c.text);
+        EXPECT_EQ(list, c.want) << '"' << c.text << '"';
+    }
+    Strings list = {"a", "b", "c"};
+    ExtensionMethods::Reorder(list, static_cast<const char*>(nullptr));
+    EXPECT_EQ(list.size(), 3u);
+    std::vector<int> numbers = {10, 20, 30};
+    ExtensionMethods::Reorder(numbers, std::string("2,1"));
+    EXPECT_EQ(numbers, (std::vector<int>{30, 20}));
+}
+
+TEST(RandomItem, DrawsOnlyForTwoOrMoreItems) {
+    Random::InitState(1234);
+    Random::ResetDrawCount();
+
+    EXPECT_EQ(ExtensionMethods::RandomItem(Strings{}), "");
+    EXPECT_EQ(Random::DrawCount(), 0u);
+    std::vector<int*> pointers;
+    EXPECT_EQ(ExtensionMethods::RandomItem(pointers), nullptr);
+    EXPECT_EQ(Random::DrawCount(), 0u);
+
+    EXPECT_EQ(ExtensionMethods::RandomItem(Strings{"only"}), "only");
+    EXPECT_EQ(Random::DrawCount(), 0u);
+
+    // The generator's next value is unchanged by the short cases.
+    Random::InitState(1234);
+    const int expected = Random::Range(0, 3);
+    Random::InitState(1234);
+    ExtensionMethods::RandomItem(Strings{"only"});
+    ExtensionMethods::RandomItem(Strings{});
+    Random::ResetDrawCount();
+    const Strings three = {"x", "y", "z"};
+    EXPECT_EQ(ExtensionMethods::RandomItem(three), three[static_cast<size_t>(expected)]);
+    EXPECT_EQ(Random::DrawCount(), 1u);
+}
+
+TEST(RandomItem, CoversEveryIndex) {
+    Random::InitState(7);
+    const std::vector<int> items = {0, 1, 2, 3};
+    std::vector<int> seen(4, 0);
+    for (int i = 0; i < 400; ++i) seen[static_cast<size_t>(ExtensionMethods::RandomItem(items))]++;
+    for (int count : seen) EXPECT_GT(count, 0);
+}
+
+TEST(RandomEnumItem, DrawsOnceOverValuesSortedByValue) {
+    Random::InitState(99);
+    const int index = Random::Range(0, 3);
+    Random::InitState(99);
+    Random::ResetDrawCount();
+    Fruit got = ExtensionMethods::RandomEnumItem({Fruit::Pear, Fruit::Apple, Fruit::Plum});
+    const Fruit sorted[] = {Fruit::Apple, Fruit::Pear, Fruit::Plum};
+    EXPECT_EQ(got, sorted[index]);
+    EXPECT_EQ(Random::DrawCount(), 1u);
+}
+
+TEST(Shuffle, DrawCountsAndOrder) {
+    RecordingRandom rng;
+    Strings empty;
+    ExtensionMethods::Shuffle(empty, rng);
+    Strings one = {"a"};
+    ExtensionMethods::Shuffle(one, rng);
+    EXPECT_TRUE(rng.calls.empty());
+    EXPECT_EQ(one, Strings{"a"});
+
+    Strings two = {"a", "b"};
+    ExtensionMethods::Shuffle(two, rng);
+    ASSERT_EQ(rng.calls.size(), 1u);
+    EXPECT_EQ(rng.calls[0], std::make_pair(0, 2));
+    EXPECT_EQ(two, (Strings{"b", "a"}));
+
+    rng.calls.clear();
+    Strings four = {"a", "b", "c", "d"};
+    ExtensionMethods::Shuffle(four, rng);
+    const std::vector<std::pair<int, int>> want = {{0, 4}, {1, 4}, {2, 4}};
+    EXPECT_EQ(rng.calls, want);
+    // swap(0,3) -> d b c a; swap(1,3) -> d a c b; swap(2,3) -> d a b c
+    EXPECT_EQ(four, (Strings{"d", "a", "b", "c"}));
+}
+
+TEST(Shuffle, LeavesTheGlobalSourceAlone) {
+    Random::InitState(5);
+    Random::ResetDrawCount();
+    std::vector<int> items = {1, 2, 3, 4, 5, 6, 7, 8};
+    ExtensionMethods::Shuffle(items);
+    Nivra::SystemRandom seeded(42);
+    ExtensionMethods::Shuffle(items, seeded);
+    EXPECT_EQ(Random::DrawCount(), 0u);
+    EXPECT_EQ(seeded.DrawCount(), 7u);
+    std::sort(items.begin(), items.end());
+    EXPECT_EQ(items, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST(SystemRandom, SeededRangesAndRepeatability) {
+    Nivra::SystemRandom a(2024), b(2024);
+    std::vector<int> seen(5, 0);
+    for (int i = 0; i < 1000; ++i) {
+        int v = a.Next(3, 8);
+        ASSERT_GE(v, 3);
+        ASSERT_LT(v, 8);
+        EXPECT_EQ(v, b.Next(3, 8));
+        seen[static_cast<size_t>(v - 3)]++;
+    }
+    for (int count : seen) EXPECT_GT(count, 100);
+    const uint64_t before = a.DrawCount();
+    EXPECT_EQ(a.Next(4, 4), 4);  // empty range: no draw
+    EXPECT_EQ(a.Next(9, 2), 9);
+    EXPECT_EQ(a.DrawCount(), before);
+    EXPECT_EQ(a.Next(-2147483647 - 1, 2147483647) < 2147483647, true);
+}
+
+TEST(ListLog, OneLinePerItem) {
+    engine::LogCapture cap;
+    ExtensionMethods::Log(std::vector<double>{1.5, 1000000.0});
+    ExtensionMethods::Log(Strings{"x"});
+    ASSERT_EQ(cap.Lines().size(), 3u);
+    EXPECT_EQ(cap.Lines()[0].text, "ts[0] : 1.5");
+    EXPECT_EQ(cap.Lines()[1].text, "ts[1] : 1000000");
+    EXPECT_EQ(cap.Lines()[2].text, "ts[0] : x");
+    EXPECT_EQ(cap.Lines()[0].level, engine::LogLevel::Info);
+
+    cap.Clear();
+    ExtensionMethods::LogColored(std::string("hello"), "red");
+    ExtensionMethods::LogColored(0.25f, "#00FF00");
+    ASSERT_EQ(cap.Lines().size(), 2u);
+    EXPECT_EQ(cap.Lines()[0].text, "<color=red>hello</color>");
+    EXPECT_EQ(cap.Lines()[1].text, "<color=#00FF00>0.25</color>");
+}
+
+TEST(VectorHelpers, RotationAngle) {
+    using engine::Vector3;
+    auto r = ExtensionMethods::GetRotationAngle(Vector3(1, 0, 0), Vector3(0, 0, 1), Vector3(0, 0, 1));
+    EXPECT_NEAR(r.Angle, 3.14159265f / 2, 1e-6f);
+    EXPECT_FLOAT_EQ(r.Side, 1.0f);
+    r = ExtensionMethods::GetRotationAngle(Vector3(1, 0, 0), Vector3(0, 0, 1), Vector3(0, 0, -1));
+    EXPECT_FLOAT_EQ(r.Side, -1.0f);
+    // Not unit: the dot product leaves [-1, 1] and the angle becomes 0.
+    r = ExtensionMethods::GetRotationAngle(Vector3(2, 0, 0), Vector3(1, 0, 0));
+    EXPECT_EQ(r.Angle, 0.0f);
+    EXPECT_EQ(r.Side, 0.0f);
+}
+
+TEST(VectorHelpers, PlaneConversionsAndMatrices) {
+    using engine::Vector2;
+    using engine::Vector3;
+    Vector2 flat = ExtensionMethods::Vector3ToVector2(Vector3(1, 2, 3));
+    EXPECT_EQ(flat.x, 3.0f);
+    EXPECT_EQ(flat.y, 1.0f);
+    Vector3 back = ExtensionMethods::Vector2ToVector3(flat);
+    EXPECT_EQ(back.x, 1.0f);
+    EXPECT_EQ(back.y, 0.0f);
+    EXPECT_EQ(back.z, 3.0f);
+
+    const float a = 0.3f;
+    engine::Matrix4x4 m = ExtensionMethods::CreateRotMatrixXZPlane(a);
+    EXPECT_FLOAT_EQ(m.m[0][0], std::cos(a));
+    EXPECT_FLOAT_EQ(m.m[2][0], std::sin(a));
+    EXPECT_FLOAT_EQ(m.m[0][2], -std::sin(a));
+    EXPECT_FLOAT_EQ(m.m[2][2], std::cos(a));
+    EXPECT_EQ(m.m[1][1], 1.0f);
+    EXPECT_EQ(m.m[3][3], 1.0f);
+
+    engine::Matrix4x4 trs = engine::Matrix4x4::TRS(Vector3(4, 5, 6), engine::Quaternion::Euler(0, 30, 0),
+                                                   Vector3(2, 3, 4));
+    Vector3 p = ExtensionMethods::ExtractPosition(trs);
+    EXPECT_EQ(p.x, 4.0f);
+    EXPECT_EQ(p.z, 6.0f);
+    Vector3 s = ExtensionMethods::ExtractScale(trs);
+    EXPECT_NEAR(s.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(s.y, 3.0f, 1e-5f);
+    EXPECT_NEAR(s.z, 4.0f, 1e-5f);
+    EXPECT_TRUE(ExtensionMethods::ExtractRotation(trs) == engine::Quaternion::Euler(0, 30, 0));
+}
+
+TEST(VectorHelpers, RemoveJitters) {
+    EXPECT_EQ(ExtensionMethods::RemoveJitters(1.0f, 1.05f, 2.0f, 0.5f), 1.05f);  // within the step
+    EXPECT_FLOAT_EQ(ExtensionMethods::RemoveJitters(1.0f, 5.0f, 2.0f, 0.5f), 2.0f);
+    EXPECT_FLOAT_EQ(ExtensionMethods::RemoveJitters(1.0f, -5.0f, 2.0f, 0.5f), 0.0f);
+    engine::Vector2 v = ExtensionMethods::RemoveJitters(engine::Vector2(0, 0), engine::Vector2(3, 4), 1.0f, 1.0f);
+    EXPECT_FLOAT_EQ(v.x, 0.6f);
+    EXPECT_FLOAT_EQ(v.y, 0.8f);
+    v = ExtensionMethods::RemoveJitters(engine::Vector2(0, 0), engine::Vector2(0.3f, 0.4f), 1.0f, 1.0f);
+    EXPECT_FLOAT_EQ(v.x, 0.3f);
+}
+
+TEST(DebugDiscs, SegmentCountsAndSilenceWithoutSink) {
+    int segments = 0;
+    float maxRadiusError = 0;
+    ExtensionMethods::SetDebugLineSink([&](engine::Vector3 from, engine::Vector3) {
+        ++segments;
+        maxRadiusError = std::max(maxRadiusError, std::fabs((from - engine::Vector3(1, 2, 3)).Magnitude() - 2.0f));
+    });
+    ExtensionMethods::DrawDiscXZ(engine::Vector3(1, 2, 3), 2.0f);
+    EXPECT_EQ(segments, 360);
+    ExtensionMethods::DrawDiscXY(engine::Vector3(1, 2, 3), 2.0f);
+    EXPECT_EQ(segments, 720);
+    ExtensionMethods::DrawDiscDashes(engine::Vector3(1, 2, 3), 2.0f);
+    EXPECT_EQ(segments, 900);
+    EXPECT_LT(maxRadiusError, 1e-5f);
+    ExtensionMethods::DrawDisc(engine::Matrix4x4::identity(), 1.0f);
+    EXPECT_EQ(segments, 1260);
+    ExtensionMethods::SetDebugLineSink(nullptr);
+    ExtensionMethods::DrawDiscXZ(engine::Vector3(), 1.0f);
+    EXPECT_EQ(segments, 1260);
+}
