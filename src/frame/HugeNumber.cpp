@@ -12,9 +12,22 @@ namespace {
 
 constexpr double kBase = 1000.0;
 
-// 1000^k; infinity once past the double range (k > 102), so callers that
-// divide by it get 0 instead of looping over the exponent difference.
-double PowBase(uint64_t k) { return std::pow(kBase, static_cast<double>(k)); }
+// 1000^k for every k whose power is finite; looked up, since additions call it.
+constexpr size_t kFinitePowers = 103;  // 1000^102 = 1e306; 1000^103 overflows
+
+struct PowerTable {
+    double values[kFinitePowers];
+    PowerTable() {
+        for (size_t k = 0; k < kFinitePowers; ++k) values[k] = std::pow(kBase, static_cast<double>(k));
+    }
+};
+
+// 1000^k; infinity past the double range, so callers that divide by it get 0
+// instead of looping over the exponent difference.
+double PowBase(uint64_t k) {
+    static const PowerTable table;
+    return k < kFinitePowers ? table.values[k] : std::numeric_limits<double>::infinity();
+}
 
 uint64_t AddExponents(uint64_t a, uint64_t b) {
     if (a > std::numeric_limits<uint64_t>::max() - b)
