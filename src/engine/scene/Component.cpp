@@ -71,7 +71,20 @@ void Component::RefreshEnabledState() {
     }
 }
 
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    if (destroyed_ || !gameObject_ || !gameObject_->activeInHierarchy()) {
+        Log::Warning("StartCoroutine refused: the object '" + name() + "' is inactive or destroyed");
+        return {};
+    }
+    return RoutineScheduler::Main().Start(std::move(routine), Life(), this);
+}
+
+void Component::StopCoroutine(RoutineHandle handle) { RoutineScheduler::Main().Stop(handle); }
+
+void Component::StopAllCoroutines() { RoutineScheduler::Main().StopAll(this); }
+
 void Component::EndLife() {
+    RoutineScheduler::Main().StopAll(this);
     SceneHooks::ComponentDestroyed(this);
     life_.End();
 }

@@ -29,6 +29,8 @@
 #include "engine/core/LifeToken.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Routine.h"
+#include "engine/time/RoutineScheduler.h"
 
 namespace engine {
 
@@ -59,6 +61,14 @@ public:
     // Routines, tweens, delayed calls and subscriptions tied to this token stop
     // when the component is destroyed.
     LifeToken Life() const { return life_.Token(); }
+
+    // Runs `routine` synchronously to its first wait, then from the frame
+    // driver. Routines stop when the component is destroyed and when its object
+    // becomes inactive in the hierarchy (disabling the component alone does not
+    // stop them). Refused (logged, empty handle) on an inactive object.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
 
     // Forwarders to the owning object (see GameObject for the contracts).
     template <class T> T* GetComponent() const;

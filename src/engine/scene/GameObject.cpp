@@ -6,6 +6,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/RoutineScheduler.h"
 
 namespace engine {
 
@@ -53,7 +54,10 @@ void GameObject::UpdateActiveInHierarchy() {
         // Index loop: callbacks may add components.
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
-            if (go->activeInHierarchy_) c->CallAwake();
+            if (go->activeInHierarchy_)
+                c->CallAwake();
+            else
+                c->StopAllCoroutines();  // routines do not survive deactivation
             c->RefreshEnabledState();
         }
     }

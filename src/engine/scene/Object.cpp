@@ -1,6 +1,8 @@
 #include "engine/scene/Object.h"
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/ObjectTable.h"
+#include "engine/time/DelayedCalls.h"
 
 namespace engine {
 
@@ -17,6 +19,16 @@ Object::~Object() { ObjectTable::Remove(id_); }
 void Object::Destroy(Object* object) {
     if (!object || object->destroyRequested_) return;
     object->RequestDestroy();
+}
+
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (!object) return;
+    if (delaySeconds <= 0) {
+        Destroy(object);
+        return;
+    }
+    ObjectRef ref = object;
+    DelayedCalls::Main().Call(delaySeconds, [ref] { Destroy(ref.Get()); });
 }
 
 }  // namespace engine

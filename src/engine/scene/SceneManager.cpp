@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneHooks.h"
+#include "engine/time/DelayedCalls.h"
+#include "engine/time/RoutineScheduler.h"
 
 namespace engine {
 
@@ -59,6 +61,9 @@ int SceneManager::loadCount() { return g_loadCount; }
 void SceneManager::TearDown() {
     Scene& scene = Scene::Active();
     scene.Clear();
+    // Whatever the old scene left running, tied to an owner or not.
+    RoutineScheduler::Main().Clear();
+    DelayedCalls::Main().Clear();
     SceneHooks::SceneTeardown();
     scene.name_ = "Untitled";
     scene.buildIndex_ = -1;
