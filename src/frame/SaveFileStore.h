@@ -45,6 +45,7 @@ public:
     static std::optional<Root> Load(const std::string& folder, const std::string& fileName,
                                     SaveOrigin* origin = nullptr) {
         if (auto root = TryFile<Root>(folder, fileName)) {
+            engine::Log::Info("Save> loaded " + fileName);
             if (origin) *origin = SaveOrigin::File;
             return root;
         }
@@ -73,11 +74,23 @@ public:
         return {std::move(fresh), SaveOrigin::Fresh};
     }
 
+    // The same in the persistent-data folder.
+    template <class SaveType>
+    static LoadedSave<GenericGameSave<SaveType>> LoadOrCreate(const std::string& fileName, bool soundActiveByDefault,
+                                                             bool musicActiveByDefault) {
+        return LoadOrCreate<SaveType>(JSONUtils::DefaultFolder(), fileName, soundActiveByDefault,
+                                      musicActiveByDefault);
+    }
+
     // Writes the whole root (see above). The returned status is ok only when
     // the new save is on disk.
     template <class Root>
     static JsonStatus Write(const Root& root, const std::string& folder, const std::string& fileName) {
         return WriteText(folder, fileName, JSONUtils::ToJson(root));
+    }
+    template <class Root>
+    static JsonStatus Write(const Root& root, const std::string& fileName) {
+        return Write(root, JSONUtils::DefaultFolder(), fileName);
     }
 
     static JsonStatus WriteText(const std::string& folder, const std::string& fileName, std::string_view text);

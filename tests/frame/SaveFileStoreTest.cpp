@@ -2,6 +2,7 @@
 // leaves the last good save readable, and failures come back as a status.
 #include <gtest/gtest.h>
 
+#include "engine/app/Application.h"
 #include "engine/app/FileUtil.h"
 #include "engine/core/Log.h"
 #include "frame/JSONUtils.h"
@@ -95,6 +96,15 @@ TEST_F(SaveWrite, SavedByOneRunIsLoadedByTheNext) {
     EXPECT_EQ(second.origin, SaveOrigin::File);
     ExpectSameSave(second.root, first.root);
     EXPECT_TRUE(second.root.SoundActive);  // the stored flag, not the fresh-save default
+}
+
+TEST_F(SaveWrite, DefaultFolderIsThePersistentDataFolder) {
+    engine::Application::ConfigureForTests(dir.path(), dir.path());
+    ASSERT_TRUE(SaveFileStore::Write(WithLevel(8), "save.json").ok());
+    EXPECT_EQ(LevelIn("save.json"), 8);
+    auto loaded = SaveFileStore::LoadOrCreate<NivraSave>("save.json", true, true);
+    EXPECT_EQ(loaded.origin, SaveOrigin::File);
+    EXPECT_EQ(loaded.root.GameSave.LevelIdx, 8);
 }
 
 }  // namespace
