@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "engine/math/Vector4.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 namespace Nivra {
 
@@ -54,6 +57,22 @@ engine::Vector3 CirclePointXY(int degree) {
     return {std::cos(degree * kDegToRad), std::sin(degree * kDegToRad), 0.0f};
 }
 
+// Pre-order walk over the object and all its descendants, children in order.
+// Iterative, so a deep hierarchy cannot exhaust the call stack.
+template <typename Visit>
+void WalkHierarchy(engine::GameObject* root, Visit visit) {
+    if (!root) return;
+    std::vector<engine::Transform*> pending{root->transform()};
+    while (!pending.empty()) {
+        engine::Transform* t = pending.back();
+        pending.pop_back();
+        if (!t) continue;
+        visit(t->gameObject());
+        const auto& children = t->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(*it);
+    }
+}
+
 }  // namespace
 
 // ---- SystemRandom -------------------------------------------------------------
@@ -98,6 +117,20 @@ std::vector<int32_t> ExtensionMethods::StringToIntegerArray(std::string_view tex
     return values;
 }
 
+// ---- scene objects ------------------------------------------------------------
+
+void ExtensionMethods::SetLayerRecursively(engine::GameObject* obj, int layer) {
+    if (layer < 0 || layer >= engine::GameObject::kLayerCount) {
+        engine::Log::Error("SetLayerRecursively: layer " + std::to_string(layer) + " is out of range");
+        return;  // once for the tree, not once per object
+    }
+    WalkHierarchy(obj, [layer](engine::GameObject* o) { o->SetLayer(layer); });
+}
+
+void ExtensionMethods::SetTagRecursively(engine::GameObject* obj, const std::string& tag) {
+    WalkHierarchy(obj, [&tag](engine::GameObject* o) { o->SetTag(tag); });
+}
+
 // ---- vectors and matrices ------------------------------------------------------
 
 RotationAngleData ExtensionMethods::GetRotationAngle(engine::Vector3 forward, engine::Vector3 normal,
@@ -125,6 +158,14 @@ engine::Matrix4x4 ExtensionMethods::CreateRotMatrixXZPlane(float angle) {
     r.m[0][2] = -s;
     r.m[2][2] = c;
     return r;
+}
+
+float ExtensionMethods::RemoveJitters(float before, float after, float threshold) {
+    return RemoveJitters(before, after, threshold, engine::Time::deltaTime());
+}
+
+engine::Vector2 ExtensionMethods::RemoveJitters(engine::Vector2 before, engine::Vector2 after, float threshold) {
+    return RemoveJitters(before, after, threshold, engine::Time::deltaTime());
 }
 
 float ExtensionMethods::RemoveJitters(float before, float after, float threshold, float deltaTime) {

@@ -27,6 +27,11 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace Nivra {
 
 struct RotationAngleData {
@@ -147,6 +152,39 @@ public:
             engine::Log::Info("ts[" + std::to_string(i) + "] : " + TextOf(list[i]));
     }
 
+    // ---- component lists ------------------------------------------------------
+    // Lists of component pointers; a null item gives a null entry.
+
+    // For each item, the U component on the item's object (null where it has none).
+    template <typename U, typename List>
+    static std::vector<U*> ToComponentList(const List& list) {
+        std::vector<U*> out;
+        out.reserve(list.size());
+        for (const auto& item : list) out.push_back(item ? item->template GetComponent<U>() : nullptr);
+        return out;
+    }
+    template <typename List>
+    static std::vector<engine::GameObject*> ToSceneObjectList(const List& list) {
+        std::vector<engine::GameObject*> out;
+        out.reserve(list.size());
+        for (const auto& item : list) out.push_back(item ? item->gameObject() : nullptr);
+        return out;
+    }
+    template <typename List>
+    static std::vector<engine::Transform*> ToTransformList(const List& list) {
+        std::vector<engine::Transform*> out;
+        out.reserve(list.size());
+        for (const auto& item : list) out.push_back(item ? item->transform() : nullptr);
+        return out;
+    }
+
+    // ---- scene objects --------------------------------------------------------
+
+    // The object first, then every descendant depth first in child order,
+    // inactive ones included. A null object does nothing.
+    static void SetLayerRecursively(engine::GameObject* obj, int layer);
+    static void SetTagRecursively(engine::GameObject* obj, const std::string& tag);
+
     // ---- vectors and matrices (radians; Matrix4x4 m[row][col]) --------------
 
     // Angle = acos(dot(forward, target)), Side = dot(normal, target); a NaN
@@ -157,8 +195,11 @@ public:
     static engine::Matrix4x4 CreateRotMatrixXZPlane(float angle);
     static engine::Vector2 Vector3ToVector2(engine::Vector3 v) { return {v.z, v.x}; }
     static engine::Vector3 Vector2ToVector3(engine::Vector2 v) { return {v.y, 0.0f, v.x}; }
-    // Moves `before` towards `after` by at most deltaTime × threshold; `deltaTime`
-    // is the frame's (scaled) time step, which the caller passes in.
+    // Moves `before` towards `after` by at most frame time × threshold (the
+    // frame's game-time step, engine::Time::deltaTime()).
+    static float RemoveJitters(float before, float after, float threshold);
+    static engine::Vector2 RemoveJitters(engine::Vector2 before, engine::Vector2 after, float threshold);
+    // The same with an explicit time step.
     static float RemoveJitters(float before, float after, float threshold, float deltaTime);
     static engine::Vector2 RemoveJitters(engine::Vector2 before, engine::Vector2 after, float threshold,
                                          float deltaTime);

@@ -11,6 +11,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 
 using Nivra::ExtensionMethods;
 using engine::Random;
@@ -290,4 +293,71 @@ TEST(DebugDiscs, SegmentCountsAndSilenceWithoutSink) {
     ExtensionMethods::SetDebugLineSink(nullptr);
     ExtensionMethods::DrawDiscXZ(engine::Vector3(), 1.0f);
     EXPECT_EQ(segments, 1260);
+}
+
+namespace {
+
+class SceneHelpers : public ::testing::Test {
+protected:
+    void SetUp() override { engine::SceneManager::ResetForTests(); }
+    void TearDown() override { engine::SceneManager::ResetForTests(); }
+
+    // root -> (a -> a1, b[inactive] -> b1)
+    void BuildTree() {
+        root = engine::GameObject::Create("root");
+        a = engine::GameObject::Create("a", root->transform());
+        a1 = engine::GameObject::Create("a1", a->transform());
+        b = engine::GameObject::Create("b", root->transform());
+        b1 = engine::GameObject::Create("b1", b->transform());
+        b->SetActive(false);
+    }
+
+    engine::GameObject *root = nullptr, *a = nullptr, *a1 = nullptr, *b = nullptr, *b1 = nullptr;
+};
+
+class Marker : public engine::Component {};
+
+}  // namespace
+
+TEST_F(SceneHelpers, LayerAndTagReachInactiveDescendants) {
+    BuildTree();
+    ExtensionMethods::SetLayerRecursively(root, 16);
+    for (auto* o : {root, a, a1, b, b1}) EXPECT_EQ(o->layer(), 16) << o->name();
+    ExtensionMethods::SetTagRecursively(a, "Skin");
+    EXPECT_EQ(root->tag(), engine::GameObject::kUntagged);
+    EXPECT_EQ(a->tag(), "Skin");
+    EXPECT_EQ(a1->tag(), "Skin");
+    EXPECT_EQ(b1->tag(), engine::GameObject::kUntagged);
+    ExtensionMethods::SetTagRecursively(root, "Player");
+    for (auto* o : {root, a, a1, b, b1}) EXPECT_EQ(o->tag(), "Player") << o->name();
+
+    engine::LogCapture cap;
+    ExtensionMethods::SetLayerRecursively(root, 40);
+    EXPECT_EQ(root->layer(), 16);
+    EXPECT_EQ(cap.Count(engine::LogLevel::Error), 1u);  // one line for the whole tree
+    ExtensionMethods::SetLayerRecursively(nullptr, 3);
+    ExtensionMethods::SetTagRecursively(nullptr, "x");
+}
+
+TEST_F(SceneHelpers, VisitsDepthFirstInChildOrder) {
+    BuildTree();
+    // A deep chain: the walk has no recursion limit.
+    engine::GameObject* deep = root;
+    for (int i = 0; i < 5000; ++i) deep = engine::GameObject::Create("d", deep->transform());
+    ExtensionMethods::SetLayerRecursively(root, 5);
+    EXPECT_EQ(deep->layer(), 5);
+    EXPECT_EQ(b1->layer(), 5);
+}
+
+TEST_F(SceneHelpers, ComponentListConversions) {
+    BuildTree();
+    Marker* ma = a->AddComponent<Marker>();
+    Marker* mb = b->AddComponent<Marker>();
+    std::vector<engine::Transform*> transforms = {a->transform(), b1->transform(), nullptr};
+    std::vector<Marker*> markers = ExtensionMethods::ToComponentList<Marker>(transforms);
+    EXPECT_EQ(markers, (std::vector<Marker*>{ma, nullptr, nullptr}));
+    std::vector<Marker*> both = {ma, mb};
+    EXPECT_EQ(ExtensionMethods::ToSceneObjectList(both), (std::vector<engine::GameObject*>{a, b}));
+    EXPECT_EQ(ExtensionMethods::ToTransformList(both),
+              (std::vector<engine::Transform*>{a->transform(), b->transform()}));
 }
