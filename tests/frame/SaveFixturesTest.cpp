@@ -124,6 +124,29 @@ TEST_F(SaveFixtures, NullTextStaysNullAndOtherNullsKeepDefaults) {
     EXPECT_NE(text.find("\"ABTestPanel\":null"), std::string::npos);
 }
 
+TEST_F(SaveFixtures, NullRecordsAndArraysBecomeNoneExceptTheProgressRecord) {
+    engine::LogCapture log;
+    auto root = JSONUtils::Decode<Root>(R"({"ABTestPanel":"P","GameSave":null})");
+    ASSERT_TRUE(root.status.ok() && root.value);
+    EXPECT_EQ(root.value->ABTestPanel, "P");
+    EXPECT_EQ(root.value->GameSave.SelectedRampSkin, "Ice");  // a fresh record
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "JSON> null for GameSave, default kept"));
+
+    auto arrays = JSONUtils::Decode<Root>(
+        R"({"GameSave":{"dailyMissions":null,"DailyRewards":null,"ProposedItems":null}})");
+    ASSERT_TRUE(arrays.status.ok() && arrays.value);
+    EXPECT_FALSE(arrays.value->GameSave.dailyMissions.has_value());
+    EXPECT_FALSE(arrays.value->GameSave.DailyRewards.has_value());
+    EXPECT_TRUE(arrays.value->GameSave.ProposedItems.empty());
+
+    auto empty = JSONUtils::Decode<Root>(R"({"GameSave":{"dailyMissions":[],"DailyRewards":[null]}})");
+    ASSERT_TRUE(empty.status.ok() && empty.value);
+    ASSERT_TRUE(empty.value->GameSave.dailyMissions.has_value());
+    EXPECT_TRUE(empty.value->GameSave.dailyMissions->empty());
+    ASSERT_TRUE(empty.value->GameSave.DailyRewards.has_value());
+    EXPECT_TRUE(empty.value->GameSave.DailyRewards->empty());
+}
+
 TEST_F(SaveFixtures, UnknownMembersAreIgnoredAndCaptionIsNotRead) {
     auto loaded = LoadFixture("unknown_members.json");
     ASSERT_EQ(loaded.origin, SaveOrigin::File);
