@@ -54,31 +54,33 @@ HugeNumber::HugeNumber(double mantissa, uint64_t exp) { Set(mantissa, exp); }
 void HugeNumber::Set(double value) { Set(value, 0); }
 
 void HugeNumber::Set(double mantissa, uint64_t exp) {
-    mantis = mantissa;
-    exponent = exp;
-    Reduce();
+    HugeNumber reduced;
+    reduced.mantis = mantissa;
+    reduced.exponent = exp;
+    reduced.Reduce();
+    *this = reduced;
 }
 
 void HugeNumber::Reduce() {
-    if (!std::isfinite(mantis)) {
-        mantis = 0.0;
-        exponent = 0;
-        throw std::domain_error("HugeNumber mantissa must be finite");
+    // Works on copies so that a refused value leaves this one as it was.
+    if (!std::isfinite(mantis)) throw std::domain_error("HugeNumber mantissa must be finite");
+    double m = mantis;
+    uint64_t e = exponent;
+    if (m == 0.0) {
+        e = 0;  // zero would otherwise walk the exponent down one step at a time
+    } else {
+        // Each loop runs at most ~110 times: the mantissa is finite and non-zero.
+        while (std::fabs(m) >= kBase) {
+            m /= kBase;
+            e = AddExponents(e, 1);
+        }
+        while (std::fabs(m) < 1.0 && e > 0) {
+            m *= kBase;
+            --e;
+        }
     }
-    // Zero would otherwise walk the exponent down one step at a time.
-    if (mantis == 0.0) {
-        exponent = 0;
-        return;
-    }
-    // Each loop runs at most ~110 times: the mantissa is finite and non-zero.
-    while (std::fabs(mantis) >= kBase) {
-        mantis /= kBase;
-        exponent = AddExponents(exponent, 1);
-    }
-    while (std::fabs(mantis) < 1.0 && exponent > 0) {
-        mantis *= kBase;
-        --exponent;
-    }
+    mantis = m;
+    exponent = e;
 }
 
 void HugeNumber::Set(std::string_view text) {
@@ -156,11 +158,7 @@ int HugeNumber::CompareTo(const HugeNumber& other) const {
 }
 
 void HugeNumber::Round() {
-    if (exponent == 0)
-        mantis = RoundHalfEven(mantis);
-    else
-        mantis = RoundHalfEven(mantis * 10.0) / 10.0;
-    Reduce();
+    Set(exponent == 0 ? RoundHalfEven(mantis) : RoundHalfEven(mantis * 10.0) / 10.0, exponent);
 }
 
 HugeNumber HugeNumber::Rounded() const {
@@ -169,10 +167,7 @@ HugeNumber HugeNumber::Rounded() const {
     return r;
 }
 
-void HugeNumber::RoundNoDecimal() {
-    mantis = RoundHalfEven(mantis);
-    Reduce();
-}
+void HugeNumber::RoundNoDecimal() { Set(RoundHalfEven(mantis), exponent); }
 
 double HugeNumber::ToLossyDouble() const {
     double v = mantis;

@@ -10,6 +10,7 @@
 //   - a mantissa that is not finite (a double conversion of an infinity or NaN,
 //     a division by zero): std::domain_error, never a reduction that loops forever;
 //   - an exponent beyond 2^64 - 1 (Multiply, reduction): std::overflow_error.
+// A refused operation leaves the value it was called on unchanged.
 // Native callers that cannot let an exception escape use TryParse.
 //
 // Text forms go through engine::NumberText (shortest round-trip digits, "." as

@@ -64,6 +64,7 @@ TEST(HugeNumberReduce, NonFiniteMantissaIsRejected) {
         EXPECT_THROW(HugeNumber{m}, std::domain_error);
         HugeNumber h(5);
         EXPECT_THROW(h.Set(m, 3), std::domain_error);
+        EXPECT_EQ(h, HugeNumber(5));  // refused, not half-changed
     }
     // Division by zero makes an infinite mantissa: an error, not a hang.
     EXPECT_THROW(HugeNumber(1) / HugeNumber(0), std::domain_error);
@@ -73,7 +74,10 @@ TEST(HugeNumberReduce, NonFiniteMantissaIsRejected) {
 TEST(HugeNumberReduce, ExponentOverflowIsAnError) {
     EXPECT_THROW(HugeNumber(5000, kMaxExp), std::overflow_error);
     EXPECT_THROW(HugeNumber(2, kMaxExp) * HugeNumber(2, 1), std::overflow_error);
-    HugeNumber top(999, kMaxExp);
+    HugeNumber top(999.96, kMaxExp);
+    EXPECT_EQ(top.exponent, kMaxExp);
+    EXPECT_THROW(top.Round(), std::overflow_error);  // 1000 at the top exponent
+    EXPECT_EQ(top.mantis, 999.96);
     EXPECT_EQ(top.exponent, kMaxExp);
 }
 
