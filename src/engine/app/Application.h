@@ -76,9 +76,10 @@ public:
 
     static bool isPaused();
 
-    // Raised by the frame driver: once when the application quits, before the
-    // components' quit callbacks; and when it is sent to the background (true)
-    // or comes back (false).
+    // Raised by the frame driver: once when the application quits, after the
+    // components' quit callbacks (so what they store is saved); and when it is
+    // sent to the background (true) or comes back (false), after the
+    // components' pause callbacks. Preferences save themselves on both.
     static inline Event<> onQuitting;
     static inline Event<bool> onPause;
     // Raise onQuitting once per run (later calls do nothing).

@@ -46,7 +46,7 @@ std::string DebugConsole::Key(std::string_view name) {
 }
 
 std::string DebugConsole::BadArgumentText(size_t index, const std::string& text, const std::string& type) {
-    return "argument " + std::to_string(index + 1) + " \"" + text + "\" is not a " + type;
+    return "argument " + std::to_string(index + 1) + " \"" + text + "\" is not a valid " + type;
 }
 
 void DebugConsole::Add(Command command) {

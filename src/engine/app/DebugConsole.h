@@ -56,19 +56,23 @@ public:
         std::function fn{std::forward<F>(handler)};
         RegisterFunction(std::move(name), owner, std::move(fn));
     }
-    // A method of `object`, which is also the owner.
-    template <typename C, typename R, typename... Args>
-    void Register(std::string name, C* object, R (C::*method)(Args...)) {
+    // A method of `object` (or of one of its bases); `object` is the owner.
+    template <typename O, typename C, typename R, typename... Args>
+        requires std::is_base_of_v<C, O>
+    void Register(std::string name, O* object, R (C::*method)(Args...)) {
+        C* target = object;
         Register(std::move(name), static_cast<const void*>(object),
-                 std::function<R(Args...)>([object, method](Args... args) {
-                     return (object->*method)(std::forward<Args>(args)...);
+                 std::function<R(Args...)>([target, method](Args... args) {
+                     return (target->*method)(std::forward<Args>(args)...);
                  }));
     }
-    template <typename C, typename R, typename... Args>
-    void Register(std::string name, const C* object, R (C::*method)(Args...) const) {
+    template <typename O, typename C, typename R, typename... Args>
+        requires std::is_base_of_v<C, O>
+    void Register(std::string name, const O* object, R (C::*method)(Args...) const) {
+        const C* target = object;
         Register(std::move(name), static_cast<const void*>(object),
-                 std::function<R(Args...)>([object, method](Args... args) {
-                     return (object->*method)(std::forward<Args>(args)...);
+                 std::function<R(Args...)>([target, method](Args... args) {
+                     return (target->*method)(std::forward<Args>(args)...);
                  }));
     }
 

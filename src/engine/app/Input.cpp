@@ -117,12 +117,13 @@ void Input::BeginFrame(int frameNumber) {
     // changes wait, in order, for the next frames.
     std::array<bool, kKeyCodeCount> keyBlocked{};
     bool pointerChanged = false, pointerBlocked = false;
-    std::vector<Change> later;
-    for (const Change& c : s.pending) {
+    size_t kept = 0;  // changes left for later frames are compacted to the front
+    for (size_t i = 0; i < s.pending.size(); ++i) {
+        const Change c = s.pending[i];
         if (c.isPointer) {
             if (pointerBlocked || (c.transition && pointerChanged)) {
                 pointerBlocked = true;
-                later.push_back(c);
+                s.pending[kept++] = c;
                 continue;
             }
             s.position = c.position;
@@ -134,14 +135,14 @@ void Input::BeginFrame(int frameNumber) {
         } else {
             if (keyBlocked[c.key] || s.keyDown[c.key] || s.keyUp[c.key]) {
                 keyBlocked[c.key] = true;
-                later.push_back(c);
+                s.pending[kept++] = c;
                 continue;
             }
             s.keyHeld[c.key] = c.down;
             (c.down ? s.keyDown : s.keyUp)[c.key] = true;
         }
     }
-    s.pending.swap(later);
+    s.pending.resize(kept);
     s.overflowLogged = false;
 }
 

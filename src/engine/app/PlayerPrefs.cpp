@@ -91,9 +91,24 @@ void Load(State& s) {
     }
 }
 
+// Unsaved changes must not be lost when the player leaves or the phone puts
+// the game away, whatever the game code remembers to do.
+void SaveOnPauseAndQuit() {
+    static bool subscribed = false;
+    if (subscribed) return;
+    subscribed = true;
+    Application::onQuitting.Add([] { PlayerPrefs::Save(); });
+    Application::onPause.Add([](bool paused) {
+        if (paused) PlayerPrefs::Save();
+    });
+}
+
 State& Loaded() {
     State& s = S();
-    if (!s.loaded || s.generation != Application::persistentDataGeneration()) Load(s);
+    if (!s.loaded || s.generation != Application::persistentDataGeneration()) {
+        Load(s);
+        SaveOnPauseAndQuit();
+    }
     return s;
 }
 

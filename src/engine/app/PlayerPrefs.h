@@ -6,9 +6,10 @@
 //
 // Loaded on first use and again whenever the data folder changes (unsaved
 // changes for the old folder are then dropped). Set/Delete change memory only;
-// Save writes the whole file atomically. The frame driver saves on pause and
-// quit. A corrupt file is logged, moved aside as "prefs.json.corrupt", and
-// the preferences start empty.
+// Save writes the whole file atomically; once used, the preferences also save
+// themselves when the application pauses or quits (Application::onPause,
+// onQuitting). A corrupt file is logged, moved aside as "prefs.json.corrupt",
+// and the preferences start empty.
 #include <string>
 #include <string_view>
 

@@ -113,19 +113,19 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"None x", ConsoleStatus::WrongArgumentCount, "None expects 0 arguments"},
         LineCase{"Str two words", ConsoleStatus::WrongArgumentCount, "got 2"},
         LineCase{"Mixed 1 2 3", ConsoleStatus::WrongArgumentCount, "Usage: Mixed <float> <int> <float> <bool>"},
-        LineCase{"Int abc", ConsoleStatus::BadArgument, "argument 1 \"abc\" is not a int"},
+        LineCase{"Int abc", ConsoleStatus::BadArgument, "argument 1 \"abc\" is not a valid int"},
         LineCase{"Int 1.5", ConsoleStatus::BadArgument, "\"1.5\""},
         LineCase{"Int 2147483648", ConsoleStatus::BadArgument, "2147483648"},
         LineCase{"Int 0x10", ConsoleStatus::BadArgument, "0x10"},
         LineCase{"Int \"\"", ConsoleStatus::BadArgument, "argument 1"},
         LineCase{"Long 9223372036854775808", ConsoleStatus::BadArgument, "int64"},
-        LineCase{"Float abc", ConsoleStatus::BadArgument, "is not a float"},
+        LineCase{"Float abc", ConsoleStatus::BadArgument, "is not a valid float"},
         LineCase{"Float nan", ConsoleStatus::BadArgument, "nan"},
         LineCase{"Float Infinity", ConsoleStatus::BadArgument, "Infinity"},
         LineCase{"Float 1e400", ConsoleStatus::BadArgument, "1e400"},
         LineCase{"Float 1,5", ConsoleStatus::BadArgument, "1,5"},
-        LineCase{"Bool maybe", ConsoleStatus::BadArgument, "is not a bool"},
-        LineCase{"Enum Nope", ConsoleStatus::BadArgument, "is not a Selection|Light|Heavy"},
+        LineCase{"Bool maybe", ConsoleStatus::BadArgument, "is not a valid bool"},
+        LineCase{"Enum Nope", ConsoleStatus::BadArgument, "is not a valid Selection|Light|Heavy"},
         LineCase{"Mixed 1 2 3 notbool", ConsoleStatus::BadArgument, "argument 4"},
         LineCase{"Mixed x 2 3 true", ConsoleStatus::BadArgument, "argument 1"},
         LineCase{"Str \"open", ConsoleStatus::SyntaxError, "quote"}));
@@ -329,4 +329,23 @@ TEST_F(ConsoleTest, OverlayKeepsBoundedOutput) {
 
 TEST(DebugConsole, MainIsOneInstance) {
     EXPECT_EQ(&DebugConsole::Main(), &DebugConsole::Main());
+}
+
+namespace {
+struct ComponentBase {
+    virtual ~ComponentBase() = default;
+    int hits = 0;
+    void Hit(int n) { hits += n; }
+};
+struct DerivedTool : ComponentBase {};
+}  // namespace
+
+TEST(DebugConsole, MethodOfABaseClassOwnedByTheObject) {
+    DebugConsole console;
+    DerivedTool tool;
+    console.Register("Hit", &tool, &ComponentBase::Hit);
+    EXPECT_EQ(console.Execute("Hit 4"), ConsoleStatus::Ok);
+    EXPECT_EQ(tool.hits, 4);
+    console.UnregisterOwner(&tool);
+    EXPECT_FALSE(console.HasCommand("Hit"));
 }

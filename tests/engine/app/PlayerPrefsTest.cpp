@@ -180,3 +180,18 @@ TEST_F(PlayerPrefsTest, SaveCreatesAMissingDataFolder) {
     ASSERT_TRUE(PlayerPrefs::Save().ok());
     EXPECT_TRUE(FileUtil::Exists(data / "not/yet/there/prefs.json"));
 }
+
+TEST_F(PlayerPrefsTest, SavedWhenTheApplicationPausesOrQuits) {
+    PlayerPrefs::SetInt("k", 1);
+    Application::NotifyPause(true);
+    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("k"), 1);
+
+    Application::NotifyPause(false);
+    PlayerPrefs::SetInt("k", 2);
+    EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges()) << "resuming does not save";
+    Application::NotifyQuitting();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("k"), 2);
+}
