@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 #include <optional>
 #include <string>
 
@@ -184,4 +188,30 @@ TEST_F(ApplicationTest, OverlongAddressIsRefused) {
     EXPECT_FALSE(Application::OpenURL(url));
     EXPECT_TRUE(Application::openedURLs().empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "refused"));
+}
+
+// With a window, the address goes to the desktop opener as one argument, with
+// no shell in between: "&" and ";" reach it unchanged.
+TEST_F(ApplicationTest, WindowedOpenerGetsTheAddressAsOneArgument) {
+    TempFolder bin;
+    const std::string record = bin / "opened.txt";
+    {
+        std::ofstream script(bin / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << record << ".part'\nmv '" << record
+               << ".part' '" << record << "'\n";
+    }
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    ScopedEnv path("PATH", (bin.path() + ":/usr/bin:/bin").c_str());
+    Application::SetHeadless(false);
+    LogCapture log;
+    const std::string url = "https://example.com/a?b=1&c=2;d";
+    EXPECT_TRUE(Application::OpenURL(url));
+    Application::SetHeadless(true);
+    std::string seen;
+    for (int i = 0; i < 500 && seen.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(record);
+        seen.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_EQ(seen, "1|" + url);
 }
