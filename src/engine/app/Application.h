@@ -12,7 +12,6 @@
 //   contentPath(): design-time data (scenes, tables, pictures), read only.
 //     Default: $SORVELO_CONTENT_DIR when set, else "content"; the executable
 //     sets it from its build definition.
-#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>

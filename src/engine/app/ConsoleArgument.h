@@ -1,6 +1,6 @@
 #pragma once
 // How the debug console reads one argument of each supported type from its
-// text. Supported: std::string, bool, every integer type (range checked),
+// text. Supported: std::string, std::string_view, bool, every integer type (range checked),
 // float, double, and enumerations whose names were registered with
 // ConsoleEnumNames<E>::Set (DebugConsole::RegisterEnum does it).
 //
@@ -61,6 +61,16 @@ struct ConsoleArgument<std::string> {
     static std::string TypeName() { return "string"; }
     static bool Parse(std::string_view text, std::string& out) {
         out.assign(text);
+        return true;
+    }
+};
+
+// Views the typed text; valid while the handler runs.
+template <>
+struct ConsoleArgument<std::string_view> {
+    static std::string TypeName() { return "string"; }
+    static bool Parse(std::string_view text, std::string_view& out) {
+        out = text;
         return true;
     }
 };

@@ -256,6 +256,14 @@ TEST(DebugConsole, RefusedNamesAndUnnamedEnums) {
     EXPECT_EQ(console.Execute("Fn -1"), ConsoleStatus::BadArgument);
 }
 
+TEST_F(ConsoleTest, StringViewArgumentsSeeTheTypedText) {
+    std::string seen;
+    console.Register("View", this, [&](std::string_view a, std::string_view b) { seen = std::string(a) + "|" + std::string(b); });
+    EXPECT_EQ(console.Execute("View \"a b\" c"), ConsoleStatus::Ok);
+    EXPECT_EQ(seen, "a b|c");
+    EXPECT_EQ(console.Usage("View"), "View <string> <string>");
+}
+
 TEST_F(ConsoleTest, HelpListsCommandsWithUsage) {
     LogCapture log;
     EXPECT_EQ(console.Execute("help"), ConsoleStatus::Ok);
