@@ -1,0 +1,446 @@
+#include "engine/reflect/Collections.h"
+
+#include <algorithm>
+
+#include "engine/reflect/Convert.h"
+#include "engine/reflect/Install.h"
+#include "engine/reflect/ReflectError.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine::reflect {
+
+namespace {
+
+[[noreturn]] void ArrayBounds() { throw ReflectError(ErrorKind::IndexOutOfRange, "Index was outside the bounds of the array."); }
+[[noreturn]] void ListBounds() {
+    throw ReflectError(ErrorKind::IndexOutOfRange,
+                       "Index was out of range. Must be non-negative and less than the size of the collection.");
+}
+[[noreturn]] void TooLarge() { throw ReflectError(ErrorKind::Overflow, "Array dimensions exceeded supported range."); }
+
+// Value-type elements are copied when they enter or leave a collection.
+Value CopyIn(const Value& v) {
+    const Type* t = v.GetType();
+    return t && t->Kind() == TypeKind::Struct ? t->CopyValue(v) : v;
+}
+
+ParamInfo P(const char* name, const Type* t) { return ParamInfo{name, TypeRef(t), false, Value()}; }
+
+MethodInfo M(std::string name, const Type* ret, std::vector<ParamInfo> params, std::function<Value(const Value&, Args)> fn) {
+    MethodInfo m;
+    m.name = std::move(name);
+    m.returnType = ret ? TypeRef(ret) : TypeRef();
+    m.params = std::move(params);
+    m.invoke = std::move(fn);
+    return m;
+}
+
+PropertyInfo Prop(std::string name, const Type* t, std::function<Value(const Value&, Args)> get) {
+    PropertyInfo p;
+    p.name = std::move(name);
+    p.propertyType = TypeRef(t);
+    p.get = std::move(get);
+    return p;
+}
+
+template <class T>
+T* Payload(const Value& v) {
+    if (v.IsNull()) throw ReflectError(ErrorKind::NullReference, "Object reference not set to an instance of an object.");
+    return static_cast<T*>(v.Pointer());
+}
+
+int32_t IndexArg(const Value& v) { return static_cast<int32_t>(v.AsInt64()); }
+
+void CheckCount(size_t n) {
+    if (static_cast<int64_t>(n) >= kMaxCollectionElements) TooLarge();
+}
+
+std::string KeyText(const Value& key) { return Convert::ToText(key); }
+
+void FillList(TypeBuilder& b, TypeList args) {
+    const BuiltinTypes& bt = Builtins();
+    const Type* list = b.Get();
+    const Type* T = args[0];
+    b.AddInterface(TypeRegistry::Instance().FindType("System.Collections.IList"), [](void* p) { return p; });
+    b.SetToText([list](const Value&) { return list->FullName(); });
+    ConstructorInfo c0;
+    c0.params = {};
+    c0.invoke = [list](Args) { return NewList(list); };
+    b.AddConstructor(std::move(c0));
+    ConstructorInfo c1;
+    c1.params = {P("capacity", bt.Int32)};
+    c1.invoke = [list](Args a) {
+        if (a[0].AsInt64() < 0) ListBounds();
+        return NewList(list);
+    };
+    b.AddConstructor(std::move(c1));
+    b.AddProperty(Prop("Count", bt.Int32, [](const Value& self, Args) {
+        return Value::Int32(static_cast<int32_t>(Payload<ListObject>(self)->items.size()));
+    }));
+    PropertyInfo item = Prop("Item", T, [](const Value& self, Args idx) {
+        auto* l = Payload<ListObject>(self);
+        int32_t i = IndexArg(idx[0]);
+        if (i < 0 || static_cast<size_t>(i) >= l->items.size()) ListBounds();
+        return CopyIn(l->items[static_cast<size_t>(i)]);
+    });
+    item.indexParams = {P("index", bt.Int32)};
+    item.set = [](const Value& self, Args idx, const Value& v) {
+        auto* l = Payload<ListObject>(self);
+        int32_t i = IndexArg(idx[0]);
+        if (i < 0 || static_cast<size_t>(i) >= l->items.size()) ListBounds();
+        l->items[static_cast<size_t>(i)] = CopyIn(v);
+    };
+    b.AddProperty(std::move(item));
+    b.AddMethod(M("Add", nullptr, {P("item", T)}, [](const Value& self, Args a) {
+        auto* l = Payload<ListObject>(self);
+        CheckCount(l->items.size());
+        l->items.push_back(CopyIn(a[0]));
+        return Value();
+    }));
+    b.AddMethod(M("Insert", nullptr, {P("index", bt.Int32), P("item", T)}, [](const Value& self, Args a) {
+        auto* l = Payload<ListObject>(self);
+        int32_t i = IndexArg(a[0]);
+        if (i < 0 || static_cast<size_t>(i) > l->items.size()) ListBounds();
+        CheckCount(l->items.size());
+        l->items.insert(l->items.begin() + i, CopyIn(a[1]));
+        return Value();
+    }));
+    b.AddMethod(M("Remove", bt.Boolean, {P("item", T)}, [](const Value& self, Args a) {
+        auto* l = Payload<ListObject>(self);
+        for (size_t i = 0; i < l->items.size(); ++i) {
+            if (ValueEquals(l->items[i], a[0])) {
+                l->items.erase(l->items.begin() + static_cast<std::ptrdiff_t>(i));
+                return Value::Boolean(true);
+            }
+        }
+        return Value::Boolean(false);
+    }));
+    b.AddMethod(M("RemoveAt", nullptr, {P("index", bt.Int32)}, [](const Value& self, Args a) {
+        auto* l = Payload<ListObject>(self);
+        int32_t i = IndexArg(a[0]);
+        if (i < 0 || static_cast<size_t>(i) >= l->items.size()) ListBounds();
+        l->items.erase(l->items.begin() + i);
+        return Value();
+    }));
+    b.AddMethod(M("Clear", nullptr, {}, [](const Value& self, Args) {
+        Payload<ListObject>(self)->items.clear();
+        return Value();
+    }));
+    b.AddMethod(M("Contains", bt.Boolean, {P("item", T)}, [](const Value& self, Args a) {
+        for (const Value& v : Payload<ListObject>(self)->items)
+            if (ValueEquals(v, a[0])) return Value::Boolean(true);
+        return Value::Boolean(false);
+    }));
+    b.AddMethod(M("IndexOf", bt.Int32, {P("item", T)}, [](const Value& self, Args a) {
+        auto* l = Payload<ListObject>(self);
+        for (size_t i = 0; i < l->items.size(); ++i)
+            if (ValueEquals(l->items[i], a[0])) return Value::Int32(static_cast<int32_t>(i));
+        return Value::Int32(-1);
+    }));
+    b.AddMethod(M("Reverse", nullptr, {}, [](const Value& self, Args) {
+        auto& items = Payload<ListObject>(self)->items;
+        std::reverse(items.begin(), items.end());
+        return Value();
+    }));
+    const Type* arrayType = TypeRegistry::Instance().MakeArrayType(T, 1);
+    b.AddMethod(M("ToArray", arrayType, {}, [arrayType](const Value& self, Args) {
+        auto* l = Payload<ListObject>(self);
+        int32_t n = static_cast<int32_t>(l->items.size());
+        Value arr = NewArray(arrayType, std::span<const int32_t>(&n, 1));
+        auto* a = AsArray(arr);
+        for (size_t i = 0; i < l->items.size(); ++i) a->items[i] = CopyIn(l->items[i]);
+        return arr;
+    }));
+}
+
+void FillDictionary(TypeBuilder& b, TypeList args) {
+    const BuiltinTypes& bt = Builtins();
+    const Type* dict = b.Get();
+    const Type* K = args[0];
+    const Type* V = args[1];
+    TypeRegistry& reg = TypeRegistry::Instance();
+    const Type* keysList = reg.MakeGenericType(bt.ListDef, std::vector<const Type*>{K});
+    const Type* valuesList = reg.MakeGenericType(bt.ListDef, std::vector<const Type*>{V});
+    b.SetToText([dict](const Value&) { return dict->FullName(); });
+    ConstructorInfo c0;
+    c0.invoke = [dict](Args) { return NewDictionary(dict); };
+    b.AddConstructor(std::move(c0));
+    b.AddProperty(Prop("Count", bt.Int32, [](const Value& self, Args) {
+        return Value::Int32(static_cast<int32_t>(Payload<DictionaryObject>(self)->entries.size()));
+    }));
+    PropertyInfo item = Prop("Item", V, [](const Value& self, Args idx) {
+        const Value* v = Payload<DictionaryObject>(self)->Find(idx[0]);
+        if (!v)
+            throw ReflectError(ErrorKind::KeyNotFound, "The given key '" + KeyText(idx[0]) + "' was not present in the dictionary.");
+        return CopyIn(*v);
+    });
+    item.indexParams = {P("key", K)};
+    item.set = [](const Value& self, Args idx, const Value& v) { Payload<DictionaryObject>(self)->Put(idx[0], v, false); };
+    b.AddProperty(std::move(item));
+    b.AddProperty(Prop("Keys", keysList, [keysList](const Value& self, Args) {
+        Value out = NewList(keysList);
+        for (auto& e : Payload<DictionaryObject>(self)->entries) AsList(out)->items.push_back(CopyIn(e.first));
+        return out;
+    }));
+    b.AddProperty(Prop("Values", valuesList, [valuesList](const Value& self, Args) {
+        Value out = NewList(valuesList);
+        for (auto& e : Payload<DictionaryObject>(self)->entries) AsList(out)->items.push_back(CopyIn(e.second));
+        return out;
+    }));
+    b.AddMethod(M("Add", nullptr, {P("key", K), P("value", V)}, [](const Value& self, Args a) {
+        Payload<DictionaryObject>(self)->Put(a[0], a[1], true);
+        return Value();
+    }));
+    b.AddMethod(M("ContainsKey", bt.Boolean, {P("key", K)}, [](const Value& self, Args a) {
+        if (a[0].IsNull()) throw ReflectError(ErrorKind::Argument, "Value cannot be null. (Parameter 'key')");
+        return Value::Boolean(Payload<DictionaryObject>(self)->Find(a[0]) != nullptr);
+    }));
+    b.AddMethod(M("ContainsValue", bt.Boolean, {P("value", V)}, [](const Value& self, Args a) {
+        for (auto& e : Payload<DictionaryObject>(self)->entries)
+            if (ValueEquals(e.second, a[0])) return Value::Boolean(true);
+        return Value::Boolean(false);
+    }));
+    b.AddMethod(M("Remove", bt.Boolean, {P("key", K)}, [](const Value& self, Args a) {
+        return Value::Boolean(Payload<DictionaryObject>(self)->Remove(a[0]));
+    }));
+    b.AddMethod(M("Clear", nullptr, {}, [](const Value& self, Args) {
+        auto* d = Payload<DictionaryObject>(self);
+        d->entries.clear();
+        d->index.clear();
+        return Value();
+    }));
+}
+
+void FillKeyValuePair(TypeBuilder& b, TypeList args) {
+    const Type* pair = b.Get();
+    const Type* K = args[0];
+    const Type* V = args[1];
+    b.SetCreateDefault([pair, K, V] { return NewKeyValuePair(pair, K->CreateDefault(), V->CreateDefault()); });
+    b.SetCopy([pair](const Value& v) {
+                  auto* kv = AsKeyValuePair(v);
+                  return NewKeyValuePair(pair, kv->key, kv->value);
+              },
+              [](const Value& src, const Value& dest) { *AsKeyValuePair(dest) = *AsKeyValuePair(src); });
+    b.SetToText([](const Value& v) {
+        auto* kv = AsKeyValuePair(v);
+        return "[" + Convert::ToText(kv->key) + ", " + Convert::ToText(kv->value) + "]";
+    });
+    ConstructorInfo c;
+    c.params = {P("key", K), P("value", V)};
+    c.invoke = [pair](Args a) { return NewKeyValuePair(pair, a[0], a[1]); };
+    b.AddConstructor(std::move(c));
+    b.AddProperty(Prop("Key", K, [](const Value& self, Args) { return CopyIn(AsKeyValuePair(self)->key); }));
+    b.AddProperty(Prop("Value", V, [](const Value& self, Args) { return CopyIn(AsKeyValuePair(self)->value); }));
+}
+
+}  // namespace
+
+size_t ArrayObject::Offset(std::span<const int32_t> index) const {
+    if (index.size() != lengths.size()) ArrayBounds();
+    size_t off = 0;
+    for (size_t d = 0; d < lengths.size(); ++d) {
+        if (index[d] < 0 || index[d] >= lengths[d]) ArrayBounds();
+        off = off * static_cast<size_t>(lengths[d]) + static_cast<size_t>(index[d]);
+    }
+    return off;
+}
+
+Value ArrayObject::Get(std::span<const int32_t> index) const { return CopyIn(items[Offset(index)]); }
+
+void ArrayObject::Set(std::span<const int32_t> index, const Value& v) { items[Offset(index)] = CopyIn(v); }
+
+const Value* DictionaryObject::Find(const Value& key) const {
+    auto it = index.find(key);
+    return it == index.end() ? nullptr : &entries[it->second].second;
+}
+
+void DictionaryObject::Put(const Value& key, const Value& value, bool failIfPresent) {
+    if (key.IsNull()) throw ReflectError(ErrorKind::Argument, "Value cannot be null. (Parameter 'key')");
+    auto it = index.find(key);
+    if (it != index.end()) {
+        if (failIfPresent)
+            throw ReflectError(ErrorKind::Argument, "An item with the same key has already been added. Key: " + KeyText(key));
+        entries[it->second].second = CopyIn(value);
+        return;
+    }
+    CheckCount(entries.size());
+    entries.emplace_back(CopyIn(key), CopyIn(value));
+    index.emplace(entries.back().first, entries.size() - 1);
+}
+
+bool DictionaryObject::Remove(const Value& key) {
+    if (key.IsNull()) throw ReflectError(ErrorKind::Argument, "Value cannot be null. (Parameter 'key')");
+    auto it = index.find(key);
+    if (it == index.end()) return false;
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(it->second));
+    index.clear();
+    for (size_t i = 0; i < entries.size(); ++i) index.emplace(entries[i].first, i);
+    return true;
+}
+
+bool ValueEquals(const Value& a, const Value& b) {
+    const Type* t = a.GetType();
+    if (t != b.GetType()) return false;
+    if (!t) return true;
+    switch (t->Code()) {
+        case TypeCode::String: return a.AsString() == b.AsString();
+        case TypeCode::Single: return a.AsSingle() == b.AsSingle() || (a.AsSingle() != a.AsSingle() && b.AsSingle() != b.AsSingle());
+        case TypeCode::Double: return a.AsDouble() == b.AsDouble() || (a.AsDouble() != a.AsDouble() && b.AsDouble() != b.AsDouble());
+        case TypeCode::Decimal: return a.AsDecimal() == b.AsDecimal();
+        default: break;
+    }
+    if (t->Kind() == TypeKind::Struct) {
+        if (a.SameInstance(b)) return true;
+        if (auto* ka = AsKeyValuePair(a)) {
+            auto* kb = AsKeyValuePair(b);
+            return ValueEquals(ka->key, kb->key) && ValueEquals(ka->value, kb->value);
+        }
+        for (const FieldInfo* f : t->InstanceFields())
+            if (!ValueEquals(f->get(a), f->get(b))) return false;
+        return true;
+    }
+    return a.SameInstance(b);
+}
+
+size_t ValueHash(const Value& v) {
+    const Type* t = v.GetType();
+    if (!t) return 0;
+    size_t h = std::hash<const void*>()(t);
+    switch (t->Code()) {
+        case TypeCode::String: return h ^ std::hash<std::string>()(v.AsString());
+        case TypeCode::Single: return h ^ std::hash<float>()(v.AsSingle());
+        case TypeCode::Double: return h ^ std::hash<double>()(v.AsDouble());
+        case TypeCode::Decimal: return h ^ v.AsDecimal().Hash();
+        default: break;
+    }
+    if (t->IsPrimitive() || t->IsEnum()) return h ^ std::hash<int64_t>()(v.AsInt64());
+    if (t == Builtins().TypeType) return h ^ std::hash<const void*>()(v.AsType());
+    if (t->Kind() == TypeKind::Struct) return h;  // equal structures must hash alike; contents vary
+    return h ^ std::hash<const void*>()(v.Pointer());
+}
+
+Value NewArray(const Type* arrayType, std::span<const int32_t> lengths) {
+    if (!arrayType || !arrayType->IsArray() || static_cast<int>(lengths.size()) != arrayType->ArrayRank())
+        throw ReflectError(ErrorKind::Argument, "Array dimensions do not match the array type.");
+    int64_t total = 1;
+    for (int32_t n : lengths) {
+        if (n < 0) throw ReflectError(ErrorKind::Overflow, "Arithmetic operation resulted in an overflow.");
+        total *= n;
+        if (total > kMaxCollectionElements) TooLarge();
+    }
+    auto arr = std::make_shared<ArrayObject>();
+    arr->arrayType = arrayType;
+    arr->lengths.assign(lengths.begin(), lengths.end());
+    const Type* element = arrayType->ElementType();
+    arr->items.reserve(static_cast<size_t>(total));
+    if (element->IsValueType()) {
+        for (int64_t i = 0; i < total; ++i) arr->items.push_back(element->CreateDefault());
+    } else {
+        arr->items.resize(static_cast<size_t>(total));
+    }
+    ArrayObject* p = arr.get();
+    return Value::Boxed(arrayType, p, std::move(arr));
+}
+
+Value NewList(const Type* listType) {
+    auto l = std::make_shared<ListObject>();
+    l->elementType = listType->GenericArguments().at(0);
+    ListObject* p = l.get();
+    return Value::Boxed(listType, p, std::move(l));
+}
+
+Value NewDictionary(const Type* dictionaryType) {
+    auto d = std::make_shared<DictionaryObject>();
+    d->keyType = dictionaryType->GenericArguments().at(0);
+    d->valueType = dictionaryType->GenericArguments().at(1);
+    DictionaryObject* p = d.get();
+    return Value::Boxed(dictionaryType, p, std::move(d));
+}
+
+Value NewKeyValuePair(const Type* pairType, const Value& key, const Value& value) {
+    auto kv = std::make_shared<KeyValuePairObject>();
+    kv->key = CopyIn(key);
+    kv->value = CopyIn(value);
+    KeyValuePairObject* p = kv.get();
+    return Value::Boxed(pairType, p, std::move(kv));
+}
+
+namespace {
+bool IsClosedOf(const Value& v, const Type* def) {
+    const Type* t = v.GetType();
+    return t && t->GenericDefinition() == def && v.Pointer();
+}
+}  // namespace
+
+ArrayObject* AsArray(const Value& v) {
+    const Type* t = v.GetType();
+    return t && t->IsArray() ? static_cast<ArrayObject*>(v.Pointer()) : nullptr;
+}
+
+ListObject* AsList(const Value& v) {
+    return IsClosedOf(v, Builtins().ListDef) ? static_cast<ListObject*>(v.Pointer()) : nullptr;
+}
+
+DictionaryObject* AsDictionary(const Value& v) {
+    return IsClosedOf(v, Builtins().DictionaryDef) ? static_cast<DictionaryObject*>(v.Pointer()) : nullptr;
+}
+
+KeyValuePairObject* AsKeyValuePair(const Value& v) {
+    return IsClosedOf(v, Builtins().KeyValuePairDef) ? static_cast<KeyValuePairObject*>(v.Pointer()) : nullptr;
+}
+
+bool TryEnumerate(const Value& v, std::vector<Value>& out) {
+    out.clear();
+    if (auto* a = AsArray(v)) {
+        for (const Value& e : a->items) out.push_back(CopyIn(e));
+        return true;
+    }
+    if (auto* l = AsList(v)) {
+        for (const Value& e : l->items) out.push_back(CopyIn(e));
+        return true;
+    }
+    if (auto* d = AsDictionary(v)) {
+        const Type* pair = TypeRegistry::Instance().MakeGenericType(
+            Builtins().KeyValuePairDef, std::vector<const Type*>{d->keyType, d->valueType});
+        for (auto& e : d->entries) out.push_back(NewKeyValuePair(pair, e.first, e.second));
+        return true;
+    }
+    if (v.GetType() == Builtins().String) {
+        for (char16_t c : Utf8ToUtf16(v.AsString())) out.push_back(Value::Char(c));
+        return true;
+    }
+    return false;
+}
+
+void FillArrayType(TypeBuilder& b) {
+    const BuiltinTypes& bt = Builtins();
+    const Type* t = b.Get();
+    b.SetToText([t](const Value&) { return t->FullName(); });
+    b.AddProperty(Prop("Length", bt.Int32, [](const Value& self, Args) {
+        return Value::Int32(static_cast<int32_t>(Payload<ArrayObject>(self)->items.size()));
+    }));
+    b.AddProperty(Prop("Rank", bt.Int32, [](const Value& self, Args) {
+        return Value::Int32(static_cast<int32_t>(Payload<ArrayObject>(self)->lengths.size()));
+    }));
+    b.AddMethod(M("GetLength", bt.Int32, {P("dimension", bt.Int32)}, [](const Value& self, Args a) {
+        auto* arr = Payload<ArrayObject>(self);
+        int64_t d = a[0].AsInt64();
+        if (d < 0 || d >= static_cast<int64_t>(arr->lengths.size())) ArrayBounds();
+        return Value::Int32(arr->lengths[static_cast<size_t>(d)]);
+    }));
+}
+
+void InstallCollectionTypes(TypeRegistry& r, BuiltinTypes& b) {
+    r.Create("System.Collections.IList", TypeKind::Interface, nullptr);
+    TypeBuilder list = r.Create("System.Collections.Generic.List`1", TypeKind::Class, nullptr);
+    list.SetGenericDefinition(1, FillList);
+    b.ListDef = list.Get();
+    TypeBuilder dict = r.Create("System.Collections.Generic.Dictionary`2", TypeKind::Class, nullptr);
+    dict.SetGenericDefinition(2, FillDictionary);
+    b.DictionaryDef = dict.Get();
+    TypeBuilder pair = r.Create("System.Collections.Generic.KeyValuePair`2", TypeKind::Struct, nullptr);
+    pair.SetGenericDefinition(2, FillKeyValuePair);
+    b.KeyValuePairDef = pair.Get();
+}
+
+}  // namespace engine::reflect

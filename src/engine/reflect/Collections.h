@@ -1,0 +1,85 @@
+#pragma once
+// The script collections: arrays of any element type and rank, and the
+// generic List`1, Dictionary`2 and KeyValuePair`2, closed at run time over
+// any element types. Elements are Values already of the element type (the
+// caller converts); structure elements are copied in and out, as value-type
+// elements are.
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/reflect/Value.h"
+
+namespace engine::reflect {
+
+class Type;
+
+// The most elements one array, list or dictionary may hold: scripts come from
+// remote configuration and must not exhaust memory.
+constexpr int64_t kMaxCollectionElements = int64_t{1} << 24;
+
+struct ArrayObject {
+    const Type* arrayType = nullptr;
+    std::vector<int32_t> lengths;  // one per dimension
+    std::vector<Value> items;      // row-major, last index fastest
+
+    // Fails with "Index was outside the bounds of the array." (wrong count or range).
+    size_t Offset(std::span<const int32_t> index) const;
+    Value Get(std::span<const int32_t> index) const;
+    void Set(std::span<const int32_t> index, const Value& v);
+};
+
+struct ListObject {
+    const Type* elementType = nullptr;
+    std::vector<Value> items;
+};
+
+// Equality of element values: same type and same contents for numbers, text
+// and structures (registered fields), the same instance otherwise.
+bool ValueEquals(const Value& a, const Value& b);
+size_t ValueHash(const Value& v);
+
+struct ValueHasher {
+    size_t operator()(const Value& v) const { return ValueHash(v); }
+};
+struct ValueEqual {
+    bool operator()(const Value& a, const Value& b) const { return ValueEquals(a, b); }
+};
+
+struct DictionaryObject {
+    const Type* keyType = nullptr;
+    const Type* valueType = nullptr;
+    std::vector<std::pair<Value, Value>> entries;  // insertion order
+    std::unordered_map<Value, size_t, ValueHasher, ValueEqual> index;
+
+    const Value* Find(const Value& key) const;
+    // Adds or replaces; `failIfPresent` gives the duplicate-key failure.
+    void Put(const Value& key, const Value& value, bool failIfPresent);
+    bool Remove(const Value& key);
+};
+
+struct KeyValuePairObject {
+    Value key;
+    Value value;
+};
+
+// A new array of `arrayType` with these lengths, default elements.
+Value NewArray(const Type* arrayType, std::span<const int32_t> lengths);
+// A new empty list of a closed List`1 type.
+Value NewList(const Type* listType);
+Value NewDictionary(const Type* dictionaryType);
+Value NewKeyValuePair(const Type* pairType, const Value& key, const Value& value);
+
+// The collection behind a value, or nullptr when it is not one.
+ArrayObject* AsArray(const Value& v);
+ListObject* AsList(const Value& v);
+DictionaryObject* AsDictionary(const Value& v);
+KeyValuePairObject* AsKeyValuePair(const Value& v);
+
+// The elements a foreach loop visits, taken at the start: array elements in
+// storage order, list items, dictionary entries as KeyValuePair values, the
+// characters of a text. False for a value that cannot be enumerated.
+bool TryEnumerate(const Value& v, std::vector<Value>& out);
+
+}  // namespace engine::reflect

@@ -1,0 +1,26 @@
+#pragma once
+// A member's type, named by its C++ type and resolved on first use, so a class
+// may list members whose types register later.
+#include <typeindex>
+#include <typeinfo>
+
+namespace engine::reflect {
+
+class Type;
+
+class TypeRef {
+public:
+    TypeRef() = default;  // no type (a method without a result)
+    TypeRef(const Type* t) : type_(t) {}
+    explicit TypeRef(const std::type_info& cpp) : cpp_(&cpp) {}
+
+    // The registered type; fails with a ReflectError when the C++ type was never registered.
+    const Type* Get() const;
+    bool Empty() const { return type_ == nullptr && cpp_ == nullptr; }
+
+private:
+    mutable const Type* type_ = nullptr;
+    const std::type_info* cpp_ = nullptr;
+};
+
+}  // namespace engine::reflect

@@ -1,0 +1,121 @@
+#include "engine/reflect/Value.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine::reflect {
+
+namespace {
+Value Inline(const Type* t, int64_t i) {
+    Value v = Value::Integer(t, i);
+    return v;
+}
+}  // namespace
+
+Value Value::Integer(const Type* t, int64_t i) {
+    Value v;
+    v.type_ = t;
+    switch (t->Code()) {
+        case TypeCode::Boolean: i = i != 0; break;
+        case TypeCode::Char: i = static_cast<char16_t>(i); break;
+        case TypeCode::SByte: i = static_cast<int8_t>(i); break;
+        case TypeCode::Byte: i = static_cast<uint8_t>(i); break;
+        case TypeCode::Int16: i = static_cast<int16_t>(i); break;
+        case TypeCode::UInt16: i = static_cast<uint16_t>(i); break;
+        case TypeCode::Int32: i = static_cast<int32_t>(i); break;
+        case TypeCode::UInt32: i = static_cast<uint32_t>(i); break;
+        default: break;
+    }
+    v.p_.i = i;
+    return v;
+}
+
+Value Value::Boolean(bool b) { return Inline(Builtins().Boolean, b); }
+Value Value::Char(char16_t c) { return Inline(Builtins().Char, c); }
+Value Value::SByte(int8_t x) { return Inline(Builtins().SByte, x); }
+Value Value::Byte(uint8_t x) { return Inline(Builtins().Byte, x); }
+Value Value::Int16(int16_t x) { return Inline(Builtins().Int16, x); }
+Value Value::UInt16(uint16_t x) { return Inline(Builtins().UInt16, x); }
+Value Value::Int32(int32_t x) { return Inline(Builtins().Int32, x); }
+Value Value::UInt32(uint32_t x) { return Inline(Builtins().UInt32, x); }
+Value Value::Int64(int64_t x) { return Inline(Builtins().Int64, x); }
+Value Value::UInt64(uint64_t x) { return Inline(Builtins().UInt64, static_cast<int64_t>(x)); }
+
+Value Value::Single(float f) {
+    Value v;
+    v.type_ = Builtins().Single;
+    v.p_.f = f;
+    return v;
+}
+
+Value Value::Double(double d) {
+    Value v;
+    v.type_ = Builtins().Double;
+    v.p_.d = d;
+    return v;
+}
+
+Value Value::Decimal(const engine::Decimal& d) {
+    Value v;
+    v.type_ = Builtins().Decimal;
+    v.p_.dec = d;
+    return v;
+}
+
+Value Value::String(std::string s) {
+    Value v;
+    v.type_ = Builtins().String;
+    auto owned = std::make_shared<const std::string>(std::move(s));
+    v.p_.ptr = const_cast<std::string*>(owned.get());
+    v.owner_ = std::move(owned);
+    return v;
+}
+
+Value Value::Enum(const Type* enumType, int64_t x) {
+    Value v;
+    v.type_ = enumType;
+    v.p_.i = x;
+    return v;
+}
+
+Value Value::TypeValue(const Type* t) {
+    if (!t) return Value();
+    Value v;
+    v.type_ = Builtins().TypeType;
+    v.p_.type = t;
+    return v;
+}
+
+Value Value::Boxed(const Type* type, void* ptr, std::shared_ptr<const void> owner) {
+    if (!ptr) return Value();
+    Value v;
+    v.type_ = type;
+    v.p_.ptr = ptr;
+    v.owner_ = std::move(owner);
+    return v;
+}
+
+Value Value::Reference(const Type* type, void* ptr, LifeToken life) {
+    if (!ptr) return Value();
+    Value v;
+    v.type_ = type;
+    v.p_.ptr = ptr;
+    v.life_ = std::move(life);
+    return v;
+}
+
+bool Value::SameInstance(const Value& o) const {
+    if (type_ != o.type_) return false;
+    if (!type_) return true;
+    switch (type_->Code()) {
+        case TypeCode::Single: return p_.f == o.p_.f;
+        case TypeCode::Double: return p_.d == o.p_.d;
+        case TypeCode::Decimal: return p_.dec == o.p_.dec;
+        case TypeCode::String: return p_.ptr == o.p_.ptr;
+        default: break;
+    }
+    if (type_->IsPrimitive() || type_->IsEnum()) return p_.i == o.p_.i;
+    if (type_ == Builtins().TypeType) return p_.type == o.p_.type;
+    return p_.ptr == o.p_.ptr;
+}
+
+}  // namespace engine::reflect

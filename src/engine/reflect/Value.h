@@ -1,0 +1,96 @@
+#pragma once
+// One dynamic value as scripts and the type registry pass it around. It always
+// knows its exact run-time type (an Int32 is not an Int64), or has none (null).
+//
+// Kinds of payload:
+//   - numbers, booleans, characters, enumeration values: held inline;
+//   - text: shared, immutable;
+//   - a type value: the Type itself (its run-time type is System.Type);
+//   - a boxed structure or an owned object: a pointer into memory kept alive by
+//     `Owner()`. Copying the Value shares the box, as a boxed structure is
+//     shared by reference; places that copy structures do it explicitly
+//     (Type::CopyValue);
+//   - a reference to an object that lives elsewhere (an engine object): a raw
+//     pointer plus the owner's LifeToken. Once the owner ends, `IsAlive()` is
+//     false and every member access fails cleanly instead of touching freed
+//     memory. A reference with an untied token is taken to live forever
+//     (singletons and test fixtures).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/LifeToken.h"
+#include "engine/reflect/Decimal.h"
+
+namespace engine::reflect {
+
+class Type;
+
+class Value {
+public:
+    Value() = default;  // null
+
+    static Value Boolean(bool v);
+    static Value Char(char16_t v);
+    static Value SByte(int8_t v);
+    static Value Byte(uint8_t v);
+    static Value Int16(int16_t v);
+    static Value UInt16(uint16_t v);
+    static Value Int32(int32_t v);
+    static Value UInt32(uint32_t v);
+    static Value Int64(int64_t v);
+    static Value UInt64(uint64_t v);
+    static Value Single(float v);
+    static Value Double(double v);
+    static Value Decimal(const engine::Decimal& v);
+    static Value String(std::string v);
+    // `enumType` must be an enumeration type; `v` is its integral value.
+    static Value Enum(const Type* enumType, int64_t v);
+    static Value TypeValue(const Type* t);
+    // An integer of the given integral type (Char..UInt64 codes), value wrapped to its width.
+    static Value Integer(const Type* integralType, int64_t v);
+    // A structure box or an owned object; `ptr` lies in memory that `owner` keeps alive.
+    static Value Boxed(const Type* type, void* ptr, std::shared_ptr<const void> owner);
+    // Not owning: valid while `life` is alive.
+    static Value Reference(const Type* type, void* ptr, LifeToken life = {});
+
+    const Type* GetType() const { return type_; }
+    bool IsNull() const { return type_ == nullptr; }
+    bool IsAlive() const { return life_.Alive(); }
+
+    // Raw reads: the caller has checked the type.
+    bool AsBool() const { return p_.i != 0; }
+    char16_t AsChar() const { return static_cast<char16_t>(p_.i); }
+    // The integer payload (sign-extended for signed types), or an enumeration's value.
+    int64_t AsInt64() const { return p_.i; }
+    uint64_t AsUInt64() const { return static_cast<uint64_t>(p_.i); }
+    float AsSingle() const { return p_.f; }
+    double AsDouble() const { return p_.d; }
+    const engine::Decimal& AsDecimal() const { return p_.dec; }
+    const std::string& AsString() const { return *static_cast<const std::string*>(p_.ptr); }
+    const Type* AsType() const { return p_.type; }
+    // Memory of a structure box or an object; nullptr once a reference's owner has ended.
+    void* Pointer() const { return life_.Alive() ? p_.ptr : nullptr; }
+    const std::shared_ptr<const void>& Owner() const { return owner_; }
+    const LifeToken& Life() const { return life_; }
+
+    // Reference identity for objects and boxes; equal payload for inline values.
+    bool SameInstance(const Value& o) const;
+
+private:
+    union Payload {
+        int64_t i;
+        float f;
+        double d;
+        void* ptr;
+        const Type* type;
+        engine::Decimal dec;
+        Payload() : dec() {}
+    };
+    const Type* type_ = nullptr;
+    Payload p_;
+    std::shared_ptr<const void> owner_;
+    LifeToken life_;
+};
+
+}  // namespace engine::reflect
