@@ -8,6 +8,7 @@
 #include "engine/scene/SceneHooks.h"
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/RoutineScheduler.h"
+#include "engine/time/TweenManager.h"
 
 namespace engine {
 
@@ -64,6 +65,7 @@ void SceneManager::TearDown() {
     // Whatever the old scene left running, tied to an owner or not.
     RoutineScheduler::Main().Clear();
     DelayedCalls::Main().Clear();
+    TweenManager::Main().Clear();
     SceneHooks::SceneTeardown();
     scene.name_ = "Untitled";
     scene.buildIndex_ = -1;
