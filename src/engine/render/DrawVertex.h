@@ -1,0 +1,25 @@
+#pragma once
+// One vertex of a triangle handed to the backend: target pixels (origin top-left,
+// y down), 8-bit colour, texture coordinates. The layout matches the backend's own
+// vertex so batches are submitted without a copy (checked by a static_assert there).
+#include <cstdint>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+struct DrawVertex {
+    float x = 0, y = 0;
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    float u = 0, v = 0;
+
+    static DrawVertex Make(float x, float y, Color c, float u = 0, float v = 0) {
+        DrawVertex d;
+        d.x = x; d.y = y;
+        d.r = c.R8(); d.g = c.G8(); d.b = c.B8(); d.a = c.A8();
+        d.u = u; d.v = v;
+        return d;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/app/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugOverlay.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenPainter.h"
+#include "engine/render/ScreenText.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/WindowEvents.h"
+#include "engine/scene/FrameHooks.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+RenderSystem& RenderSystem::Main() {
+    static RenderSystem system;
+    return system;
+}
+
+bool RenderSystem::Open(const BackendOptions& options) {
+    SdlBackend& b = SdlBackend::Main();
+    if (!b.Open(options)) return false;
+    Screen::SetSize(b.width(), b.height());
+    frames_ = 0;
+    if (!pollHook_) pollHook_ = FrameHooks::Add(FrameHooks::Stage::PollEvents, [this](const FrameInfo&) { PumpEvents(); });
+    if (!renderHook_) renderHook_ = FrameHooks::Add(FrameHooks::Stage::Render, [this](const FrameInfo&) { RenderFrame(); });
+    return true;
+}
+
+void RenderSystem::Close() {
+    FrameHooks::Remove(pollHook_);
+    FrameHooks::Remove(renderHook_);
+    pollHook_ = renderHook_ = 0;
+    TextRasterizer::Main().Clear();
+    SdlBackend::Main().Close();
+}
+
+void RenderSystem::PumpEvents() { WindowEvents::Pump(); }
+
+bool RenderSystem::isOpen() const { return SdlBackend::Main().isOpen(); }
+bool RenderSystem::isWindowed() const { return SdlBackend::Main().isWindowed(); }
+
+int RenderSystem::AddOverlayPainter(OverlayPainter painter, int order) {
+    int id = nextPainterId_++;
+    painters_.push_back({id, order, std::move(painter)});
+    std::stable_sort(painters_.begin(), painters_.end(),
+                     [](const Painter& a, const Painter& b) { return a.order < b.order; });
+    return id;
+}
+
+void RenderSystem::RemoveOverlayPainter(int id) {
+    painters_.erase(std::remove_if(painters_.begin(), painters_.end(), [id](const Painter& p) { return p.id == id; }),
+                    painters_.end());
+}
+
+void RenderSystem::RenderFrame() {
+    SdlBackend& b = SdlBackend::Main();
+    if (!b.isOpen()) return;
+    if (b.width() != Screen::width() || b.height() != Screen::height()) b.Resize(Screen::width(), Screen::height());
+    stats_ = RenderStats();
+    lighting_ = RenderSettings::CurrentLighting();
+    for (Renderer* r : Renderer::All()) r->MarkVisible(false);
+
+    b.BeginFrame();
+    std::vector<Camera*> cameras = Camera::allCameras();
+    // Previews first, so a screen camera showing one sees this frame's picture.
+    std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture != nullptr; });
+    bool screenCleared = false;
+    for (Camera* c : cameras) {
+        if (!c->targetTexture && c->rect.x <= 0 && c->rect.y <= 0 && c->rect.width >= 1 && c->rect.height >= 1 &&
+            c->clearFlags != CameraClearFlags::Nothing && c->clearFlags != CameraClearFlags::Depth)
+            screenCleared = true;
+    }
+    if (!screenCleared) b.Clear(Color::black());
+    for (Camera* c : cameras) DrawCamera(*c);
+    b.SetTarget(nullptr);
+    b.SetClip(nullptr);
+    DrawOverlay();
+    b.EndFrame();
+    TextRasterizer::Main().EndFrame();
+    ++frames_;
+}
+
+void RenderSystem::DrawCamera(Camera& cam) {
+    SdlBackend& b = SdlBackend::Main();
+    RenderTexture* rt = cam.targetTexture.get();
+    if (!b.SetTarget(rt)) return;
+    const float targetH = static_cast<float>(rt ? rt->height() : b.height());
+    CameraProjection proj = cam.Projection();
+    const Rect& pr = proj.pixelRect;
+    if (pr.width <= 0 || pr.height <= 0) return;
+    Rect clip(pr.x, targetH - pr.yMax(), pr.width, pr.height);
+    b.SetClip(&clip);
+    switch (cam.clearFlags) {
+        case CameraClearFlags::SolidColor:
+            b.Clear(cam.backgroundColor, &clip);
+            break;
+        case CameraClearFlags::Skybox: {
+            Color top, bottom;
+            RenderSettings::SkyColors(cam.backgroundColor, top, bottom);
+            b.Clear(bottom, &clip);
+            if (top != bottom) {
+                list_.Clear();
+                ScreenPainter sky(list_, targetH);
+                sky.FillVerticalGradient(pr, bottom, top);
+                list_.Build();
+                b.Draw(list_);
+            }
+            break;
+        }
+        case CameraClearFlags::Depth:
+        case CameraClearFlags::Nothing:
+            break;
+    }
+    ++stats_.cameras;
+    list_.Clear();
+    projector_.Begin(proj, targetH, lighting_);
+    RenderContext ctx{projector_, list_, &cam};
+    const std::vector<Renderer*>& all = Renderer::All();
+    // Sorting orders only matter among equal depths; skip the copy when none is set.
+    bool ordered = std::any_of(all.begin(), all.end(), [](const Renderer* r) { return r->sortingOrder != 0; });
+    std::vector<Renderer*> sorted;
+    if (ordered) {
+        sorted = all;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const Renderer* x, const Renderer* y) { return x->sortingOrder < y->sortingOrder; });
+    }
+    for (Renderer* r : ordered ? sorted : all) {
+        GameObject* go = r->gameObject();
+        if (!go || !(cam.cullingMask & (1 << go->layer()))) continue;
+        r->Draw(ctx);
+        ++stats_.renderersDrawn;
+    }
+    list_.SortBackToFront();
+    list_.Build();
+    stats_.worldTriangles += list_.WorldTriangleCount();
+    stats_.batches += list_.Batches().size();
+    b.Draw(list_);
+}
+
+void RenderSystem::DrawOverlay() {
+    SdlBackend& b = SdlBackend::Main();
+    list_.Clear();
+    ScreenPainter painter(list_, static_cast<float>(b.height()));
+    for (ScreenText* t : ScreenText::All()) t->Paint(painter);
+    // A painter may add or remove painters; iterate over a snapshot.
+    std::vector<Painter> snapshot = painters_;
+    for (const Painter& p : snapshot) p.fn(painter);
+    DebugOverlay::Paint(painter);
+    list_.Build();
+    stats_.overlayTriangles = list_.OverlayTriangleCount();
+    stats_.batches += list_.Batches().size();
+    b.Draw(list_);
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+    if (frames_ == 0) {
+        Log::Error("Render: no frame drawn yet, screenshot " + path + " not written");
+        return false;
+    }
+    return SdlBackend::Main().SaveScreenshot(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// The frame renderer: once per frame (the frame driver's render stage) it draws
+// every camera's view of the scene, then the screen overlay (screen texts, the
+// overlay painters such as a UI canvas, and the debug console when open), and
+// shows the result in the window or keeps it in memory when headless.
+//
+// Cameras with a target texture draw first, then screen cameras by depth. Each
+// camera draws the enabled renderers whose layer is in its culling mask, sorted
+// back to front by triangle (there is no depth buffer).
+//
+// Open() before the first frame; without it RenderFrame does nothing, so code
+// that never opens a surface (most tests) runs unchanged.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshProjector.h"
+#include "engine/render/SdlBackend.h"
+
+namespace engine {
+
+class Camera;
+class ScreenPainter;
+
+struct RenderStats {
+    size_t cameras = 0;
+    size_t renderersDrawn = 0;
+    size_t worldTriangles = 0;
+    size_t overlayTriangles = 0;
+    size_t batches = 0;
+};
+
+class RenderSystem {
+public:
+    static RenderSystem& Main();
+
+    // Opens the window (or the memory surface when headless, or when no window
+    // can be opened) and plugs into the frame: PumpEvents at the PollEvents stage,
+    // RenderFrame at the Render stage. The game's pixel size becomes the Screen
+    // size. False (logged) only when nothing could be opened; the game then runs
+    // undrawn. Close unplugs.
+    bool Open(const BackendOptions& options);
+    void Close();
+    bool isOpen() const;
+    bool isWindowed() const;
+
+    // Window events: pointer and keys to Input (keys the console takes are kept
+    // from the game), typed text to the console, closing the window to
+    // Application::Quit. Call at the input stage, before Input::BeginFrame.
+    void PumpEvents();
+
+    // Draws the frame (the frame driver's render hook).
+    void RenderFrame();
+
+    // PNG of the last drawn frame. False (logged) when nothing was drawn or the
+    // file cannot be written.
+    bool SaveScreenshot(const std::string& path);
+
+    // Painters called after the screen texts in ascending `order` (ties: the
+    // order they were added in). The returned id removes it.
+    using OverlayPainter = std::function<void(ScreenPainter&)>;
+    int AddOverlayPainter(OverlayPainter painter, int order = 0);
+    void RemoveOverlayPainter(int id);
+
+    const RenderStats& lastStats() const { return stats_; }
+    int framesDrawn() const { return frames_; }
+
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+private:
+    RenderSystem() = default;
+    void DrawCamera(Camera& camera);
+    void DrawOverlay();
+
+    struct Painter {
+        int id;
+        int order;
+        OverlayPainter fn;
+    };
+    std::vector<Painter> painters_;
+    int nextPainterId_ = 1;
+    int pollHook_ = 0;
+    int renderHook_ = 0;
+    DrawList list_;
+    MeshProjector projector_;
+    Lighting lighting_;
+    RenderStats stats_;
+    int frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/render/RenderTexture.h"
+
+#include <algorithm>
+
+#include "engine/render/SdlBackend.h"
+
+namespace engine {
+
+RenderTexture::RenderTexture(int w, int h) {
+    width_ = std::clamp(w, 1, kMaxSize);
+    height_ = std::clamp(h, 1, kMaxSize);
+}
+
+void RenderTexture::Release() {
+    if (native) SdlBackend::Main().Release(*this);
+}
+
+}  // namespace engine

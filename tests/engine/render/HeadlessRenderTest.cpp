@@ -1,0 +1,128 @@
+#include "RenderTestSupport.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Light.h"
+#include "engine/render/ScreenPainter.h"
+#include "engine/render/ScreenText.h"
+
+using namespace engine;
+using namespace rendertest;
+
+TEST_F(RenderTest, ScreenshotShowsBackgroundAndMeshColours) {
+    const Color bg(0.1f, 0.1f, 0.3f, 1);
+    MakeCamera({0, 0, -10}, bg);
+    MakeMesh("Cube", PrimitiveMesh::Cube(2), Unlit(Color(0.9f, 0.2f, 0.1f, 1)), {0, 0, 0});
+    Png png(Shot("cube.png"));
+    ASSERT_TRUE(png.ok());
+    ASSERT_EQ(png.width(), kW);
+    ASSERT_EQ(png.height(), kH);
+    Rgba corner = png.at(2, 2), centre = png.at(kW / 2, kH / 2);
+    EXPECT_TRUE(Near(corner, bg)) << corner.r << "," << corner.g << "," << corner.b;
+    EXPECT_TRUE(Near(centre, Color(0.9f, 0.2f, 0.1f, 1))) << centre.r << "," << centre.g << "," << centre.b;
+    EXPECT_EQ(centre.a, 255);
+    // The cube is 2 units at distance 9..11; just outside its projected edge is background.
+    int x, y;
+    PixelOf({1.4f, 0, -1}, x, y);
+    EXPECT_TRUE(Near(png.at(x, y), bg));
+    PixelOf({0.8f, 0.8f, -1}, x, y);
+    EXPECT_FALSE(Near(png.at(x, y), bg));
+}
+
+TEST_F(RenderTest, NearerMeshCoversFartherOneWhateverTheSubmissionOrder) {
+    MakeCamera({0, 0, -10}, Color::black());
+    // Created near-first, so only the depth sort can put the green quad on top.
+    MakeMesh("Near", PrimitiveMesh::Quad(1, 1), Unlit(Color::green()), {0, 0, -2});
+    MakeMesh("Far", PrimitiveMesh::Quad(4, 4), Unlit(Color::red()), {0, 0, 3});
+    Png png(Shot("order.png"));
+    EXPECT_TRUE(Near(png.at(kW / 2, kH / 2), Color::green()));
+    int x, y;
+    PixelOf({1.5f, 1.5f, 3}, x, y);
+    EXPECT_TRUE(Near(png.at(x, y), Color::red()));
+}
+
+TEST_F(RenderTest, DirectionalLightShadesFacesAndDisabledRenderersVanish) {
+    MakeCamera({0, 0, -10}, Color::black());
+    RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f, 1);
+    auto* sunGo = GameObject::Create("Sun");
+    sunGo->transform()->SetRotation(Quaternion::LookRotation(Vector3(0, 0, 1)));  // shines onto faces looking at us
+    auto* sun = sunGo->AddComponent<Light>();
+    sun->intensity = 0.8f;
+    auto lit = std::make_shared<Material>("Standard");
+    lit->SetColor(Color::white());
+    auto* quad = MakeMesh("Lit", PrimitiveMesh::Quad(3, 3), lit, {0, 0, 0});
+    Png a(Shot("lit.png"));
+    auto full = a.at(kW / 2, kH / 2);
+    EXPECT_GE(full.r, 250);
+
+    sunGo->transform()->SetRotation(Quaternion::LookRotation(Vector3(0, 0, -1)));  // from behind
+    Png b(Shot("unlit-side.png"));
+    auto dim = b.at(kW / 2, kH / 2);
+    EXPECT_NEAR(dim.r, 51, 3);  // ambient only
+
+    quad->SetEnabled(false);
+    Png c(Shot("disabled.png"));
+    EXPECT_TRUE(Near(c.at(kW / 2, kH / 2), Color::black()));
+    quad->SetEnabled(true);
+    quad->gameObject()->SetActive(false);
+    Png d(Shot("inactive.png"));
+    EXPECT_TRUE(Near(d.at(kW / 2, kH / 2), Color::black()));
+}
+
+TEST_F(RenderTest, CullingMaskAndViewportRectSelectWhatACameraDraws) {
+    Camera* main = MakeCamera({0, 0, -10}, Color::black());
+    auto* hidden = MakeMesh("OnLayer5", PrimitiveMesh::Quad(2, 2), Unlit(Color::blue()), {0, 0, 0});
+    hidden->gameObject()->SetLayer(5);
+    main->cullingMask = ~(1 << 5);
+    // A second camera drawing the lower-left quarter only, after the main one.
+    auto* go = GameObject::Create("Corner Camera");
+    go->transform()->SetPosition({0, 0, -10});
+    auto* corner = go->AddComponent<Camera>();
+    corner->rect = Rect(0, 0, 0.5f, 0.5f);
+    corner->depth = 1;
+    corner->backgroundColor = Color(0.5f, 0.5f, 0, 1);
+    corner->cullingMask = 1 << 5;
+    Png png(Shot("viewports.png"));
+    EXPECT_TRUE(Near(png.at(kW / 2, kH / 2 - 20), Color::black())) << "layer 5 hidden from the main camera";
+    EXPECT_TRUE(Near(png.at(5, kH - 5), Color(0.5f, 0.5f, 0, 1))) << "corner camera background";
+    EXPECT_TRUE(Near(png.at(kW / 4, kH * 3 / 4), Color::blue())) << "corner camera draws layer 5";
+    EXPECT_TRUE(Near(png.at(kW - 5, 5), Color::black()));
+    EXPECT_EQ(RenderSystem::Main().lastStats().cameras, 2u);
+}
+
+TEST_F(RenderTest, ScreenTextAndOverlayPaintersDrawOnTop) {
+    MakeCamera({0, 0, -10}, Color::black());
+    MakeMesh("Back", PrimitiveMesh::Quad(20, 20), Unlit(Color::blue()), {0, 0, 0});
+    auto* go = GameObject::Create("Label");
+    auto* text = go->AddComponent<ScreenText>();
+    text->text = "HELLO";
+    text->fontSize = 40;
+    text->color = Color::white();
+    text->position = Vector2(10, kH - 10);
+    int id = RenderSystem::Main().AddOverlayPainter([](ScreenPainter& p) {
+        p.FillRect(Rect(100, 10, 50, 20), Color::yellow());  // y up: near the bottom
+    });
+    Png png(Shot("overlay.png"));
+    RenderSystem::Main().RemoveOverlayPainter(id);
+    EXPECT_TRUE(Near(png.at(125, kH - 20), Color::yellow()));
+    // Somewhere in the text's box a pixel is nearly white.
+    int bright = 0;
+    for (int y = 10; y < 55; ++y)
+        for (int x = 10; x < 140; ++x) {
+            Rgba p = png.at(x, y);
+            if (p.r > 200 && p.g > 200 && p.b > 200) ++bright;
+        }
+    EXPECT_GT(bright, 5) << "text drawn";
+    EXPECT_TRUE(Near(png.at(kW / 2, kH / 2), Color::blue()));
+}
+
+TEST_F(RenderTest, SaveScreenshotFailuresAreLoggedNotFatal) {
+    LogCapture cap;
+    EXPECT_FALSE(RenderSystem::Main().SaveScreenshot(File("before-any-frame.png")));
+    EXPECT_TRUE(cap.Contains(LogLevel::Error, "no frame drawn"));
+    RenderSystem::Main().RenderFrame();  // no camera: a black frame
+    EXPECT_FALSE(RenderSystem::Main().SaveScreenshot(File("missing-folder/x/shot.png")));
+    EXPECT_TRUE(cap.Contains(LogLevel::Error, "cannot write screenshot"));
+    std::string ok = File("black.png");
+    EXPECT_TRUE(RenderSystem::Main().SaveScreenshot(ok));
+    EXPECT_TRUE(Near(Png(ok).at(10, 10), Color::black()));
+}
