@@ -23,7 +23,6 @@ struct RoutineRecord {
     double deadline = 0;     // game or unscaled time, for the seconds waits
     std::function<bool()> until;
 
-    bool running = false;  // inside resume(): the frame must not be destroyed now
     bool done = false;     // ran to its end
     bool failed = false;   // an exception ended it
     bool stopped = false;  // to be destroyed at the next settle

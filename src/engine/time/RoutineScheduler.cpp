@@ -165,9 +165,7 @@ void RoutineScheduler::Resume(Record& r) {
         r.until = nullptr;
     }
     r.wait = WaitKind::None;
-    r.running = true;
     r.leaf.resume();
-    r.running = false;
     if (r.done || r.failed) StopRecord(r);
 }
 

@@ -60,8 +60,8 @@ void TweenCore::Goto(double e) {
     }
     elapsed = e;
     if (e < delay) {
-        // Only a sequence moving back brings a started child here: show its start.
-        if (started) Render(0, 0.0);
+        // Only a sequence moving back brings a started child here.
+        if (started) Rewind();
         return;
     }
     if (!started) {
@@ -118,7 +118,7 @@ void TweenCore::DriveChildren(double t) {
         double local = t - it.at;
         double total = c.Total();
         if (local < 0) {
-            if (c.started && c.elapsed > 0) c.Goto(0);
+            if (c.started && c.elapsed > 0) c.Rewind();
         } else if (local + kTolerance >= total) {
             if (!c.completeFired) c.Goto(total);
         } else {
@@ -140,6 +140,21 @@ void TweenCore::ResetChildren() {
             it.tween->ResetChildren();
         }
     }
+}
+
+void TweenCore::Rewind() {
+    elapsed = 0;
+    completeFired = false;
+    if (!started) return;
+    if (!isSequence) {
+        Render(0, 0.0);
+        return;
+    }
+    lastLoop_ = 0;
+    ResetChildren();
+    // Latest child first, so where children share a value the earliest wins.
+    for (auto it = items.rbegin(); it != items.rend() && active; ++it)
+        if (it->tween && it->tween->active) it->tween->Rewind();
 }
 
 void TweenCore::Complete() {

@@ -83,6 +83,8 @@ private:
     void Render(int64_t loop, double raw);
     void DriveChildren(double t);
     void ResetChildren();
+    // Back to the start state, without callbacks (a sequence moved before it).
+    void Rewind();
     void End(bool callOnKill);
     bool Fire(const std::function<void()>& fn);  // false once the tween has ended
     bool Guarded(const char* what, const std::function<void()>& fn);  // false: threw, tween dropped

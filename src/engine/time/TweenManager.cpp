@@ -61,8 +61,9 @@ void TweenManager::Advance(float scaledDt, float unscaledDt) {
     ++depth_;
     const size_t end = top_.size();
     for (size_t i = 0; i < end; ++i) {
-        // A copy: callbacks may append to top_ or end this tween.
-        std::shared_ptr<detail::TweenCore> c = top_[i];
+        // A raw pointer is enough: callbacks may append to top_ (moving the
+        // shared pointers, not the tweens) but nothing is destroyed until Settle.
+        detail::TweenCore* c = top_[i].get();
         if (!c->active || c->parent != nullptr) continue;
         c->Advance(c->realTime ? unscaled : scaled);
     }
@@ -76,7 +77,7 @@ int TweenManager::KillAll(const void* target, bool complete) {
     ++depth_;
     const size_t end = top_.size();
     for (size_t i = 0; i < end; ++i) {
-        std::shared_ptr<detail::TweenCore> c = top_[i];
+        detail::TweenCore* c = top_[i].get();  // kept alive until Settle, as in Advance
         if (!c->active || c->parent != nullptr || !c->Matches(target)) continue;
         if (complete) c->Complete();
         else c->Kill();

@@ -436,3 +436,31 @@ TEST_F(TweenTest, ZeroDurationEndsOnFirstAdvance) {
     EXPECT_FLOAT_EQ(x, 6);
     EXPECT_FALSE(forever.IsActive());
 }
+
+TEST_F(TweenTest, NestedSequencesAndDeducedValueType) {
+    float y = 0;
+    Sequence inner = tweens.NewSequence()
+                         .AppendCallback(Note("inner-start"))
+                         .Append(MoveX(2, 0.5f).SetEase(Ease::Linear))
+                         .AppendCallback(Note("inner-end"));
+    // The value type comes from the end value.
+    Tween ty = tweens.To([&] { return y; }, [&](float v) { y = v; }, 1.0f, 0.5f).SetEase(Ease::Linear);
+    Sequence outer = tweens.NewSequence()
+                         .Append(ty)
+                         .Append(inner)
+                         .AppendCallback(Note("outer-end"))
+                         .SetLoops(2);
+    EXPECT_FLOAT_EQ(outer.Duration(), 1.0f);
+    Frames(4, 0.25f);  // one loop: the second begins
+    EXPECT_EQ(events, (std::vector<std::string>{"inner-start", "inner-end", "outer-end"}));
+    EXPECT_FLOAT_EQ(y, 0);  // back at the start of the restarted loop
+    EXPECT_FLOAT_EQ(x, 0);  // inner rewound to its start, callbacks not fired
+    Frames(2, 0.25f);
+    EXPECT_FLOAT_EQ(y, 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"inner-start", "inner-end", "outer-end", "inner-start"}));
+    Frames(2, 0.25f);
+    EXPECT_FLOAT_EQ(x, 2);
+    EXPECT_FALSE(outer.IsActive());
+    EXPECT_FALSE(inner.IsActive());
+    EXPECT_EQ(events.size(), 6u);
+}
