@@ -1,0 +1,80 @@
+#pragma once
+// How script values are written, combined and converted: type lookup by name,
+// literal parsing, the two-operand operations on dynamic values, conversions
+// and conversion operators, and the conversion scores that drive overload
+// choice and the "is"/"as" tests. Also the method-group lookup (with its
+// cache), constructor and indexer choice of the reflection bridge.
+//
+// Failures are exceptions: ScriptException with the fixed messages below, or
+// the reflection layer's ReflectError for a failed platform conversion
+// (overflow, bad format, invalid cast), which passes on unchanged.
+//
+// Numbers follow one text rule everywhere (engine::NumberText: "." decimal
+// point), where a device's culture would otherwise decide.
+//
+// Main thread only; the tables are made on first use and never change, the
+// method cache only grows.
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "script/interpreter/values/MethodDesc.h"
+#include "script/interpreter/values/ScriptValue.h"
+
+namespace WexScript {
+
+class TypeConversions {
+public:
+    // The largest 32-bit value: a conversion that cannot happen.
+    static constexpr int32_t kImpossible = 2147483647;
+
+    TypeConversions() = default;
+
+    // Keywords ("int", "string", ...), else the using map, then the registry by
+    // full name (letter case counts). nullptr when unknown.
+    static const Type* ResolveType(std::string_view typeName);
+    // The array type of rank `v` (1 for T[]).
+    static const Type* MakeArrayType(const Type* ta, int v);
+
+    // A literal's value: texts (escaped and verbatim), characters, true,
+    // false, null, hexadecimal and decimal integers (always Int64), reals
+    // (always Double). Trailing F/f/D/d/M/m are dropped, so 5f is the
+    // integer 5; 10L, 1e5 and 1u fail.
+    static Value ParseLitteral(std::string_view litteral);
+
+    // The two-operand operation of the script language.
+    static Value Operation(const Value& a, const Value& b, std::string_view operatorStr);
+    static std::shared_ptr<MethodDesc> ResolveOperator(std::string_view operatorStr, const Type* type);
+    static bool InstancesAreEqual(const Value& a, const Value& b);
+    // A value type that is neither primitive nor an enumeration (decimal included).
+    static bool isStruct(const Type* t);
+    // Copies obj's instance fields into `dest` when it is of exactly obj's
+    // type, else into a new instance; returns the target.
+    static Value ShallowCopyValues(const Value& obj, const Value& dest);
+
+    static Value ConvertType(const Value& obj, const Type* wantedType);
+    static bool CanConvertCast(const Type* startType, const Type* endType);
+    static std::shared_ptr<const MethodInfo> GetCast(const Type* startType, const Type* endType);
+    static Value ConvertCast(const Value& startObject, const Type* endType);
+
+    // Cost of passing a value of `ta` (nullptr: the value was null) where `tb` is expected.
+    static int32_t ConversionScore(const Type* ta, const Type* tb);
+    static int32_t ParamsCompatibilityScore(std::span<const ParamInfo> parameters, TypeList types);
+
+    static const Type* GetType(const Value& v) { return v.GetType(); }
+    static std::vector<const Type*> GetTypes(std::span<const Value> v);
+
+    // The cached method group of `parentType` named `name` (possibly empty).
+    static std::shared_ptr<MethodDesc> ResolveMethod(const Type* parentType, std::string_view name);
+    static const ConstructorInfo* ResolveConstructor(const Type* type, TypeList paramsTypes);
+    static const PropertyInfo* ResolveIndexer(const Type* type, TypeList paramsTypes);
+
+    // The text form of a value (numbers by the one number rule).
+    static std::string ToText(const Value& v);
+    // The full type name of a value's type, "null" for null.
+    static std::string TypeName(const Type* t);
+};
+
+}  // namespace WexScript
