@@ -23,7 +23,7 @@ RoutineRecord* Begin(Routine::Handle h, WaitKind kind) {
     return r;
 }
 
-double NonNegative(float seconds) { return seconds > 0 ? seconds : 0.0; }  // NaN -> 0
+double NonNegative(double seconds) { return seconds > 0 ? seconds : 0.0; }  // NaN -> 0
 
 }  // namespace
 

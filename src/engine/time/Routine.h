@@ -101,7 +101,7 @@ struct WaitEndOfFrame {
 
 // Game seconds (scaled; never ends while the time scale stays 0).
 struct WaitSeconds {
-    float seconds = 0;
+    double seconds = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}
@@ -110,7 +110,7 @@ struct WaitSeconds {
 // Unscaled seconds: runs on at time scale 0. Counts the frame driver's
 // unscaled deltas, so headless runs with a fixed delta stay deterministic.
 struct WaitRealSeconds {
-    float seconds = 0;
+    double seconds = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}

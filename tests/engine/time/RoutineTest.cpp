@@ -95,12 +95,14 @@ TEST_F(RoutineTest, SecondsCountFromTheWaitInsideAFrame) {
         Note("game");
         co_await WaitSeconds{0};  // zero still waits for the next frame
         Note("zero");
+        co_await WaitRealSeconds{-5.0};  // negative: as zero
+        Note("negative");
     };
     sched.Start(r());
     sched.ResumeFrame();
     sched.ResumeEndOfFrame();
-    for (int i = 0; i < 8; ++i) Frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"game@7", "zero@8"}));
+    for (int i = 0; i < 9; ++i) Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"game@7", "zero@8", "negative@9"}));
 }
 
 TEST_F(RoutineTest, EndOfFrameRunsInTheSameFrameAfterRendering) {
