@@ -190,27 +190,23 @@ void TweenCore::End(bool callOnKill) {
     for (Item& it : items)
         if (it.tween) it.tween->Drop();
     if (manager) manager->NoteEnded(*this);
-    if (callOnKill && onKill) {
-        try {
-            onKill();
-        } catch (const std::exception& ex) {
-            Log::Exception(std::string("Tween OnKill threw: ") + ex.what());
-        } catch (...) {
-            Log::Exception("Tween OnKill threw an unknown exception");
-        }
-    }
+    if (callOnKill) Fire(onKill);
 }
 
-bool TweenCore::Fire(const std::function<void()>& fn) {
-    if (fn) {
-        try {
-            fn();
-        } catch (const std::exception& ex) {
-            Log::Exception(std::string("Tween callback threw: ") + ex.what());
-        } catch (...) {
-            Log::Exception("Tween callback threw an unknown exception");
-        }
+bool TweenCore::Fire(std::function<void()>& slot) {
+    if (!slot) return active;
+    // Moved out while it runs, so a callback that sets a new one does not
+    // destroy itself mid-call.
+    std::function<void()> fn = std::move(slot);
+    slot = nullptr;
+    try {
+        fn();
+    } catch (const std::exception& ex) {
+        Log::Exception(std::string("Tween callback threw: ") + ex.what());
+    } catch (...) {
+        Log::Exception("Tween callback threw an unknown exception");
     }
+    if (!slot) slot = std::move(fn);
     return active;
 }
 

@@ -86,7 +86,9 @@ private:
     // Back to the start state, without callbacks (a sequence moved before it).
     void Rewind();
     void End(bool callOnKill);
-    bool Fire(const std::function<void()>& fn);  // false once the tween has ended
+    // Calls a callback slot; false once the tween has ended. The slot may be
+    // replaced from inside its own call.
+    bool Fire(std::function<void()>& slot);
     bool Guarded(const char* what, const std::function<void()>& fn);  // false: threw, tween dropped
 
     int64_t lastLoop_ = 0;

@@ -386,6 +386,17 @@ TEST_F(TweenTest, ChangesFromCallbacksDuringAdvance) {
     self = MoveX(0, 1).OnUpdate([&] { ++updates; self.Kill(); });
     Frames(3);
     EXPECT_EQ(updates, 1);
+    // A callback replacing itself while it runs.
+    int first = 0, second = 0;
+    Tween swap;
+    swap = MoveX(0, 1).OnUpdate([&, keep = std::string(64, 'k')] {
+        ++first;
+        swap.OnUpdate([&] { ++second; });
+        EXPECT_EQ(keep.size(), 64u);  // its captures are still alive
+    });
+    Frames(3);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
     MoveX(0, 1).OnUpdate([&] { tweens.Clear(); });
     Frames(1);
     EXPECT_EQ(tweens.AliveTweens(), 0);
