@@ -1,7 +1,83 @@
-// Placeholder entry point until the engine's application runner exists.
-#include "engine/core/Log.h"
+// The sorvelo executable: reads the flags, opens the window (or the off-screen
+// surface when headless or when no display is available) and runs the frames.
+// Until the game exists it runs the demo scene.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
-int main() {
-    engine::Log::Info("Sorvelo");
-    return 0;
+#include "DemoScene.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/CommandLine.h"
+#include "engine/runtime/Engine.h"
+
+namespace {
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+// Ctrl-C and kill end the run like closing the window: quit callbacks run.
+void OnSignal(int) { engine::Application::Quit(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace engine;
+
+    EngineOptions options;
+    std::string error;
+    switch (CommandLine::Parse(argc, argv, options, error)) {
+        case CommandLine::Result::Help:
+            std::fputs(CommandLine::Usage(), stdout);
+            return 0;
+        case CommandLine::Result::Error:
+            Log::Error(error);
+            std::fputs(CommandLine::Usage(), stderr);
+            return 2;
+        case CommandLine::Result::Run:
+            break;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    if (!std::getenv("SORVELO_CONTENT_DIR")) Application::SetContentPath(SORVELO_CONTENT_DIR);
+    if (!options.headless && !HasDisplay()) {
+        Log::Info("No display found: running headless");
+        options.headless = true;
+    }
+
+    BackendOptions backend;
+    backend.headless = options.headless;
+    if (options.windowWidth > 0) {
+        backend.width = options.windowWidth;
+        backend.height = options.windowHeight;
+    }
+    if (!RenderSystem::Main().Open(backend)) Log::Error("Nothing to draw into: the run goes on undrawn");
+    if (!options.headless && !RenderSystem::Main().isWindowed()) {
+        Log::Info("No window could be opened: running headless");
+        options.headless = true;
+    }
+
+    sorvelo_app::DemoScene::Register();
+    int code;
+    {
+        Engine engine(options);
+        engine.SetScreenshotWriter([](const std::string& path) {
+            std::error_code ec;
+            std::filesystem::path folder = std::filesystem::path(path).parent_path();
+            if (!folder.empty()) std::filesystem::create_directories(folder, ec);  // a failure shows in the save
+            return RenderSystem::Main().SaveScreenshot(path);
+        });
+        Log::Info(std::string("Sorvelo ") + Application::version() + (options.headless ? ", headless" : ", window"));
+        code = engine.Run();
+    }
+    RenderSystem::Main().Close();
+    return code;
 }
