@@ -26,6 +26,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
@@ -103,6 +104,7 @@ protected:
         }
     }
 
+    engine::Scene& scene() { return engine::Scene::Active(); }
     std::string File(const std::string& name) const { return dir_ + "/" + name; }
 
     engine::Camera* MakeCamera(engine::Vector3 at, engine::Color background) {
