@@ -186,7 +186,16 @@ namespace {
 DecimalStatus ParsePrinted(char* buf, Decimal& out) {
     for (char* c = buf; *c; ++c)
         if (*c == ',') *c = '.';
-    return Decimal::Parse(buf, out, true);
+    Decimal d;
+    DecimalStatus st = Decimal::Parse(buf, d, true);
+    if (st != DecimalStatus::Ok) return st;
+    // A converted real carries no trailing zeros: 0.1 rather than 0.100000000000000.
+    std::string text = d.ToString();
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return Decimal::Parse(text, out, false);
 }
 }  // namespace
 

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "engine/math/Vector3.h"
+#include "engine/reflect/Collections.h"
+#include "engine/reflect/Convert.h"
+#include "engine/reflect/ReflectError.h"
+#include "engine/reflect/ValueTraits.h"
+
+using namespace engine::reflect;
+
+namespace {
+
+const Type* Closed(const char* def, std::vector<const Type*> args) {
+    return TypeRegistry::Instance().FindType(def)->MakeGenericType(args);
+}
+
+Value Call(const Value& self, const char* name, std::vector<Value> args = {}) {
+    auto methods = self.GetType()->GetMethods(name);
+    for (const MethodInfo* m : methods)
+        if (m->params.size() == args.size()) return m->invoke(self, args);
+    ADD_FAILURE() << "no method " << name;
+    return Value();
+}
+
+TEST(Collections, ListMembers) {
+    const Type* listType = Closed("System.Collections.Generic.List`1", {Builtins().Int32});
+    Value list = TypeRegistry::Instance().FindType(listType->FullName())->Constructors()[0].invoke({});
+    ASSERT_NE(AsList(list), nullptr);
+    Call(list, "Add", {Value::Int32(5)});
+    Call(list, "Add", {Value::Int32(7)});
+    Call(list, "Insert", {Value::Int32(0), Value::Int32(1)});
+    EXPECT_EQ(listType->GetProperty("Count")->get(list, {}).AsInt64(), 3);
+    const PropertyInfo* item = listType->GetIndexers().at(0);
+    Value zero[] = {Value::Int32(0)};
+    EXPECT_EQ(item->get(list, zero).AsInt64(), 1);
+    item->set(list, zero, Value::Int32(9));
+    EXPECT_EQ(Call(list, "IndexOf", {Value::Int32(9)}).AsInt64(), 0);
+    EXPECT_TRUE(Call(list, "Contains", {Value::Int32(7)}).AsBool());
+    EXPECT_TRUE(Call(list, "Remove", {Value::Int32(5)}).AsBool());
+    EXPECT_FALSE(Call(list, "Remove", {Value::Int32(5)}).AsBool());
+    Value arr = Call(list, "ToArray");
+    ASSERT_NE(AsArray(arr), nullptr);
+    EXPECT_EQ(arr.GetType()->FullName(), "System.Int32[]");
+    Value far[] = {Value::Int32(2)};
+    try {
+        item->get(list, far);
+        FAIL();
+    } catch (const ReflectError& e) {
+        EXPECT_STREQ(e.what(), "Index was out of range. Must be non-negative and less than the size of the collection.");
+    }
+    EXPECT_TRUE(listType->Interfaces().size() == 1 && listType->Interfaces()[0]->FullName() == "System.Collections.IList");
+}
+
+TEST(Collections, DictionaryMembersAndEnumeration) {
+    const Type* dictType = Closed("System.Collections.Generic.Dictionary`2", {Builtins().String, Builtins().Int32});
+    Value dict = NewDictionary(dictType);
+    Call(dict, "Add", {Value::String("a"), Value::Int32(1)});
+    Call(dict, "Add", {Value::String("b"), Value::Int32(2)});
+    try {
+        Call(dict, "Add", {Value::String("a"), Value::Int32(3)});
+        FAIL();
+    } catch (const ReflectError& e) {
+        EXPECT_STREQ(e.what(), "An item with the same key has already been added. Key: a");
+    }
+    const PropertyInfo* item = dictType->GetIndexers().at(0);
+    Value key[] = {Value::String("b")};
+    EXPECT_EQ(item->get(dict, key).AsInt64(), 2);
+    item->set(dict, key, Value::Int32(20));
+    EXPECT_EQ(item->get(dict, key).AsInt64(), 20);
+    Value missing[] = {Value::String("zz")};
+    try {
+        item->get(dict, missing);
+        FAIL();
+    } catch (const ReflectError& e) {
+        EXPECT_STREQ(e.what(), "The given key 'zz' was not present in the dictionary.");
+    }
+    EXPECT_TRUE(Call(dict, "ContainsKey", {Value::String("a")}).AsBool());
+    std::vector<Value> entries;
+    ASSERT_TRUE(TryEnumerate(dict, entries));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].GetType()->FullName(), "System.Collections.Generic.KeyValuePair`2[System.String,System.Int32]");
+    EXPECT_EQ(Convert::ToText(entries[1]), "[b, 20]");
+    EXPECT_EQ(entries[0].GetType()->GetProperty("Key")->get(entries[0], {}).AsString(), "a");
+    EXPECT_TRUE(Call(dict, "Remove", {Value::String("a")}).AsBool());
+    EXPECT_EQ(item->get(dict, key).AsInt64(), 20);  // index rebuilt after removal
+}
+
+TEST(Collections, ArraysOfAnyRankWithDefaults) {
+    const Type* at = TypeRegistry::Instance().MakeArrayType(Builtins().Double, 2);
+    int32_t lengths[] = {2, 3};
+    Value arr = NewArray(at, lengths);
+    ArrayObject* a = AsArray(arr);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->items.size(), 6u);
+    int32_t idx[] = {1, 2};
+    EXPECT_EQ(a->Get(idx).GetType(), Builtins().Double);
+    a->Set(idx, Value::Double(4.5));
+    EXPECT_EQ(a->items[5].AsDouble(), 4.5);
+    int32_t bad[] = {2, 0};
+    EXPECT_THROW(a->Get(bad), ReflectError);
+    int32_t oneIndex[] = {0};
+    EXPECT_THROW(a->Get(oneIndex), ReflectError);
+    EXPECT_EQ(at->GetProperty("Length")->get(arr, {}).AsInt64(), 6);
+    int32_t negative[] = {-1, 2};
+    EXPECT_THROW(NewArray(at, negative), ReflectError);
+    int32_t huge[] = {1 << 20, 1 << 20};
+    EXPECT_THROW(NewArray(at, huge), ReflectError);  // bounded, never allocated
+    Value strings = NewArray(TypeRegistry::Instance().MakeArrayType(Builtins().String, 1), oneIndex);
+    EXPECT_TRUE(AsArray(strings)->items.empty());
+}
+
+TEST(Collections, StructElementsAreCopiedInAndOut) {
+    const Type* vec = TypeRegistry::Instance().FindType("Engine.Vector3");
+    const Type* at = TypeRegistry::Instance().MakeArrayType(vec, 1);
+    int32_t n[] = {1};
+    Value arr = NewArray(at, n);
+    int32_t i0[] = {0};
+    Value v = Box(engine::Vector3(1, 2, 3));
+    AsArray(arr)->Set(i0, v);
+    vec->GetField("x")->set(v, Value::Single(50));  // changing the original leaves the element
+    Value read = AsArray(arr)->Get(i0);
+    EXPECT_EQ(vec->GetField("x")->get(read).AsSingle(), 1.0f);
+    vec->GetField("x")->set(read, Value::Single(7));  // changing the read copy leaves the element
+    EXPECT_EQ(vec->GetField("x")->get(AsArray(arr)->Get(i0)).AsSingle(), 1.0f);
+}
+
+TEST(Collections, EnumerateTextAndRefuseOthers) {
+    std::vector<Value> out;
+    ASSERT_TRUE(TryEnumerate(Value::String("hi"), out));
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].AsChar(), u'i');
+    EXPECT_FALSE(TryEnumerate(Value::Int32(3), out));
+    EXPECT_FALSE(TryEnumerate(Value(), out));
+}
+
+}  // namespace
