@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "engine/math/Vector4.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -129,6 +132,50 @@ void ExtensionMethods::SetLayerRecursively(engine::GameObject* obj, int layer) {
 
 void ExtensionMethods::SetTagRecursively(engine::GameObject* obj, const std::string& tag) {
     WalkHierarchy(obj, [&tag](engine::GameObject* o) { o->SetTag(tag); });
+}
+
+std::vector<SharedMaterialGroup> ExtensionMethods::ResolveSharedMaterials(engine::GameObject* obj) {
+    std::vector<SharedMaterialGroup> groups;
+    if (!obj) return groups;
+    for (engine::Renderer* r : obj->GetComponentsInChildren<engine::Renderer>(false)) {
+        std::shared_ptr<engine::Material> shared = r ? r->sharedMaterial() : nullptr;
+        if (!shared) continue;
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [&](const SharedMaterialGroup& g) { return g.material == shared; });
+        if (it == groups.end()) {
+            groups.push_back({shared, {r}});
+        } else {
+            it->renderers.push_back(r);
+        }
+    }
+    return groups;
+}
+
+std::vector<std::shared_ptr<engine::Material>> ExtensionMethods::InstantiateSharedMaterials(engine::GameObject* obj) {
+    std::vector<std::shared_ptr<engine::Material>> copies;
+    for (const SharedMaterialGroup& group : ResolveSharedMaterials(obj)) {
+        std::shared_ptr<engine::Material> copy = group.material->Clone();
+        copies.push_back(copy);
+        for (engine::Renderer* r : group.renderers) r->SetSharedMaterial(copy);
+    }
+    return copies;
+}
+
+float ExtensionMethods::GetAxisSize(engine::Transform* transform, Axis axis) {
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    const int index = static_cast<int>(axis);
+    if (transform && index >= 0 && index <= 2) {
+        for (engine::MeshRenderer* r : transform->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(false)) {
+            const engine::Vector3 position = r->transform()->position();
+            const engine::Vector3 extents = r->bounds().extents;
+            const float p = index == 0 ? position.x : (index == 1 ? position.y : position.z);
+            const float e = index == 0 ? extents.x : (index == 1 ? extents.y : extents.z);
+            low = std::min(low, p - e);
+            high = std::max(high, p + e);
+        }
+    }
+    return high - low;  // lowest - max overflows to -infinity when nothing was found
 }
 
 // ---- vectors and matrices ------------------------------------------------------

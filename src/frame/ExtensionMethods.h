@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@
 
 namespace engine {
 class GameObject;
+class Material;
+class Renderer;
 class Transform;
 }  // namespace engine
 
@@ -40,6 +43,12 @@ struct RotationAngleData {
 };
 
 enum class Axis { X = 0, Y = 1, Z = 2 };
+
+// One shared material and the renderers that use it, in the order first found.
+struct SharedMaterialGroup {
+    std::shared_ptr<engine::Material> material;
+    std::vector<engine::Renderer*> renderers;
+};
 
 // A small seeded pseudo-random generator of its own, separate from the global
 // source so that shuffles never shift the level sequence. Frozen algorithm
@@ -184,6 +193,21 @@ public:
     // inactive ones included. A null object does nothing.
     static void SetLayerRecursively(engine::GameObject* obj, int layer);
     static void SetTagRecursively(engine::GameObject* obj, const std::string& tag);
+
+    // Every renderer of the object and its active descendants, grouped by the
+    // shared material it uses (groups in the order first met, depth first).
+    // Renderers without a material belong to no group.
+    static std::vector<SharedMaterialGroup> ResolveSharedMaterials(engine::GameObject* obj);
+    // One copy per distinct shared material, set as the shared material of every
+    // renderer of its group: renderers that shared a material still share one,
+    // now private to this tree. Returns the copies.
+    static std::vector<std::shared_ptr<engine::Material>> InstantiateSharedMaterials(engine::GameObject* obj);
+
+    // Extent along `axis` over the mesh renderers of the object and its active
+    // descendants: max(position + half size) - min(position - half size), with
+    // each renderer's transform position (not its bounds' centre). No renderer
+    // (or an axis outside X, Y, Z) gives negative infinity.
+    static float GetAxisSize(engine::Transform* transform, Axis axis);
 
     // ---- vectors and matrices (radians; Matrix4x4 m[row][col]) --------------
 

@@ -11,6 +11,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -360,4 +365,75 @@ TEST_F(SceneHelpers, ComponentListConversions) {
     EXPECT_EQ(ExtensionMethods::ToSceneObjectList(both), (std::vector<engine::GameObject*>{a, b}));
     EXPECT_EQ(ExtensionMethods::ToTransformList(both),
               (std::vector<engine::Transform*>{a->transform(), b->transform()}));
+}
+
+namespace {
+
+// A mesh renderer whose mesh is a box of the given size centred `offset` away
+// from its object, so that bounds centre and transform position differ.
+engine::MeshRenderer* AddBox(engine::GameObject* o, engine::Vector3 size, engine::Vector3 offset = {}) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    std::vector<engine::Vector3> corners;
+    for (int i = 0; i < 8; ++i)
+        corners.push_back(offset + engine::Vector3(i & 1 ? size.x : -size.x, i & 2 ? size.y : -size.y,
+                                                   i & 4 ? size.z : -size.z) * 0.5f);
+    mesh->SetVertices(corners);
+    o->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    return o->AddComponent<engine::MeshRenderer>();
+}
+
+}  // namespace
+
+TEST_F(SceneHelpers, SharedMaterialsAreGroupedAndCopiedPerGroup) {
+    BuildTree();
+    auto ice = std::make_shared<engine::Material>("Standard");
+    ice->name = "ice";
+    auto rock = std::make_shared<engine::Material>("Standard");
+    auto rRoot = AddBox(root, {1, 1, 1});
+    auto rA = AddBox(a, {1, 1, 1});
+    auto rA1 = AddBox(a1, {1, 1, 1});
+    auto rB1 = AddBox(b1, {1, 1, 1});  // under an inactive object: left out
+    auto rBare = AddBox(engine::GameObject::Create("bare", root->transform()), {1, 1, 1});
+    rRoot->SetSharedMaterial(ice);
+    rA->SetSharedMaterial(rock);
+    rA1->SetSharedMaterial(ice);
+    rB1->SetSharedMaterial(ice);
+    (void)rBare;  // no material: in no group
+
+    auto groups = ExtensionMethods::ResolveSharedMaterials(root);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].material, ice);
+    EXPECT_EQ(groups[0].renderers, (std::vector<engine::Renderer*>{rRoot, rA1}));
+    EXPECT_EQ(groups[1].material, rock);
+    EXPECT_EQ(groups[1].renderers, (std::vector<engine::Renderer*>{rA}));
+
+    auto copies = ExtensionMethods::InstantiateSharedMaterials(root);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_NE(copies[0], ice);
+    EXPECT_EQ(copies[0]->name.rfind("ice", 0), 0u);  // a copy of "ice"
+    EXPECT_EQ(rRoot->sharedMaterial(), copies[0]);
+    EXPECT_EQ(rA1->sharedMaterial(), copies[0]);  // still shared between the two
+    EXPECT_EQ(rA->sharedMaterial(), copies[1]);
+    EXPECT_EQ(rB1->sharedMaterial(), ice);        // inactive part untouched
+    EXPECT_TRUE(ExtensionMethods::ResolveSharedMaterials(nullptr).empty());
+}
+
+TEST_F(SceneHelpers, AxisSizeUsesTransformPositionsAndActiveMeshRenderers) {
+    BuildTree();
+    a->transform()->SetPosition({10, 0, 0});
+    a1->transform()->SetPosition({14, 2, 0});
+    AddBox(a, {2, 4, 6}, {100, 100, 100});  // the offset centre is ignored
+    AddBox(a1, {4, 2, 2});
+    b1->transform()->SetPosition({-50, 0, 0});
+    AddBox(b1, {2, 2, 2});                  // inactive: ignored
+    // x: a covers 9..11, a1 covers 12..16
+    EXPECT_FLOAT_EQ(ExtensionMethods::GetAxisSize(root->transform(), Nivra::Axis::X), 7.0f);
+    // y: a covers -2..2, a1 covers 1..3
+    EXPECT_FLOAT_EQ(ExtensionMethods::GetAxisSize(root->transform(), Nivra::Axis::Y), 5.0f);
+    EXPECT_FLOAT_EQ(ExtensionMethods::GetAxisSize(a1->transform(), Nivra::Axis::Z), 2.0f);
+
+    const float none = -std::numeric_limits<float>::infinity();
+    EXPECT_EQ(ExtensionMethods::GetAxisSize(b->transform(), Nivra::Axis::X), none);
+    EXPECT_EQ(ExtensionMethods::GetAxisSize(root->transform(), static_cast<Nivra::Axis>(3)), none);
+    EXPECT_EQ(ExtensionMethods::GetAxisSize(nullptr, Nivra::Axis::X), none);
 }
