@@ -183,7 +183,6 @@ void Engine::Shutdown() {
             Log::Info("Screenshot written to " + options_.screenshotPath);
     }
     SceneManager::UnloadActiveScene();
-    TweenManager::Main().Clear();
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@
 //  10. scene load      the requested scene, if any; then FrameEnd hooks and
 //                      the --exec lines once their command exists
 //
+// Scripted input (Input::SetScript) counts frames from 0, the first frame
+// RunFrame runs; Time::frameCount() reads 1 in that frame.
+//
 // Headless, every frame advances the clocks by a fixed delta as fast as the
 // machine goes; in a window the delta is measured and frames are paced to the
 // target frame rate.

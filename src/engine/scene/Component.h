@@ -24,8 +24,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/LifeToken.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
@@ -61,6 +63,13 @@ public:
     // Routines, tweens, delayed calls and subscriptions tied to this token stop
     // when the component is destroyed.
     LifeToken Life() const { return life_.Token(); }
+
+    // Subscribes to `event` for as long as this component lives (tied to Life(),
+    // owner `this`), so the handler can never run on a destroyed component.
+    template <class... Args, class F>
+    SubscriptionId Subscribe(Event<Args...>& event, F&& handler) {
+        return event.Add(std::function<void(Args...)>(std::forward<F>(handler)), Life(), this);
+    }
 
     // Runs `routine` synchronously to its first wait, then from the frame
     // driver. Routines stop when the component is destroyed and when its object

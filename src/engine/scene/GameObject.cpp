@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/CloneMap.h"
+#include "engine/scene/ComponentFactory.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/RoutineScheduler.h"
@@ -75,6 +76,15 @@ void GameObject::Attach(std::unique_ptr<Component> component, const ComponentTyp
         c->CallAwake();
         c->RefreshEnabledState();
     }
+}
+
+Component* GameObject::AddComponent(std::string_view typeName) {
+    const ComponentFactory::Adder* adder = ComponentFactory::Find(typeName);
+    if (!adder) {
+        Log::Error("AddComponent: no component class named '" + std::string(typeName) + "'");
+        return nullptr;
+    }
+    return (*adder)(*this);
 }
 
 void GameObject::RequestDestroy() { scene_->QueueDestroy(this); }

@@ -77,6 +77,10 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args);
 
+    // Adds a component by class name (see ComponentFactory); nullptr, logged,
+    // when no class of that name is registered.
+    Component* AddComponent(std::string_view typeName);
+
     // First component of class T (or derived from it), else nullptr.
     template <class T> T* GetComponent() const { return Cast<T>(FindOwn(&IsA<T>)); }
     template <class T> bool TryGetComponent(T*& out) const { return (out = GetComponent<T>()) != nullptr; }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SceneTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/ComponentFactory.h"
 
 using namespace engine;
 using scenetest::Recorder;
@@ -229,6 +232,21 @@ TEST_F(HierarchyTest, ComponentsFoundByTypeName) {
     EXPECT_EQ(go->GetComponent("engine::Transform"), go->transform());
     EXPECT_EQ(go->GetComponent("Nope"), nullptr);
     EXPECT_EQ(go->GetComponents("Marker").size(), 1u);
+}
+
+TEST_F(HierarchyTest, ComponentsAddedByRegisteredName) {
+    LogCapture cap;
+    ComponentFactory::Register<Marker>();
+    ComponentFactory::Register<Marker>();  // twice is harmless
+    auto* go = GameObject::Create("G");
+    Component* c = go->AddComponent("Marker");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(go->GetComponent<Marker>(), c);
+    EXPECT_TRUE(ComponentFactory::IsRegistered("Marker"));
+    EXPECT_EQ(go->AddComponent("Unknown"), nullptr);
+    EXPECT_TRUE(cap.Contains(LogLevel::Error, "Unknown"));
+    auto names = ComponentFactory::Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Marker"), 1);
 }
 
 TEST_F(HierarchyTest, TagsLayersAndTagSearch) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "SceneTestSupport.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Handle.h"
 
@@ -223,6 +224,20 @@ TEST_F(LifecycleTest, ClearTearsDownEverything) {
     EXPECT_EQ(scene().frameComponentCount(), 0u);
     auto j = TakeJournal();
     EXPECT_EQ(std::count_if(j.begin(), j.end(), [](const std::string& s) { return s.ends_with("OnDestroy"); }), 2);
+}
+
+TEST_F(LifecycleTest, SubscriptionsEndWithTheComponent) {
+    Event<int> scored;
+    int seen = 0;
+    auto* a = MakeRecorder("A");
+    a->Subscribe(scored, [&](int n) { seen += n; });
+    scored.Raise(2);
+    EXPECT_EQ(seen, 2);
+    Object::Destroy(a->gameObject());
+    Frame();
+    scored.Raise(5);
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(scored.Count(), 0u);
 }
 
 TEST_F(LifecycleTest, LifeTokenEndsWithTheComponent) {
