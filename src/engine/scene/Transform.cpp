@@ -12,6 +12,8 @@ namespace engine {
 void Transform::MarkDirty() {
     if (dirty_) return;  // descendants are dirty already
     dirty_ = true;
+    ++version_;
+    ++changeCount_;
     for (Transform* c : children_) c->MarkDirty();
 }
 

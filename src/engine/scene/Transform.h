@@ -7,6 +7,7 @@
 // anything above changes, so reading world positions every frame is cheap.
 // Children keep their order (sibling index); root objects are ordered in the
 // scene the same way.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,13 @@ public:
     Vector3 forward() const { return rotation() * Vector3::forward(); }
 
     const Matrix4x4& localToWorldMatrix() const;
+    // Change counters for caches of world placement (physics shapes): version()
+    // moves whenever this transform's world placement may have changed (its own
+    // or a parent's move, re-parenting), changeCount() whenever any transform's
+    // did. Only changes after the last read of the matrix are counted, which is
+    // enough for a cache that reads the matrix when it sees a new value.
+    uint32_t version() const { return version_; }
+    static uint64_t changeCount() { return changeCount_; }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
 
     // Local point/direction/vector to world: a point gets translation, rotation
@@ -115,6 +123,8 @@ private:
     mutable Matrix4x4 localToWorld_;
     // Invariant: a dirty transform has only dirty descendants, so marking can stop early.
     mutable bool dirty_ = true;
+    uint32_t version_ = 0;
+    static inline uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine
