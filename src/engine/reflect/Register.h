@@ -9,7 +9,8 @@
 //       .Property("Name", &Foo::GetName, &Foo::SetName)
 //       .Method("Add", &Foo::Add)              // member function: instance method
 //       .Method("Make", &Foo::Make, {Value::Int32(1)})  // static function; default for the last parameter
-//       .Method("Twice", [](Foo& f, int x) { return f.Twice(x); })  // lambda taking Foo first: instance
+//       .Method("Twice", [](Foo& f, int x) { return f.Twice(x); })  // a lambda taking Foo first: instance
+//       .Method("op_Addition", +[](Foo a, Foo b) { ... })  // a function pointer: always static
 //       .StaticMethod("Parse", [](Foo& f) { ... })  // always static
 //       .Ctor<int, float>();
 //   RegisterStruct<Vector3>("Engine.Vector3").Field("x", &Vector3::x) ...;  // a value type
@@ -327,7 +328,7 @@ private:
                 T* obj = &detail::Self<T>(self);
                 return ApplyMember<typename FT::Ret>(fn, obj, args, typename FT::Params{});
             };
-        } else if constexpr (detail::TakesSelf<T, typename FT::Params>()) {
+        } else if constexpr (std::is_class_v<F> && detail::TakesSelf<T, typename FT::Params>()) {
             if (!forceStatic) {
                 using Rest = typename detail::First<typename FT::Params>::Rest;
                 using A0 = typename detail::First<typename FT::Params>::type;
