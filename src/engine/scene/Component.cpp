@@ -31,10 +31,6 @@ void Component::SetEnabled(bool enabled) {
     if (gameObject_) RefreshEnabledState();
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
-}
-
 const std::string& Component::typeName() const {
     return type_ ? type_->name : kEmpty;
 }

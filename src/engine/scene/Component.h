@@ -54,7 +54,7 @@ public:
     bool enabled() const { return enabled_; }
     // Enabling or disabling calls OnEnable/OnDisable when the object is active.
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const;  // defined in GameObject.h
 
     // Short class name ("GameController") and the full one with namespaces.
     const std::string& typeName() const;

@@ -203,6 +203,11 @@ template <class T> std::vector<T*> GameObject::FindObjectsOfType(bool includeIna
     return CastAll<T>(Scene::Active().CollectComponents(&IsA<T>, includeInactive));
 }
 
+// Checked for every component in every frame pass, so inline.
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
 // Component forwarders (declared in Component.h).
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {

@@ -32,7 +32,10 @@ public:
     void SetLocalPositionAndRotation(Vector3 p, Quaternion q);
 
     // --- world placement ---
-    Vector3 position() const { return localToWorldMatrix().GetPosition(); }
+    // Through the parent's cached matrix: this transform's own matrix is not needed.
+    Vector3 position() const {
+        return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+    }
     void SetPosition(Vector3 p);
     Quaternion rotation() const;
     void SetRotation(Quaternion q);
