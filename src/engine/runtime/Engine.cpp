@@ -172,6 +172,8 @@ void Engine::SetPaused(bool paused) {
 void Engine::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    for (; nextExec_ < options_.execLines.size(); ++nextExec_)
+        Log::Error("--exec \"" + options_.execLines[nextExec_] + "\" not run: its command was never registered");
     Application::NotifyQuitting();
     Scene::Active().SendApplicationQuit();
     if (!options_.screenshotPath.empty()) {

@@ -199,6 +199,15 @@ TEST_F(EngineTest, UnknownExecCommandIsLoggedAfterWaiting) {
     EXPECT_TRUE(cap.Contains(LogLevel::Error, "NoSuchCommand"));
 }
 
+TEST_F(EngineTest, ExecLineStillWaitingAtTheEndIsReported) {
+    LogCapture cap;
+    EngineOptions o = Headless(3);
+    o.execLines = {"Later 1"};
+    Engine engine(o);
+    engine.Run();
+    EXPECT_TRUE(cap.Contains(LogLevel::Error, "\"Later 1\" not run"));
+}
+
 TEST_F(EngineTest, ScreenshotWithoutADrawingSurfaceIsLoggedNotFatal) {
     LogCapture cap;
     EngineOptions o = Headless(2);

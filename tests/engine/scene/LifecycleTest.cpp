@@ -128,6 +128,49 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenReadNone)
     EXPECT_TRUE(TakeJournal().empty());
 }
 
+TEST_F(LifecycleTest, AStaleHandleNeverNamesTheObjectThatReusedItsSlot) {
+    Handle<GameObject> old = GameObject::Create("Old");
+    ObjectId oldId = old.id();
+    Object::Destroy(old.Get());
+    Frame();
+    GameObject* fresh = GameObject::Create("Fresh");
+    EXPECT_EQ(fresh->id().slot, oldId.slot) << "the freed slot is reused";
+    EXPECT_FALSE(old);
+    EXPECT_FALSE(old == fresh);
+    EXPECT_TRUE(Handle<GameObject>(fresh) == fresh);
+}
+
+namespace {
+// Destroys a partner and spawns a replacement from OnDestroy.
+class Chain : public Component {
+public:
+    Handle<GameObject> partner;
+    static inline int spawned = 0;
+
+protected:
+    void OnDestroy() override {
+        Destroy(partner.Get());
+        if (spawned++ < 3) GameObject::Create("Spawn")->AddComponent<Chain>();
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, OnDestroyMayDestroyAndCreateObjects) {
+    Chain::spawned = 0;
+    auto* a = GameObject::Create("A")->AddComponent<Chain>();
+    auto* b = GameObject::Create("B");
+    a->partner = b;
+    Handle<GameObject> hb = b;
+    Object::Destroy(a->gameObject());
+    Frame();
+    EXPECT_FALSE(hb) << "destroyed in the same end-of-frame pass";
+    EXPECT_EQ(scene().objectCount(), 1u);  // the spawned replacement
+    // Clearing keeps going while OnDestroy spawns, then ends.
+    scene().Clear();
+    EXPECT_EQ(scene().objectCount(), 0u);
+    EXPECT_EQ(Chain::spawned, 4);
+}
+
 TEST_F(LifecycleTest, DestroyingTwiceAndDestroyingFromUpdateAreSafe) {
     auto* d = GameObject::Create("D")->AddComponent<SelfDestroyer>();
     Handle<SelfDestroyer> h = d;
