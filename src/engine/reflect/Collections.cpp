@@ -44,10 +44,21 @@ PropertyInfo Prop(std::string name, const Type* t, std::function<Value(const Val
 }
 
 template <class T>
-T* Payload(const Value& v) {
+T* Payload(const Value& v);
+
+// The collection behind an instance; a call on anything else fails instead of misreading memory.
+template <class T>
+T* Checked(const Value& v, T* p) {
     if (v.IsNull()) throw ReflectError(ErrorKind::NullReference, "Object reference not set to an instance of an object.");
-    return static_cast<T*>(v.Pointer());
+    if (!p) throw ReflectError(ErrorKind::Argument, "Object does not match target type.");
+    return p;
 }
+template <>
+ListObject* Payload<ListObject>(const Value& v) { return Checked(v, AsList(v)); }
+template <>
+DictionaryObject* Payload<DictionaryObject>(const Value& v) { return Checked(v, AsDictionary(v)); }
+template <>
+ArrayObject* Payload<ArrayObject>(const Value& v) { return Checked(v, AsArray(v)); }
 
 int32_t IndexArg(const Value& v) { return static_cast<int32_t>(v.AsInt64()); }
 
@@ -229,8 +240,8 @@ void FillKeyValuePair(TypeBuilder& b, TypeList args) {
     c.params = {P("key", K), P("value", V)};
     c.invoke = [pair](Args a) { return NewKeyValuePair(pair, a[0], a[1]); };
     b.AddConstructor(std::move(c));
-    b.AddProperty(Prop("Key", K, [](const Value& self, Args) { return CopyIn(AsKeyValuePair(self)->key); }));
-    b.AddProperty(Prop("Value", V, [](const Value& self, Args) { return CopyIn(AsKeyValuePair(self)->value); }));
+    b.AddProperty(Prop("Key", K, [](const Value& self, Args) { return CopyIn(Checked(self, AsKeyValuePair(self))->key); }));
+    b.AddProperty(Prop("Value", V, [](const Value& self, Args) { return CopyIn(Checked(self, AsKeyValuePair(self))->value); }));
 }
 
 }  // namespace

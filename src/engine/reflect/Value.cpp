@@ -103,6 +103,13 @@ Value Value::Reference(const Type* type, void* ptr, LifeToken life) {
     return v;
 }
 
+void* Value::Pointer() const {
+    if (!type_ || type_->IsPrimitive() || type_->IsEnum() || type_->Code() == TypeCode::Decimal ||
+        type_ == Builtins().TypeType)
+        return nullptr;
+    return life_.Alive() ? p_.ptr : nullptr;
+}
+
 bool Value::SameInstance(const Value& o) const {
     if (type_ != o.type_) return false;
     if (!type_) return true;

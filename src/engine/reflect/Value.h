@@ -69,8 +69,10 @@ public:
     const engine::Decimal& AsDecimal() const { return p_.dec; }
     const std::string& AsString() const { return *static_cast<const std::string*>(p_.ptr); }
     const Type* AsType() const { return p_.type; }
-    // Memory of a structure box or an object; nullptr once a reference's owner has ended.
-    void* Pointer() const { return life_.Alive() ? p_.ptr : nullptr; }
+    // Memory of a structure box, an object or a text; nullptr once a
+    // reference's owner has ended, and for values held inline (numbers,
+    // enumeration values, decimals, type values, null).
+    void* Pointer() const;
     const std::shared_ptr<const void>& Owner() const { return owner_; }
     const LifeToken& Life() const { return life_; }
 

@@ -17,7 +17,10 @@ void ThrowDestroyed(const Type* t) {
 void* InstancePointer(const Value& v, const Type* wanted) {
     if (v.IsNull()) throw ReflectError(ErrorKind::NullReference, "Object reference not set to an instance of an object.");
     void* p = v.Pointer();
-    if (!p) ThrowDestroyed(v.GetType());
+    if (!p) {
+        if (!v.IsAlive()) ThrowDestroyed(v.GetType());
+        ThrowCannotConvert(v, wanted);  // a number, enumeration value or type value has no instance memory
+    }
     void* cast = v.GetType()->CastPointer(p, wanted);
     if (!cast) ThrowCannotConvert(v, wanted);
     return cast;

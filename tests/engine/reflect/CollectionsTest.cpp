@@ -124,6 +124,16 @@ TEST(Collections, StructElementsAreCopiedInAndOut) {
     EXPECT_EQ(vec->GetField("x")->get(AsArray(arr)->Get(i0)).AsSingle(), 1.0f);
 }
 
+TEST(Collections, MembersRefuseAnInstanceOfAnotherType) {
+    const Type* listType = Closed("System.Collections.Generic.List`1", {Builtins().Int32});
+    const PropertyInfo* count = listType->GetProperty("Count");
+    EXPECT_THROW(count->get(Value::Int32(1), {}), ReflectError);
+    EXPECT_THROW(count->get(Value::String("x"), {}), ReflectError);
+    EXPECT_THROW(count->get(Value(), {}), ReflectError);
+    Value other = NewList(Closed("System.Collections.Generic.List`1", {Builtins().String}));
+    EXPECT_EQ(count->get(other, {}).AsInt64(), 0);  // any closed list holds the same payload
+}
+
 TEST(Collections, EnumerateTextAndRefuseOthers) {
     std::vector<Value> out;
     ASSERT_TRUE(TryEnumerate(Value::String("hi"), out));

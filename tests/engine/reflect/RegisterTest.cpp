@@ -154,6 +154,30 @@ TEST_F(RegisterTest, MethodsKeepRegistrationOrderAndKnowStatic) {
     EXPECT_EQ(dog->GetMethods("Make")[0]->params.size(), 1u);
 }
 
+TEST_F(RegisterTest, FunctionPointersAreStaticEvenWhenTakingTheTypeFirst) {
+    const Type* vec = T("Engine.Vector3");
+    auto dot = vec->GetMethods("Dot");
+    ASSERT_EQ(dot.size(), 1u);
+    EXPECT_TRUE(dot[0]->isStatic);
+    EXPECT_EQ(dot[0]->params.size(), 2u);
+    auto add = T("System.Decimal")->GetMethods("op_Addition");
+    ASSERT_EQ(add.size(), 1u);
+    EXPECT_TRUE(add[0]->isStatic);
+    auto normalize = vec->GetMethods("Normalize");
+    ASSERT_EQ(normalize.size(), 1u);
+    EXPECT_FALSE(normalize[0]->isStatic);
+}
+
+TEST_F(RegisterTest, InlineValuesHaveNoInstanceMemory) {
+    EXPECT_EQ(Value::Int32(5).Pointer(), nullptr);
+    EXPECT_EQ(Value::Decimal(engine::Decimal::FromInt64(7)).Pointer(), nullptr);
+    EXPECT_EQ(Value::TypeValue(Builtins().Int32).Pointer(), nullptr);
+    EXPECT_EQ(Value().Pointer(), nullptr);
+    const FieldInfo* x = T("Fixture.Point")->GetField("x");
+    EXPECT_THROW(x->get(Value::Int32(5)), ReflectError);
+    EXPECT_THROW(x->get(Value::Decimal(engine::Decimal::FromInt64(7))), ReflectError);
+}
+
 TEST_F(RegisterTest, WrongArgumentsFailCleanly) {
     Dog d;
     Value v = Box(&d);

@@ -23,14 +23,36 @@ namespace {
 
 enum class Op { Add, Sub, Mul, Div, Mod, And, Or, Xor, Shl, Shr, Lt, Gt, Le, Ge, Eq, Ne, Other };
 
+// Operators are matched by their characters rather than a table lookup:
+// this runs for every arithmetic node evaluation.
 Op ParseOp(std::string_view s) {
-    static const std::unordered_map<std::string_view, Op> ops = {
-        {"+", Op::Add}, {"-", Op::Sub}, {"*", Op::Mul}, {"/", Op::Div}, {"%", Op::Mod},  {"&", Op::And},
-        {"|", Op::Or},  {"^", Op::Xor}, {"<<", Op::Shl}, {">>", Op::Shr}, {"<", Op::Lt}, {">", Op::Gt},
-        {"<=", Op::Le}, {">=", Op::Ge}, {"==", Op::Eq}, {"!=", Op::Ne},
-    };
-    auto it = ops.find(s);
-    return it == ops.end() ? Op::Other : it->second;
+    if (s.size() == 1) {
+        switch (s[0]) {
+            case '+': return Op::Add;
+            case '-': return Op::Sub;
+            case '*': return Op::Mul;
+            case '/': return Op::Div;
+            case '%': return Op::Mod;
+            case '&': return Op::And;
+            case '|': return Op::Or;
+            case '^': return Op::Xor;
+            case '<': return Op::Lt;
+            case '>': return Op::Gt;
+            default: return Op::Other;
+        }
+    }
+    if (s.size() == 2 && s[1] == '=') {
+        switch (s[0]) {
+            case '<': return Op::Le;
+            case '>': return Op::Ge;
+            case '=': return Op::Eq;
+            case '!': return Op::Ne;
+            default: return Op::Other;
+        }
+    }
+    if (s == "<<") return Op::Shl;
+    if (s == ">>") return Op::Shr;
+    return Op::Other;
 }
 
 const std::unordered_map<std::string_view, std::string>& OperatorNames() {
