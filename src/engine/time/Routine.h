@@ -7,7 +7,8 @@
 //       co_await WaitSeconds{0.5f};       // game time: stops at time scale 0
 //       light->on = false;
 //       co_await WaitRealSeconds{1.0f};   // unscaled time
-//       co_await WaitUntil{[light] { return light->ready; }};
+//       WaitUntil ready{[light] { return light->ready; }};
+//       co_await ready;                   // named: see the compiler note below
 //       co_await FadeOut(light);          // a nested Routine, run to its end
 //   }
 //   RoutineScheduler::Main().Start(Blink(light), component->Life(), component);
@@ -23,6 +24,10 @@
 // Every wait but WaitEndOfFrame is checked from the frame after it began
 // (never in the same frame). WaitEndOfFrame resumes in the same frame after
 // rendering. An exception escaping a routine is logged and ends the routine.
+//
+// Compiler note: g++ 12 destroys a lambda temporary inside a co_await operand
+// twice, so `co_await WaitUntil{[s = std::string()] {...}}` is a use-after-free
+// whenever a capture has a destructor. Name the awaiter first, as above.
 #include <coroutine>
 #include <functional>
 
