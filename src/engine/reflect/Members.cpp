@@ -10,8 +10,13 @@ const Type* TypeRef::Get() const {
     return type_;
 }
 
+const Type* TypeRef::TryGet() const noexcept {
+    if (!type_ && cpp_) type_ = TypeRegistry::Instance().FindCpp(*cpp_);
+    return type_;
+}
+
 const Type* MethodInfo::ReturnType() const {
-    const Type* t = returnType.Empty() ? nullptr : returnType.Get();
+    const Type* t = returnType.Empty() ? nullptr : returnType.TryGet();
     return t ? t : Builtins().Void;
 }
 
@@ -19,7 +24,7 @@ std::string MethodInfo::ToString() const {
     std::string s = ReturnType()->FullName() + " " + name + "(";
     for (size_t i = 0; i < params.size(); ++i) {
         if (i) s += ", ";
-        const Type* t = params[i].type.Get();
+        const Type* t = params[i].type.TryGet();
         s += t ? t->FullName() : "null";
     }
     return s + ")";

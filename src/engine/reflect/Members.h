@@ -60,7 +60,7 @@ struct MethodInfo {
     GenericMaker makeGeneric;
 
     bool IsGenericDefinition() const { return genericArity > 0; }
-    // The return type or System.Void.
+    // The return type, or System.Void for none (and for a result type that was never registered).
     const Type* ReturnType() const;
     // "System.Int32 Add(System.Int32, System.Int64)".
     std::string ToString() const;

@@ -250,7 +250,18 @@ public:
         b_.AddMethod(MakeMethod(std::move(name), fn, true, trailingDefaults));
         return *this;
     }
-    // A prepared method (generic definitions, hand-written glue).
+    // A generic method definition with `arity` type parameters; `maker`
+    // closes it over the type arguments of a call (Members.h, GenericMaker).
+    Register& GenericMethod(std::string name, int arity, GenericMaker maker, bool isStatic = false) {
+        MethodInfo m;
+        m.name = std::move(name);
+        m.genericArity = arity;
+        m.isStatic = isStatic;
+        m.makeGeneric = std::move(maker);
+        b_.AddMethod(std::move(m));
+        return *this;
+    }
+    // A prepared method (hand-written glue).
     Register& AddMethod(MethodInfo m) {
         b_.AddMethod(std::move(m));
         return *this;

@@ -16,6 +16,8 @@ public:
 
     // The registered type; fails with a ReflectError when the C++ type was never registered.
     const Type* Get() const;
+    // The same, or nullptr when the C++ type was never registered.
+    const Type* TryGet() const noexcept;
     bool Empty() const { return type_ == nullptr && cpp_ == nullptr; }
 
 private:

@@ -55,6 +55,17 @@ private:
     engine::Lifetime life_;
 };
 
+// A callable interface and an implementation, as script callables are held.
+class ICall {
+public:
+    virtual ~ICall() = default;
+    virtual int32_t Run() = 0;
+};
+class Seven : public ICall {
+public:
+    int32_t Run() override { return 7; }
+};
+
 void RegisterFixtures() {
     static bool done = false;
     if (done) return;
@@ -81,6 +92,17 @@ void RegisterFixtures() {
         .StaticMethod("Make", [](Dog* d) { return d != nullptr; })
         .Ctor<>();
     Register<Thing>("Fixture.Thing").Field("hp", &Thing::hp);
+    Register<ICall>("Fixture.ICall", TypeKind::Interface).Method("Run", &ICall::Run);
+    Register<Seven>("Fixture.Seven")
+        .Interface<ICall>()
+        .GenericMethod("Make", 1, [](TypeList args) {
+            auto m = std::make_shared<MethodInfo>();
+            m->name = "Make";
+            m->returnType = TypeRef(args[0]);
+            const Type* t = args[0];
+            m->invoke = [t](const Value&, Args) { return t->CreateDefault(); };
+            return std::shared_ptr<const MethodInfo>(m);
+        });
 }
 
 class RegisterTest : public ::testing::Test {
@@ -166,6 +188,25 @@ TEST_F(RegisterTest, FunctionPointersAreStaticEvenWhenTakingTheTypeFirst) {
     auto normalize = vec->GetMethods("Normalize");
     ASSERT_EQ(normalize.size(), 1u);
     EXPECT_FALSE(normalize[0]->isStatic);
+}
+
+TEST_F(RegisterTest, InterfacesAndGenericMethods) {
+    const Type* icall = T("Fixture.ICall");
+    ASSERT_TRUE(icall->IsInterface());
+    EXPECT_FALSE(icall->IsClassLike());
+    auto seven = std::make_shared<Seven>();
+    Value v = Box(std::shared_ptr<ICall>(seven));
+    EXPECT_EQ(v.GetType(), T("Fixture.Seven"));
+    EXPECT_TRUE(icall->IsAssignableFrom(v.GetType()));
+    EXPECT_EQ(Unbox<ICall*>(v), static_cast<ICall*>(seven.get()));
+    EXPECT_EQ(icall->GetMethods("Run")[0]->invoke(v, {}).AsInt64(), 7);
+    auto make = v.GetType()->GetMethods("Make");
+    ASSERT_EQ(make.size(), 1u);
+    EXPECT_TRUE(make[0]->IsGenericDefinition());
+    const Type* args[] = {Builtins().Double};
+    auto closed = make[0]->makeGeneric(args);
+    EXPECT_EQ(closed->ReturnType(), Builtins().Double);
+    EXPECT_EQ(closed->invoke(v, {}).GetType(), Builtins().Double);
 }
 
 TEST_F(RegisterTest, InlineValuesHaveNoInstanceMemory) {

@@ -83,8 +83,8 @@ const Type* TypeConversions::MakeArrayType(const Type* ta, int v) {
 }
 
 int32_t TypeConversions::ConversionScore(const Type* ta, const Type* tb) {
+    if (!tb) return kImpossible;  // an unknown parameter type accepts nothing
     if (ta == tb) return 0;
-    if (!tb) return kImpossible;
     if (!ta) return tb->IsClassLike() ? 0 : kImpossible;
     if (tb->IsString()) return 10;
     if (tb->IsAssignableFrom(ta)) return 1;
@@ -100,7 +100,7 @@ int32_t TypeConversions::ParamsCompatibilityScore(std::span<const ParamInfo> par
     int64_t sum = 0;
     for (size_t i = 0; i < parameters.size(); ++i) {
         if (i < types.size()) {
-            int32_t s = ConversionScore(types[i], parameters[i].type.Get());
+            int32_t s = ConversionScore(types[i], parameters[i].type.TryGet());
             if (s == kImpossible) return kImpossible;
             sum += s;
         } else if (!parameters[i].hasDefault) {
