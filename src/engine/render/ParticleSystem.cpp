@@ -8,6 +8,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderContext.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -47,6 +48,8 @@ void ParticleSystem::Start() {
         if (main.playOnAwake) Play();
     }
 }
+
+void ParticleSystem::RemapReferences(const CloneMap& map) { shape.meshRenderer = map.Remap(shape.meshRenderer); }
 
 void ParticleSystem::Play() {
     woke_ = true;

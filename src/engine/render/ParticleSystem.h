@@ -68,6 +68,8 @@ public:
 
     Bounds bounds() const override;
     void Draw(RenderContext& context) override;
+    // A copy emitting from a mesh renderer inside the copied object uses the copy's.
+    void RemapReferences(const CloneMap& map) override;
 
 protected:
     void Start() override;

@@ -42,6 +42,11 @@ SdlBackend& SdlBackend::Main() {
     return backend;
 }
 
+SdlBackend::~SdlBackend() {
+    // Textures held by other statics may die after this; they must not call back.
+    Texture::SetNativeRelease(nullptr);
+}
+
 bool SdlBackend::Open(const BackendOptions& o) {
     Close();
     Texture::SetNativeRelease(&ReleaseHook);

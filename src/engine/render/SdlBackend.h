@@ -72,6 +72,7 @@ public:
     SDL_Texture* NativeFor(const Texture* texture);
     void Release(Texture& texture);
 
+    ~SdlBackend();
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 

@@ -51,57 +51,62 @@ std::optional<KeyCode> WindowEvents::MapKey(int k) {
     return std::nullopt;
 }
 
-void WindowEvents::Pump() {
+namespace {
+bool g_pointerDown = false;
+}
+
+void WindowEvents::Handle(const SDL_Event& e) {
     SdlBackend& b = SdlBackend::Main();
-    if (!b.isWindowed()) return;
+    ConsoleOverlay& console = DebugConsole::Main().overlay();
+    switch (e.type) {
+        case SDL_QUIT:
+            Application::Quit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                g_pointerDown = e.type == SDL_MOUSEBUTTONDOWN;
+                Input::FeedPointer(g_pointerDown, b.WindowToScreen(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            Input::FeedPointer(g_pointerDown, b.WindowToScreen(e.motion.x, e.motion.y));
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            auto key = MapKey(e.key.keysym.sym);
+            if (!key) break;
+            bool down = e.type == SDL_KEYDOWN;
+            if (down && e.key.repeat) {
+                // Held Backspace keeps deleting while typing; other repeats mean nothing.
+                if (console.isOpen() && *key == KeyCode::Backspace) console.HandleKey(*key);
+                break;
+            }
+            if (down && console.HandleKey(*key)) break;  // the console's, not the game's
+            Input::FeedKey(*key, down);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            console.HandleText(e.text.text);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::NotifyPause(true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) Application::NotifyPause(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowEvents::Pump() {
+    if (!SdlBackend::Main().isWindowed()) return;
     static bool textStarted = false;
     if (!textStarted) {
         SDL_StartTextInput();
         textStarted = true;
     }
-    static bool pointerDown = false;
-    ConsoleOverlay& console = DebugConsole::Main().overlay();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                Application::Quit();
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) {
-                    pointerDown = e.type == SDL_MOUSEBUTTONDOWN;
-                    Input::FeedPointer(pointerDown, b.WindowToScreen(e.button.x, e.button.y));
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                Input::FeedPointer(pointerDown, b.WindowToScreen(e.motion.x, e.motion.y));
-                break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                auto key = MapKey(e.key.keysym.sym);
-                if (!key) break;
-                bool down = e.type == SDL_KEYDOWN;
-                if (down && !e.key.repeat && console.HandleKey(*key)) break;
-                if (down && e.key.repeat && console.isOpen()) {
-                    // Held Backspace keeps deleting while typing.
-                    if (*key == KeyCode::Backspace) console.HandleKey(*key);
-                    break;
-                }
-                Input::FeedKey(*key, down);
-                break;
-            }
-            case SDL_TEXTINPUT:
-                console.HandleText(e.text.text);
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::NotifyPause(true);
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED) Application::NotifyPause(false);
-                break;
-            default:
-                break;
-        }
-    }
+    while (SDL_PollEvent(&e)) Handle(e);
     if (Application::neverSleep()) SDL_DisableScreenSaver();
 }
 

@@ -8,12 +8,16 @@
 
 #include "engine/app/KeyCode.h"
 
+union SDL_Event;
+
 namespace engine {
 
 class WindowEvents {
 public:
     // Drains every waiting event. Does nothing when no window is open.
     static void Pump();
+    // One event, as Pump handles it (tests feed events through here).
+    static void Handle(const SDL_Event& event);
     // Our key for an SDL key symbol; none for keys the game does not know.
     static std::optional<KeyCode> MapKey(int sdlKeycode);
 };

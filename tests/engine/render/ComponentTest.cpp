@@ -1,6 +1,7 @@
 #include "RenderTestSupport.h"
 
 #include "engine/app/DebugConsole.h"
+#include "engine/app/Input.h"
 #include "engine/render/SurfaceParams.h"
 #include "engine/render/WindowEvents.h"
 #include "engine/scene/FrameHooks.h"
@@ -244,4 +245,66 @@ TEST(WindowEvents, KeysMapToOurKeyCodes) {
     }
     EXPECT_FALSE(WindowEvents::MapKey(SDLK_CAPSLOCK).has_value());
     EXPECT_FALSE(WindowEvents::MapKey(SDLK_F13).has_value());
+}
+
+TEST_F(RenderTest, WindowEventsFeedInputTheConsoleAndQuit) {
+    Input::Reset();
+    ConsoleOverlay& console = DebugConsole::Main().overlay();
+    console.SetOpen(false);
+    console.SetInputLine("");
+    auto mouse = [](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    };
+    auto key = [](Uint32 type, SDL_Keycode k, bool repeat = false) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = k;
+        e.key.repeat = repeat ? 1 : 0;
+        return e;
+    };
+    WindowEvents::Handle(mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+    WindowEvents::Handle(key(SDL_KEYDOWN, SDLK_a));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), Vector2(10, kH - 20)) << "window y down becomes screen y up";
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 50;
+    move.motion.y = 60;
+    WindowEvents::Handle(move);
+    WindowEvents::Handle(mouse(SDL_MOUSEBUTTONUP, 50, 60));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), Vector2(50, kH - 60));
+
+    // ` opens the console; while open, keys and text are its own.
+    WindowEvents::Handle(key(SDL_KEYDOWN, SDLK_BACKQUOTE));
+    EXPECT_TRUE(console.isOpen());
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "Help");
+    WindowEvents::Handle(text);
+    EXPECT_EQ(console.inputLine(), "Help");
+    WindowEvents::Handle(key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    WindowEvents::Handle(key(SDL_KEYDOWN, SDLK_BACKSPACE, true));
+    EXPECT_EQ(console.inputLine(), "He") << "held Backspace repeats";
+    WindowEvents::Handle(key(SDL_KEYDOWN, SDLK_b));
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::B)) << "typing into the console is not game input";
+    WindowEvents::Handle(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    EXPECT_FALSE(console.isOpen());
+    console.SetInputLine("");
+
+    EXPECT_FALSE(Application::IsQuitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    WindowEvents::Handle(quit);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    Input::Reset();
 }

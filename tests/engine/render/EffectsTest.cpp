@@ -211,6 +211,15 @@ TEST_F(EffectsTest, MeshShapeEmitsFromTheSurfaceAlongItsNormals) {
         EXPECT_NEAR(p.position.z, 0, 1e-4f);
         EXPECT_NEAR(p.velocity.z, -1, 1e-4f);
     }
+
+    // A copy of an effect whose source mesh is inside it emits from the copy's mesh.
+    target->transform()->SetParent(ps->transform(), false);
+    GameObject* copy = GameObject::Instantiate(ps->gameObject());
+    auto* psCopy = copy->GetComponent<ParticleSystem>();
+    ASSERT_NE(psCopy, nullptr);
+    EXPECT_NE(psCopy->shape.meshRenderer.Get(), target);
+    EXPECT_EQ(psCopy->shape.meshRenderer.Get(), copy->GetComponentInChildren<MeshRenderer>());
+    EXPECT_EQ(psCopy->particleCount(), 0) << "particles are not copied";
 }
 
 TEST_F(EffectsTest, ParticleRandomnessIsOwnAndSeeded) {
