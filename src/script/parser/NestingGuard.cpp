@@ -87,13 +87,22 @@ bool BeginsStatementOnly(std::size_t t) {
            t == L::SEMICOLON || t == L::OPEN_PARENS || IsAlwaysPrefix(t) || t == L::OP_INC || t == L::OP_DEC;
 }
 
+// Parser rules each kind of nesting opens (measured on the grammar).
+constexpr std::size_t kBracketWeight = 20;
+constexpr std::size_t kRunWeight = 2;
+constexpr std::size_t kAngleWeight = 5;
+constexpr std::size_t kExprWeight = 4;
+constexpr std::size_t kStmtWeight = 2;
+
 struct Frame {
     std::size_t run = 0;    // prefix operators and casts in a row
     std::size_t angle = 0;  // unclosed "<" of a possible type argument list
     std::size_t expr = 0;   // assignment, "?" and "??" chains
     std::size_t stmt = 0;   // unbraced statement keywords
     bool sawSemicolon = false;
-    std::size_t Sum() const { return run + angle + expr + stmt; }
+    std::size_t Sum() const {
+        return kRunWeight * run + kAngleWeight * angle + kExprWeight * expr + kStmtWeight * stmt;
+    }
 };
 
 }  // namespace
@@ -109,12 +118,15 @@ std::size_t NestingGuard::Estimate(const std::vector<antlr4::Token*>& all) {
 
     std::vector<Frame> frames(1);
     std::size_t extra = 0;  // sum of Frame::Sum over `frames`
-    std::size_t best = 1;
+    std::size_t best = kBracketWeight;
     const std::size_t n = types.size();
     auto next = [&](std::size_t i) { return i + 1 < n ? types[i + 1] : antlr4::Token::EOF; };
+    // Keeps `extra` equal to the sum of Frame::Sum while one field changes.
     auto set = [&](std::size_t& field, std::size_t value) {
-        extra = extra - field + value;
+        Frame& frame = frames.back();
+        extra -= frame.Sum();
         field = value;
+        extra += frame.Sum();
     };
 
     for (std::size_t i = 0; i < n; ++i) {
@@ -158,7 +170,7 @@ std::size_t NestingGuard::Estimate(const std::vector<antlr4::Token*>& all) {
             set(top.run, 0);
             set(top.expr, top.expr + 1);
         } else if (IsStatementKeyword(t)) {
-            set(top.stmt, top.stmt + 1);
+            if (!(t == L::ELSE && next(i) == L::IF)) set(top.stmt, top.stmt + 1);
         } else if (t == L::SEMICOLON) {
             top.sawSemicolon = true;
             set(top.run, 0);
@@ -174,7 +186,7 @@ std::size_t NestingGuard::Estimate(const std::vector<antlr4::Token*>& all) {
             set(top.run, 0);  // binary; a postfix "++" or "--" still belongs to the operand
         }
 
-        const std::size_t depth = frames.size() + extra;
+        const std::size_t depth = kBracketWeight * frames.size() + extra;
         if (depth > best) best = depth;
         if (best > MaxNesting) return MaxNesting + 1;
     }

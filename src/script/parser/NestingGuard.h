@@ -9,13 +9,14 @@
 // inside brackets) the run time's closure recursion unwinds it all at once,
 // which overflows the stack long before the parser's count would trip.
 //
-// The estimate sums, over the open brackets ("(", "[", "{"), one per bracket
-// plus the nesting opened inside it without a closing token: prefix operators
-// and casts in a row, type-argument "<" not yet closed, assignment operators,
-// "?" and "??" (reset at "," and ";"), and unbraced statement keywords "if",
-// "else", "while", "for", "foreach", "do" (reset where the statement ends).
-// It over-counts rather than under-counts; a script over MaxNesting fails to
-// parse.
+// The estimate is in parser rules: each open bracket ("(", "[", "{") counts
+// as the ~20 rules a parenthesised expression opens, and inside each bracket
+// the nesting opened without a closing token adds what it costs: prefix
+// operators and casts in a row (2), type-argument "<" not yet closed (5),
+// assignment operators, "?" and "??" (4, reset at "," and ";"), and unbraced
+// statement keywords "if", "else", "while", "for", "foreach", "do" (2, reset
+// where the statement ends; "else if" counts once). It over-counts rather
+// than under-counts; a script over MaxNesting fails to parse.
 #include <cstddef>
 #include <vector>
 
@@ -25,10 +26,12 @@ namespace WexScript {
 
 class NestingGuard {
 public:
-    // Each unit costs at most ~20 parser rules; 256 units stays well inside
-    // what prediction and the parser handle on an 8 MB stack under
-    // AddressSanitizer, and far above what configuration scripts use.
-    static constexpr std::size_t MaxNesting = 256;
+    // About 250 levels of parentheses or 2500 prefix operators in a row.
+    // Measured under AddressSanitizer on an 8 MB stack: prediction unwinding
+    // 3000 prefix operators at once fits, 30000 does not. Far above what
+    // configuration scripts use; the parser's own rule bound is lower for
+    // brackets anyway.
+    static constexpr std::size_t MaxNesting = 5000;
 
     // The estimate for `tokens` (all channels; only channel 0 is read), or
     // MaxNesting + 1 as soon as the estimate passes MaxNesting.
