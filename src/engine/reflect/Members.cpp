@@ -7,11 +7,19 @@ namespace engine::reflect {
 
 const Type* TypeRef::Get() const {
     if (!type_ && cpp_) type_ = TypeOfCpp(*cpp_);
+    if (!type_ && resolve_) type_ = resolve_();
     return type_;
 }
 
 const Type* TypeRef::TryGet() const noexcept {
     if (!type_ && cpp_) type_ = TypeRegistry::Instance().FindCpp(*cpp_);
+    if (!type_ && resolve_) {
+        try {
+            type_ = resolve_();
+        } catch (...) {
+            return nullptr;
+        }
+    }
     return type_;
 }
 

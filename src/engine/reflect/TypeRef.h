@@ -13,16 +13,19 @@ public:
     TypeRef() = default;  // no type (a method without a result)
     TypeRef(const Type* t) : type_(t) {}
     explicit TypeRef(const std::type_info& cpp) : cpp_(&cpp) {}
+    // Resolved by a function (closed generic types have no C++ type of their own).
+    explicit TypeRef(const Type* (*resolve)()) : resolve_(resolve) {}
 
     // The registered type; fails with a ReflectError when the C++ type was never registered.
     const Type* Get() const;
     // The same, or nullptr when the C++ type was never registered.
     const Type* TryGet() const noexcept;
-    bool Empty() const { return type_ == nullptr && cpp_ == nullptr; }
+    bool Empty() const { return type_ == nullptr && cpp_ == nullptr && resolve_ == nullptr; }
 
 private:
     mutable const Type* type_ = nullptr;
     const std::type_info* cpp_ = nullptr;
+    const Type* (*resolve_)() = nullptr;
 };
 
 }  // namespace engine::reflect

@@ -19,10 +19,13 @@
 // where a value type is needed or a destroyed object fails with a ReflectError.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/LifeToken.h"
+#include "engine/reflect/Collections.h"
 #include "engine/reflect/ReflectError.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/Value.h"
@@ -57,6 +60,10 @@ template <class T>
 struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
 
 #define SORVELO_REFLECT_PRIMITIVE(CppType, Member, Read)                                 \
     template <>                                                                          \
@@ -127,6 +134,45 @@ struct ValueTraits<const Type*> {
     }
 };
 
+// Views and C strings: text; a view argument points into the argument value,
+// which lives for the whole call.
+template <>
+struct ValueTraits<std::string_view> {
+    using Key = std::string;
+    static const Type* GetType() { return Builtins().String; }
+    static Value Box(std::string_view v) { return Value::String(std::string(v)); }
+    static std::string_view Unbox(const Value& v) {
+        if (v.IsNull()) return std::string_view();
+        RequireType(v, Builtins().String);
+        return v.AsString();
+    }
+};
+template <>
+struct ValueTraits<const char*> {
+    using Key = std::string;
+    static const Type* GetType() { return Builtins().String; }
+    static Value Box(const char* v) { return v ? Value::String(v) : Value(); }
+    static const char* Unbox(const Value& v) {
+        if (v.IsNull()) return nullptr;
+        RequireType(v, Builtins().String);
+        return v.AsString().c_str();
+    }
+};
+template <>
+struct ValueTraits<long long> {
+    using Key = int64_t;
+    static const Type* GetType() { return Builtins().Int64; }
+    static Value Box(long long v) { return Value::Int64(static_cast<int64_t>(v)); }
+    static long long Unbox(const Value& v) { return ValueTraits<int64_t>::Unbox(v); }
+};
+template <>
+struct ValueTraits<unsigned long long> {
+    using Key = uint64_t;
+    static const Type* GetType() { return Builtins().UInt64; }
+    static Value Box(unsigned long long v) { return Value::UInt64(static_cast<uint64_t>(v)); }
+    static unsigned long long Unbox(const Value& v) { return ValueTraits<uint64_t>::Unbox(v); }
+};
+
 template <class E>
 struct ValueTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     using Key = E;
@@ -149,7 +195,7 @@ std::pair<const Type*, void*> DynamicTypeOf(T* p) {
 
 // Registered structs and classes, by value.
 template <class T>
-struct ValueTraits<T, std::enable_if_t<std::is_class_v<T> && !IsSharedPtr<T>::value>> {
+struct ValueTraits<T, std::enable_if_t<std::is_class_v<T> && !IsSharedPtr<T>::value && !IsVector<T>::value>> {
     using Key = T;
     static const Type* GetType() { return TypeOf<T>(); }
     static Value Box(const T& v) {
@@ -195,6 +241,31 @@ struct ValueTraits<std::shared_ptr<T>> {
     }
 };
 
+// A std::vector crosses as a new List`1 of its element type, copied both ways
+// (changes a script makes to the list do not reach the vector).
+template <class T, class A>
+struct ValueTraits<std::vector<T, A>> {
+    static const Type* GetType() {
+        const Type* args[] = {ValueTraits<T>::GetType()};
+        return TypeRegistry::Instance().MakeGenericType(Builtins().ListDef, args);
+    }
+    static Value Box(const std::vector<T, A>& v) {
+        Value list = NewList(GetType());
+        ListObject* l = AsList(list);
+        for (const T& e : v) l->items.push_back(ValueTraits<T>::Box(e));
+        return list;
+    }
+    static std::vector<T, A> Unbox(const Value& v) {
+        std::vector<T, A> out;
+        if (v.IsNull()) return out;
+        const ListObject* l = AsList(v);
+        const ArrayObject* a = l ? nullptr : AsArray(v);
+        if (!l && !a) ThrowCannotConvert(v, GetType());
+        for (const Value& e : l ? l->items : a->items) out.push_back(ValueTraits<T>::Unbox(e));
+        return out;
+    }
+};
+
 template <class T>
 using BoxTraits = ValueTraits<std::remove_cv_t<std::remove_reference_t<T>>>;
 
@@ -223,7 +294,7 @@ const Type* CppTypeOf() {
 template <class T>
 TypeRef TypeRefOf() {
     if constexpr (std::is_void_v<T>) return TypeRef();
-    else return TypeRef(typeid(typename BoxTraits<T>::Key));
+    else return TypeRef(&BoxTraits<T>::GetType);
 }
 
 }  // namespace engine::reflect

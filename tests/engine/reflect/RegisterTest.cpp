@@ -38,6 +38,8 @@ public:
 
 class Dog : public Named, public Animal {
 public:
+    std::vector<int32_t> scores{1, 2};
+    static size_t Len(std::string_view s) { return s.size(); }
     std::string Speak() const override { return "woof"; }
     int32_t Add(int32_t a, int32_t b) const { return a + b; }
     static int32_t Twice(int32_t v) { return v * 2; }
@@ -82,6 +84,8 @@ void RegisterFixtures() {
         .Base<Animal>()
         .Interface<Named>()
         .Field("spot", &Dog::spot)
+        .Field("scores", &Dog::scores)
+        .Method("Len", &Dog::Len)
         .Method("Add", &Dog::Add, {Value::Int32(10)})
         .Method("Twice", &Dog::Twice)
         .Method("Shout", [](const Dog& d, int32_t times) {
@@ -188,6 +192,28 @@ TEST_F(RegisterTest, FunctionPointersAreStaticEvenWhenTakingTheTypeFirst) {
     auto normalize = vec->GetMethods("Normalize");
     ASSERT_EQ(normalize.size(), 1u);
     EXPECT_FALSE(normalize[0]->isStatic);
+}
+
+TEST_F(RegisterTest, VectorsCrossAsListCopiesAndViewsAsText) {
+    Dog d;
+    Value v = Box(&d);
+    const FieldInfo* scores = v.GetType()->GetField("scores");
+    EXPECT_EQ(scores->fieldType.Get()->FullName(), "System.Collections.Generic.List`1[System.Int32]");
+    Value list = scores->get(v);
+    ASSERT_NE(AsList(list), nullptr);
+    ASSERT_EQ(AsList(list)->items.size(), 2u);
+    EXPECT_EQ(AsList(list)->items[1].AsInt64(), 2);
+    AsList(list)->items.push_back(Value::Int32(3));
+    EXPECT_EQ(d.scores.size(), 2u);  // a copy
+    scores->set(v, list);
+    EXPECT_EQ(d.scores.size(), 3u);
+    auto len = v.GetType()->GetMethods("Len");
+    ASSERT_EQ(len.size(), 1u);
+    EXPECT_EQ(len[0]->params[0].type.Get(), Builtins().String);
+    Value arg[] = {Value::String("four")};
+    Value n = len[0]->invoke(Value(), arg);
+    EXPECT_EQ(n.GetType(), Builtins().UInt64);
+    EXPECT_EQ(n.AsInt64(), 4);
 }
 
 TEST_F(RegisterTest, InterfacesAndGenericMethods) {
