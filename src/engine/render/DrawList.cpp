@@ -11,6 +11,9 @@ void DrawList::Clear() {
     order_.clear();
     overlay_.clear();
     overlayTextures_.clear();
+    overlayClips_.clear();
+    clips_.clear();
+    currentClip_ = -1;
     built_.clear();
     batches_.clear();
     sorted_ = false;
@@ -31,6 +34,17 @@ void DrawList::AddOverlayTriangle(const DrawVertex& a, const DrawVertex& b, cons
     overlay_.push_back(b);
     overlay_.push_back(c);
     overlayTextures_.push_back(texture);
+    overlayClips_.push_back(currentClip_);
+}
+
+void DrawList::SetOverlayClip(const Rect* pixels) {
+    if (!pixels) {
+        currentClip_ = -1;
+        return;
+    }
+    if (currentClip_ >= 0 && clips_[currentClip_] == *pixels) return;
+    clips_.push_back(*pixels);
+    currentClip_ = static_cast<int>(clips_.size()) - 1;
 }
 
 void DrawList::AddOverlayQuad(const Rect& p, Color color, const Texture* texture, Rect uv) {
@@ -54,13 +68,13 @@ void DrawList::SortBackToFront() {
     sorted_ = true;
 }
 
-void DrawList::AppendBatch(const Texture* texture, uint32_t first, uint32_t count) {
-    if (!batches_.empty() && batches_.back().texture == texture &&
+void DrawList::AppendBatch(const Texture* texture, uint32_t first, uint32_t count, int clip) {
+    if (!batches_.empty() && batches_.back().texture == texture && batches_.back().clip == clip &&
         batches_.back().firstVertex + batches_.back().vertexCount == first) {
         batches_.back().vertexCount += count;
         return;
     }
-    batches_.push_back({texture, first, count});
+    batches_.push_back({texture, first, count, clip});
 }
 
 void DrawList::Build() {
@@ -72,12 +86,12 @@ void DrawList::Build() {
         const WorldTri& t = world_[idx];
         uint32_t first = static_cast<uint32_t>(built_.size());
         built_.insert(built_.end(), worldVerts_.begin() + t.first, worldVerts_.begin() + t.first + 3);
-        AppendBatch(t.texture, first, 3);
+        AppendBatch(t.texture, first, 3, -1);
     }
     for (size_t i = 0; i < overlayTextures_.size(); ++i) {
         uint32_t first = static_cast<uint32_t>(built_.size());
         built_.insert(built_.end(), overlay_.begin() + i * 3, overlay_.begin() + i * 3 + 3);
-        AppendBatch(overlayTextures_[i], first, 3);
+        AppendBatch(overlayTextures_[i], first, 3, overlayClips_[i]);
     }
 }
 

@@ -17,11 +17,13 @@ class Texture;
 
 class DrawList {
 public:
-    // A run of consecutive triangles sharing one texture (nullptr = untextured).
+    // A run of consecutive triangles sharing one texture (nullptr = untextured)
+    // and one clip rect (clip < 0: none; else an index into Clips()).
     struct Batch {
         const Texture* texture = nullptr;
         uint32_t firstVertex = 0;
         uint32_t vertexCount = 0;
+        int clip = -1;
     };
 
     void Clear();
@@ -31,6 +33,11 @@ public:
                           const Texture* texture = nullptr);
     void AddOverlayTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
                             const Texture* texture = nullptr);
+    // Overlay triangles added from now on are clipped to `pixels` (target pixels,
+    // top-left origin); nullptr ends clipping. World triangles are never clipped.
+    void SetOverlayClip(const Rect* pixels);
+    const std::vector<Rect>& Clips() const { return clips_; }
+
     // Axis-aligned quad in target pixels (top-left origin); uv spans `uv`.
     void AddOverlayQuad(const Rect& pixels, Color color, const Texture* texture = nullptr,
                         Rect uv = Rect(0, 0, 1, 1));
@@ -58,13 +65,16 @@ private:
         uint32_t first;  // index of its first vertex in worldVerts_
         const Texture* texture;
     };
-    void AppendBatch(const Texture* texture, uint32_t first, uint32_t count);
+    void AppendBatch(const Texture* texture, uint32_t first, uint32_t count, int clip);
 
     std::vector<DrawVertex> worldVerts_;
     std::vector<WorldTri> world_;
     std::vector<uint32_t> order_;
     std::vector<DrawVertex> overlay_;
     std::vector<const Texture*> overlayTextures_;  // one per overlay triangle
+    std::vector<int> overlayClips_;                 // one per overlay triangle
+    std::vector<Rect> clips_;
+    int currentClip_ = -1;
     std::vector<DrawVertex> built_;
     std::vector<Batch> batches_;
     bool sorted_ = false;

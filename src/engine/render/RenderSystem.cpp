@@ -152,7 +152,10 @@ void RenderSystem::DrawOverlay() {
     for (ScreenText* t : ScreenText::All()) t->Paint(painter);
     // A painter may add or remove painters; iterate over a snapshot.
     std::vector<Painter> snapshot = painters_;
-    for (const Painter& p : snapshot) p.fn(painter);
+    for (const Painter& p : snapshot) {
+        p.fn(painter);
+        painter.ClearClip();  // one painter's clip never hides the next one's drawing
+    }
     DebugOverlay::Paint(painter);
     list_.Build();
     stats_.overlayTriangles = list_.OverlayTriangleCount();

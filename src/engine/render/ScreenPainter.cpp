@@ -46,6 +46,26 @@ void ScreenPainter::DrawLine(Vector2 a, Vector2 b, float width, Color color) {
     FillQuad(corners, colors);
 }
 
+void ScreenPainter::DrawTextureQuad(const Vector2 p[4], const Texture* t, Color tint, Rect uv) {
+    // Texture v grows upwards, the backend's downwards.
+    const float u0 = uv.xMin(), u1 = uv.xMax(), v0 = 1.0f - uv.yMin(), v1 = 1.0f - uv.yMax();
+    const float us[4] = {u0, u0, u1, u1}, vs[4] = {v0, v1, v1, v0};
+    DrawVertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vector2 f = Flip(p[i]);
+        v[i] = DrawVertex::Make(f.x, f.y, tint, us[i], vs[i]);
+    }
+    list_.AddOverlayTriangle(v[0], v[1], v[2], t);
+    list_.AddOverlayTriangle(v[0], v[2], v[3], t);
+}
+
+void ScreenPainter::SetClip(const Rect& r) {
+    Rect px(r.x, height_ - r.yMax(), r.width, r.height);
+    list_.SetOverlayClip(&px);
+}
+
+void ScreenPainter::ClearClip() { list_.SetOverlayClip(nullptr); }
+
 Vector2 ScreenPainter::DrawText(const std::string& text, Vector2 pos, int size, Color color, TextAnchor anchor,
                                 FontStyle style) {
     auto tex = TextRasterizer::Main().Get(text, size, style);

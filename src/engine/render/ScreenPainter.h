@@ -30,6 +30,14 @@ public:
     // Corners in order around the quad, one colour each.
     void FillQuad(const Vector2 corners[4], const Color colors[4]);
     void DrawLine(Vector2 from, Vector2 to, float width, Color color);
+    // A textured quad of any shape (rotated, scaled images and text): corners in
+    // order bottom-left, top-left, top-right, bottom-right of the picture.
+    void DrawTextureQuad(const Vector2 corners[4], const Texture* texture, Color tint = Color::white(),
+                         Rect uv = Rect(0, 0, 1, 1));
+    // What follows is clipped to `rect` (screen pixels, y up), as a scroll view
+    // clips its content; ClearClip ends it. Clips do not nest: the last one holds.
+    void SetClip(const Rect& rect);
+    void ClearClip();
     // Returns the size of the drawn text (zero without a font). `size` in pixels.
     Vector2 DrawText(const std::string& text, Vector2 position, int size, Color color,
                      TextAnchor anchor = TextAnchor::UpperLeft, FontStyle style = FontStyle::Normal);

@@ -297,14 +297,33 @@ void SdlBackend::Draw(const DrawList& list) {
     const auto& verts = list.Vertices();
     if (verts.empty()) return;
     const SDL_Vertex* base = reinterpret_cast<const SDL_Vertex*>(verts.data());
+    // The pass's own clip (a camera viewport) is restored after clipped batches.
+    SDL_Rect outer;
+    SDL_RenderGetClipRect(renderer_, &outer);
+    const bool hadOuter = SDL_RenderIsClipEnabled(renderer_);
+    int clip = -1;
     for (const DrawList::Batch& b : list.Batches()) {
+        if (b.clip != clip) {
+            clip = b.clip;
+            if (clip < 0) {
+                SDL_RenderSetClipRect(renderer_, hadOuter ? &outer : nullptr);
+            } else {
+                const Rect& r = list.Clips()[clip];
+                SDL_Rect cr{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                            static_cast<int>(r.height)};
+                SDL_RenderSetClipRect(renderer_, &cr);
+            }
+        }
+        // Nothing shows through an empty clip (SDL would take it as "no clip").
+        if (clip >= 0 && (list.Clips()[clip].width < 1 || list.Clips()[clip].height < 1)) continue;
         SDL_Texture* tex = b.texture ? NativeFor(b.texture) : nullptr;
         if (b.texture && !tex) continue;  // a texture we cannot draw: skip, never draw garbage
         if (SDL_RenderGeometry(renderer_, tex, base + b.firstVertex, static_cast<int>(b.vertexCount), nullptr, 0) != 0) {
             Log::Error("Render: SDL_RenderGeometry failed: " + SdlError());
-            return;
+            break;
         }
     }
+    if (clip >= 0) SDL_RenderSetClipRect(renderer_, hadOuter ? &outer : nullptr);
 }
 
 void SdlBackend::EndFrame() {

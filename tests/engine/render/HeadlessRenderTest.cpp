@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ScreenPainter.h"
 #include "engine/render/ScreenText.h"
+#include "engine/render/Texture2D.h"
 
 using namespace engine;
 using namespace rendertest;
@@ -125,4 +126,27 @@ TEST_F(RenderTest, SaveScreenshotFailuresAreLoggedNotFatal) {
     std::string ok = File("black.png");
     EXPECT_TRUE(RenderSystem::Main().SaveScreenshot(ok));
     EXPECT_TRUE(Near(Png(ok).at(10, 10), Color::black()));
+}
+
+TEST_F(RenderTest, OverlayClipAndRotatedTexturedQuads) {
+    MakeCamera({0, 0, -10}, Color::black());
+    auto white = std::make_shared<Texture2D>(4, 4);  // all white
+    int first = RenderSystem::Main().AddOverlayPainter([](ScreenPainter& p) {
+        p.SetClip(Rect(0, 0, 50, 50));
+        p.FillRect(Rect(0, 0, 100, 100), Color::red());  // only the clipped corner shows
+    });
+    int second = RenderSystem::Main().AddOverlayPainter(
+        [white](ScreenPainter& p) {
+            // A diamond: the square (150,150)-(190,190) turned 45 degrees.
+            Vector2 c[4] = {{170, 142}, {142, 170}, {170, 198}, {198, 170}};
+            p.DrawTextureQuad(c, white.get(), Color::green());
+        },
+        1);
+    Png png(Shot("clip.png"));
+    RenderSystem::Main().RemoveOverlayPainter(first);
+    RenderSystem::Main().RemoveOverlayPainter(second);
+    EXPECT_TRUE(Near(png.at(25, kH - 25), Color::red()));
+    EXPECT_TRUE(Near(png.at(75, kH - 75), Color::black())) << "outside the clip";
+    EXPECT_TRUE(Near(png.at(170, kH - 170), Color::green())) << "the diamond's centre, drawn after the clip ended";
+    EXPECT_TRUE(Near(png.at(145, kH - 145), Color::black())) << "a corner of the square outside the diamond";
 }
