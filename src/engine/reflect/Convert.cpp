@@ -177,6 +177,10 @@ Value FromText(const std::string& text, const Type* to) {
 
 }  // namespace
 
+void CheckTextLength(size_t bytes) {
+    if (bytes > kMaxTextBytes) throw ReflectError(ErrorKind::Overflow, "Text is too long.");
+}
+
 bool Convert::HasGeneralConversion(const Type* t) { return t && (IsConvertibleCode(t->Code()) || t->IsEnum()); }
 
 Value Convert::ChangeType(const Value& v, const Type* to) {

@@ -17,6 +17,13 @@ namespace engine::reflect {
 
 class Type;
 
+// The longest text (in bytes) a script may build: doubling a text in a loop
+// must fail as a script error long before it exhausts memory.
+constexpr size_t kMaxTextBytes = size_t{1} << 24;
+
+// Fails with "Text is too long." when `bytes` exceeds kMaxTextBytes.
+void CheckTextLength(size_t bytes);
+
 class Convert {
 public:
     // Whether values of `t` take part in the general conversion.

@@ -208,6 +208,7 @@ void InstallString(BuiltinTypes& b) {
             while ((at = s.find(from, pos)) != std::string::npos) {
                 out.append(s, pos, at - pos);
                 out += to;
+                CheckTextLength(out.size());
                 pos = at + from.size();
             }
             out.append(s, pos, std::string::npos);
@@ -229,7 +230,10 @@ void InstallString(BuiltinTypes& b) {
             return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
         })
         .StaticMethod("IsNullOrEmpty", [](const Value& v) { return v.IsNull() || v.AsString().empty(); })
-        .StaticMethod("Concat", [](std::string a, std::string b2) { return a + b2; });
+        .StaticMethod("Concat", [](std::string a, std::string b2) {
+            CheckTextLength(a.size() + b2.size());
+            return a + b2;
+        });
 }
 
 }  // namespace

@@ -131,6 +131,13 @@ TEST_F(ConversionsOperation, FixedFailureMessages) {
     }
 }
 
+TEST_F(ConversionsOperation, TextCannotGrowWithoutBound) {
+    Value s = S("ab");
+    for (int i = 0; i < 23; ++i) s = Op(s, "+", s);  // 2^24 bytes: still allowed
+    EXPECT_EQ(s.AsString().size(), size_t{1} << 24);
+    EXPECT_EQ(Fail(s, "+", S("x")), "Text is too long.");
+}
+
 TEST_F(ConversionsOperation, GameTypeOperatorsOnTheLeftOnly) {
     Value money = Box(std::make_shared<fixtures::Money>(100));
     Value sum = Op(money, "+", I(5));  // the Int64 is converted to the Int32 parameter

@@ -165,7 +165,11 @@ Value TypeConversions::Operation(const Value& a, const Value& b, std::string_vie
     const Type* tb = b.GetType();
     // 3: text.
     if (ta->IsString() || tb->IsString()) {
-        if (operatorStr == "+") return Value::String(ToText(a) + ToText(b));
+        if (operatorStr == "+") {
+            std::string left = ToText(a), right = ToText(b);
+            engine::reflect::CheckTextLength(left.size() + right.size());
+            return Value::String(left + right);
+        }
         if (operatorStr == "==") return Value::Boolean(ToText(a) == ToText(b));
         if (operatorStr == "!=") return Value::Boolean(ToText(a) != ToText(b));
         throw ScriptException("Unhandled string operator");
