@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -51,6 +52,8 @@ CameraProjection Camera::Projection() const {
     p.aspectOverride = aspectOverride_;
     return p;
 }
+
+bool Camera::Render() { return RenderSystem::Main().RenderCamera(*this); }
 
 Camera* Camera::main() {
     // The oldest one, so the answer does not depend on enable order.

@@ -63,6 +63,10 @@ public:
     Ray ScreenPointToRay(Vector3 screen) const { return ScreenPointToRay(Vector2(screen.x, screen.y)); }
     Ray ViewportPointToRay(Vector2 vp) const { return Projection().ViewportPointToRay(vp); }
 
+    // Draws this camera now (usually into its target texture), even when it is
+    // disabled; false when nothing is open to draw with.
+    bool Render();
+
     // The oldest enabled camera tagged "MainCamera", else null.
     static Camera* main();
     // Enabled cameras on active objects, sorted by depth (stable).

@@ -45,13 +45,37 @@ void ParticleSystem::Start() {
     // can still turn playOnAwake off right after AddComponent.
     if (!woke_) {
         woke_ = true;
-        if (main.playOnAwake) Play();
+        if (main.playOnAwake) PlayOne();  // each system of a tree starts on its own
     }
 }
 
 void ParticleSystem::RemapReferences(const CloneMap& map) { shape.meshRenderer = map.Remap(shape.meshRenderer); }
 
-void ParticleSystem::Play() {
+template <class Fn>
+void ParticleSystem::ForTree(bool withChildren, Fn fn) {
+    if (!withChildren || !gameObject()) {
+        fn(*this);
+        return;
+    }
+    for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>(true)) fn(*ps);
+}
+
+void ParticleSystem::Play(bool withChildren) { ForTree(withChildren, [](ParticleSystem& p) { p.PlayOne(); }); }
+void ParticleSystem::Pause(bool withChildren) { ForTree(withChildren, [](ParticleSystem& p) { p.PauseOne(); }); }
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+    ForTree(withChildren, [behavior](ParticleSystem& p) { p.StopOne(behavior); });
+}
+void ParticleSystem::Clear(bool withChildren) { ForTree(withChildren, [](ParticleSystem& p) { p.particles_.clear(); }); }
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (playing_ || !particles_.empty()) return true;
+    if (!withChildren || !gameObject()) return false;
+    for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>(true))
+        if (ps->playing_ || !ps->particles_.empty()) return true;
+    return false;
+}
+
+void ParticleSystem::PlayOne() {
     woke_ = true;
     if (paused_) {
         paused_ = false;
@@ -67,11 +91,11 @@ void ParticleSystem::Play() {
     burstRolled_.assign(emission.bursts.size(), 0);
 }
 
-void ParticleSystem::Pause() {
+void ParticleSystem::PauseOne() {
     if (playing_) paused_ = true;
 }
 
-void ParticleSystem::Stop(ParticleSystemStopBehavior behavior) {
+void ParticleSystem::StopOne(ParticleSystemStopBehavior behavior) {
     emitting_ = false;
     paused_ = false;
     if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) {
@@ -82,8 +106,6 @@ void ParticleSystem::Stop(ParticleSystemStopBehavior behavior) {
     }
     time_ = 0;
 }
-
-void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) EmitOne();
@@ -282,11 +304,13 @@ void ParticleSystem::Draw(RenderContext& ctx) {
     const Vector3 right = cam.rotation * Vector3::right(), up = cam.rotation * Vector3::up();
     const bool local = main.simulationSpace == ParticleSystemSimulationSpace::Local;
     const Matrix4x4& m = transform()->localToWorldMatrix();
+    Vector3 ls = transform()->lossyScale();
+    const float scale = std::max({std::fabs(ls.x), std::fabs(ls.y), std::fabs(ls.z)});
     const Vector2 uv0[3] = {{0, 0}, {0, 1}, {1, 1}}, uv1[3] = {{0, 0}, {1, 1}, {1, 0}};
     MarkVisible(true);
     for (const Particle& p : particles_) {
         Vector3 c = local ? m.MultiplyPoint3x4(p.position) : p.position;
-        float h = CurrentSize(p) * 0.5f;
+        float h = CurrentSize(p) * scale * 0.5f;
         if (h <= 0) continue;
         Color col = CurrentColor(p) * s.color;
         Vector3 r = right * h, u = up * h;

@@ -2,7 +2,8 @@
 // Particles: emitted over time and in bursts from a shape (sphere, cone, box,
 // circle or a mesh's surface), moved by their speed and gravity, coloured and
 // sized over their life, and drawn as camera-facing quads with the renderer's
-// material (unlit; "_Color" and "_MainTex" apply).
+// material (unlit; "_Color" and "_MainTex" apply). Sizes scale with the object's
+// world scale, so a copy scaled up shows bigger particles.
 //
 // With playOnAwake the system starts playing before its first frame (Start).
 // Play starts (or resumes) the cycle; Stop ends emission and, with
@@ -36,10 +37,15 @@ public:
     // Gravity at gravityModifier 1, world units per second squared, downwards.
     static constexpr float kGravity = 9.81f;
 
-    void Play();
-    void Pause();
-    void Stop(ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
-    void Clear();
+    // With `withChildren`, the particle systems below this object (inactive ones
+    // included) get the same call.
+    void Play(bool withChildren = true);
+    void Pause(bool withChildren = true);
+    void Stop(bool withChildren = true,
+              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Clear(bool withChildren = true);
+    // Playing or still showing particles.
+    bool IsAlive(bool withChildren = true) const;
     // Emits `count` particles now, whether playing or not (up to maxParticles).
     void Emit(int count);
     // Advances the simulation by `seconds` (Update does this every frame).
@@ -77,6 +83,10 @@ protected:
     bool ReceivesFrameCalls() const override { return true; }
 
 private:
+    template <class Fn> void ForTree(bool withChildren, Fn fn);
+    void PlayOne();
+    void PauseOne();
+    void StopOne(ParticleSystemStopBehavior behavior);
     float Next01();
     void EmitOne();
     void ShapePoint(Vector3& localPos, Vector3& localDir);

@@ -88,14 +88,32 @@ void RenderSystem::RenderFrame() {
     ++frames_;
 }
 
-void RenderSystem::DrawCamera(Camera& cam) {
+bool RenderSystem::RenderCamera(Camera& cam) {
+    SdlBackend& b = SdlBackend::Main();
+    if (!b.isOpen()) return false;
+    lighting_ = RenderSettings::CurrentLighting();
+    bool ok = DrawCamera(cam);
+    b.SetTarget(nullptr);
+    b.SetClip(nullptr);
+    return ok;
+}
+
+bool RenderSystem::ClearRenderTexture(RenderTexture& rt, Color color) {
+    SdlBackend& b = SdlBackend::Main();
+    if (!b.isOpen() || !b.SetTarget(&rt)) return false;
+    b.Clear(color);
+    b.SetTarget(nullptr);
+    return true;
+}
+
+bool RenderSystem::DrawCamera(Camera& cam) {
     SdlBackend& b = SdlBackend::Main();
     RenderTexture* rt = cam.targetTexture.get();
-    if (!b.SetTarget(rt)) return;
+    if (!b.SetTarget(rt)) return false;
     const float targetH = static_cast<float>(rt ? rt->height() : b.height());
     CameraProjection proj = cam.Projection();
     const Rect& pr = proj.pixelRect;
-    if (pr.width <= 0 || pr.height <= 0) return;
+    if (pr.width <= 0 || pr.height <= 0) return false;
     Rect clip(pr.x, targetH - pr.yMax(), pr.width, pr.height);
     b.SetClip(&clip);
     switch (cam.clearFlags) {
@@ -143,6 +161,7 @@ void RenderSystem::DrawCamera(Camera& cam) {
     stats_.worldTriangles += list_.WorldTriangleCount();
     stats_.batches += list_.Batches().size();
     b.Draw(list_);
+    return true;
 }
 
 void RenderSystem::DrawOverlay() {

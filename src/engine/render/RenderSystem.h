@@ -21,6 +21,7 @@
 namespace engine {
 
 class Camera;
+class RenderTexture;
 class ScreenPainter;
 
 struct RenderStats {
@@ -53,6 +54,13 @@ public:
     // Draws the frame (the frame driver's render hook).
     void RenderFrame();
 
+    // Draws one camera now, outside the frame's own pass (a preview camera that
+    // films on demand, usually into its target texture; the camera need not be
+    // enabled). False when nothing is open or the target cannot be drawn into.
+    bool RenderCamera(Camera& camera);
+    // Fills a render texture with one colour (creating it in the backend if needed).
+    bool ClearRenderTexture(RenderTexture& texture, Color color);
+
     // PNG of the last drawn frame. False (logged) when nothing was drawn or the
     // file cannot be written.
     bool SaveScreenshot(const std::string& path);
@@ -71,7 +79,7 @@ public:
 
 private:
     RenderSystem() = default;
-    void DrawCamera(Camera& camera);
+    bool DrawCamera(Camera& camera);
     void DrawOverlay();
 
     struct Painter {

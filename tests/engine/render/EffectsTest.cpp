@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenPainter.h"
@@ -125,7 +126,7 @@ TEST_F(EffectsTest, ParticlesEmitByRateAndBurstsAndStop) {
     EXPECT_EQ(ps->particleCount(), 20 + 7 + 6) << "the cycle ended at 2 s without loop";
     EXPECT_FALSE(ps->isEmitting());
     EXPECT_TRUE(ps->isPlaying()) << "alive particles keep it playing";
-    ps->Stop(ParticleSystemStopBehavior::StopEmittingAndClear);
+    ps->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
     EXPECT_EQ(ps->particleCount(), 0);
     EXPECT_FALSE(ps->isPlaying());
 }
@@ -329,4 +330,76 @@ TEST_F(EffectsTest, HeadlessScreenshotOfMeshLineAndParticles) {
         }
     EXPECT_GT(pink, 50) << "particles above the cube";
     EXPECT_TRUE(Near(png.at(3, kH - 3), Color(0.05f, 0.05f, 0.1f, 1)));
+}
+
+TEST_F(EffectsTest, PlayAndStopReachChildSystems) {
+    ParticleSystem* root = MakeParticles("Burst", {});
+    auto* childGo = GameObject::Create("Child", root->transform());
+    auto* child = childGo->AddComponent<ParticleSystem>();
+    for (ParticleSystem* ps : {root, child}) {
+        ps->main.playOnAwake = false;
+        ps->main.startLifetime = 10;
+        ps->emission.rateOverTime = 0;
+        ps->emission.bursts = {{0, 5}};
+    }
+    root->Play(false);
+    EXPECT_TRUE(root->isPlaying());
+    EXPECT_FALSE(child->isPlaying());
+    root->Play();
+    EXPECT_TRUE(child->isPlaying());
+    root->Simulate(0.1f);
+    child->Simulate(0.1f);
+    EXPECT_EQ(child->particleCount(), 5);
+    root->Stop();
+    EXPECT_FALSE(child->isEmitting());
+    EXPECT_TRUE(root->IsAlive()) << "stopped, particles still showing";
+    root->Clear();
+    EXPECT_EQ(child->particleCount(), 0);
+    root->Simulate(0.1f);
+    child->Simulate(0.1f);
+    EXPECT_FALSE(root->IsAlive());
+}
+
+TEST_F(EffectsTest, ParticleQuadsGrowWithTheObjectsScale) {
+    MakeCamera({0, 0, -10}, Color::black());
+    ParticleSystem* ps = MakeParticles("Big", {});
+    ps->main.playOnAwake = false;
+    ps->main.startSpeed = 0;
+    ps->main.startSize = 1;
+    ps->main.startColor = Color::white();
+    ps->shape.enabled = false;
+    ps->Emit(1);
+    auto countWhite = [](const Png& png) {
+        int n = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x) n += png.at(x, y).r > 200 ? 1 : 0;
+        return n;
+    };
+    int small = countWhite(Png(Shot("size1.png")));
+    ps->transform()->SetLocalScale({3, 3, 3});
+    int big = countWhite(Png(Shot("size3.png")));
+    EXPECT_GT(small, 20);
+    EXPECT_NEAR(static_cast<float>(big) / small, 9.0f, 1.5f);
+}
+
+TEST_F(EffectsTest, CamerasRenderOnDemandIntoTextures) {
+    auto rt = std::make_shared<RenderTexture>(32, 32);
+    EXPECT_TRUE(RenderSystem::Main().ClearRenderTexture(*rt, Color::white()));
+    auto* go = GameObject::Create("Booth Camera");
+    go->transform()->SetPosition({50, 0, -5});
+    auto* booth = go->AddComponent<Camera>();
+    booth->targetTexture = rt;
+    booth->backgroundColor = Color::red();
+    booth->SetEnabled(false);  // films only when asked
+    // The main view shows the texture on a quad; the booth sees nothing else.
+    MakeCamera({0, 0, -10}, Color::black());
+    auto mat = Unlit(Color::white());
+    mat->SetMainTexture(rt);
+    MakeMesh("Screen", PrimitiveMesh::Quad(4, 4), mat, {0, 0, 0});
+    Png before(Shot("before.png"));
+    EXPECT_TRUE(Near(before.at(kW / 2, kH / 2), Color::white(), 6)) << "the cleared texture";
+    EXPECT_TRUE(booth->Render());
+    Png after(Shot("after.png"));
+    EXPECT_TRUE(Near(after.at(kW / 2, kH / 2), Color::red(), 6)) << "what the booth filmed";
+    EXPECT_EQ(RenderSystem::Main().lastStats().cameras, 1u) << "a disabled camera stays out of the frame";
 }
