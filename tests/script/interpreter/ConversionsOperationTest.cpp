@@ -131,6 +131,19 @@ TEST_F(ConversionsOperation, FixedFailureMessages) {
     }
 }
 
+TEST_F(ConversionsOperation, LiteralQuirksCarryIntoArithmetic) {
+    Value five = TypeConversions::ParseLitteral("5f");
+    Value r = Op(five, "/", TypeConversions::ParseLitteral("2"));
+    EXPECT_EQ(r.GetType(), Builtins().Int64);
+    EXPECT_EQ(r.AsInt64(), 2);
+    Value half = Op(TypeConversions::ParseLitteral("1.5f"), "*", TypeConversions::ParseLitteral("2"));
+    EXPECT_EQ(half.GetType(), Builtins().Double);
+    EXPECT_EQ(half.AsDouble(), 3.0);
+    Value neg = Op(Value::Int32(0), "-", TypeConversions::ParseLitteral("7"));  // unary minus
+    EXPECT_EQ(neg.GetType(), Builtins().Int64);
+    EXPECT_EQ(neg.AsInt64(), -7);
+}
+
 TEST_F(ConversionsOperation, TextCannotGrowWithoutBound) {
     Value s = S("ab");
     for (int i = 0; i < 23; ++i) s = Op(s, "+", s);  // 2^24 bytes: still allowed
