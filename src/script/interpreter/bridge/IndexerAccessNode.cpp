@@ -1,0 +1,112 @@
+#include "script/interpreter/bridge/IndexerAccessNode.h"
+
+#include "engine/reflect/ReflectError.h"
+#include "script/interpreter/runtime/ExecutionContext.h"
+#include "script/interpreter/runtime/ScriptContext.h"
+#include "script/interpreter/values/ScriptException.h"
+#include "script/interpreter/values/TypeConversions.h"
+
+namespace WexScript {
+
+using engine::reflect::ArrayObject;
+using engine::reflect::AsArray;
+using engine::reflect::ErrorKind;
+using engine::reflect::ReflectError;
+
+IndexerAccessNode::~IndexerAccessNode() { ScriptContext::RemoveFromCleanupList(this); }
+
+void IndexerAccessNode::Children(std::vector<const ASTNode*>& out) const {
+    out.push_back(variable.get());
+    for (const NodePtr& i : indicesExpression) out.push_back(i.get());
+}
+
+std::vector<int32_t> IndexerAccessNode::ArrayIndices(ExecutionContext& context) {
+    std::vector<int32_t> out;
+    out.reserve(indicesExpression.size());
+    for (const NodePtr& i : indicesExpression) out.push_back(engine::reflect::Convert::ToInt32(Require(i).Evaluate(context)));
+    return out;
+}
+
+void IndexerAccessNode::ResolveIndexerProperty(const Type* varType, const std::vector<Value>& indices) {
+    if (_indexerProperty) return;
+    std::vector<const Type*> types = TypeConversions::GetTypes(indices);
+    _indexerProperty = TypeConversions::ResolveIndexer(varType, types);
+    if (!_indexerProperty)
+        throw ScriptException("Unresolved indexer on " + varType->FullName() + " with parametters " + TypeList(indices));
+}
+
+std::vector<Value> IndexerAccessNode::ResolveIndices(ExecutionContext& context, const Value& container) {
+    std::vector<Value> indices;
+    indices.reserve(indicesExpression.size());
+    for (const NodePtr& i : indicesExpression) indices.push_back(Require(i).Evaluate(context));
+    ResolveIndexerProperty(container.GetType(), indices);
+    const auto& params = _indexerProperty->indexParams;
+    for (size_t k = 0; k < indices.size() && k < params.size(); ++k)
+        indices[k] = TypeConversions::ConvertType(indices[k], params[k].type.Get());
+    // An index left out takes its parameter's default, as a call does.
+    for (size_t k = indices.size(); k < params.size(); ++k) indices.push_back(params[k].defaultValue);
+    return indices;
+}
+
+Value IndexerAccessNode::_Evaluate(ExecutionContext& context) {
+    Value container = Require(variable).Evaluate(context);
+    if (container.IsNull()) {
+        if (nullConditional) return Value();
+        ThrowNullReference();
+    }
+    Value value;
+    bool isArray = false;
+    std::vector<int32_t> intIndices;
+    std::vector<Value> indices;
+    if (ArrayObject* array = AsArray(container)) {
+        isArray = true;
+        intIndices = ArrayIndices(context);
+        value = array->Get(intIndices);
+    } else {
+        indices = ResolveIndices(context, container);
+        if (!_indexerProperty->CanRead()) throw ReflectError(ErrorKind::Argument, "Property get method not found.");
+        value = _indexerProperty->get(container, indices);
+    }
+    if (!value.IsNull() && TypeConversions::isStruct(value.GetType())) {
+        _arrayCached = container;
+        _intIndicesCached = isArray ? std::move(intIndices) : std::vector<int32_t>();
+        _indicesCached = isArray ? std::vector<Value>() : std::move(indices);
+        ScriptContext::AddToCLeanupList(this);
+    }
+    return value;
+}
+
+Value IndexerAccessNode::_Set(const Value& value, ExecutionContext& context) {
+    Value container = Require(variable).Evaluate(context);
+    if (container.IsNull()) ThrowNullReference();
+    if (ArrayObject* array = AsArray(container)) {
+        std::vector<int32_t> intIndices = ArrayIndices(context);
+        const Type* element = container.GetType()->ElementType();
+        array->Set(intIndices, TypeConversions::ConvertType(value, element));
+        return value;
+    }
+    std::vector<Value> indices = ResolveIndices(context, container);
+    if (!_indexerProperty->CanWrite()) throw ReflectError(ErrorKind::Argument, "Property set method not found.");
+    Value converted = TypeConversions::ConvertType(value, _indexerProperty->propertyType.Get());
+    _indexerProperty->set(container, indices, converted);
+    return converted;
+}
+
+void IndexerAccessNode::SetBack(const Value& value) {
+    if (_arrayCached.IsNull()) return;
+    if (ArrayObject* array = AsArray(_arrayCached)) {
+        if (_intIndicesCached.empty()) return;
+        array->Set(_intIndicesCached, value);
+        Cleanup();
+        return;
+    }
+    if (_indexerProperty && _indexerProperty->CanWrite()) _indexerProperty->set(_arrayCached, _indicesCached, value);
+}
+
+void IndexerAccessNode::Cleanup() {
+    _arrayCached = Value();
+    _intIndicesCached.clear();
+    _indicesCached.clear();
+}
+
+}  // namespace WexScript

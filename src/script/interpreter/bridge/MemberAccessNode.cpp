@@ -1,0 +1,92 @@
+#include "script/interpreter/bridge/MemberAccessNode.h"
+
+#include "engine/reflect/ReflectError.h"
+#include "engine/reflect/ValueTraits.h"
+#include "script/interpreter/bridge/IndexerAccessNode.h"
+#include "script/interpreter/runtime/ExecutionContext.h"
+#include "script/interpreter/runtime/SceneBridge.h"
+#include "script/interpreter/values/ScriptException.h"
+#include "script/interpreter/values/TypeConversions.h"
+
+namespace WexScript {
+
+using engine::reflect::Builtins;
+using engine::reflect::ErrorKind;
+using engine::reflect::ReflectError;
+
+std::string MemberAccessNode::ErrorContext() const {
+    std::string out = name.empty() ? std::string("(null)") : name;
+    if (hasGenericParametters) {
+        out += "<";
+        for (size_t i = 0; i < genericParametters.size(); ++i) {
+            if (i) out += ", ";
+            out += genericParametters[i] ? genericParametters[i]->FullName() : std::string("null");
+        }
+        out += ">";
+    }
+    return out;
+}
+
+void MemberAccessNode::Target(ExecutionContext& context, Value& instance, const Type*& type) {
+    if (!variable) throw ScriptException("Unresolved variable for member access " + name);
+    Value v = variable->Evaluate(context);
+    if (v.IsNull()) ThrowNullReference();
+    if (v.GetType() == Builtins().TypeType) {
+        instance = Value();
+        type = v.AsType();
+        if (!type) ThrowNullReference();
+        return;
+    }
+    if (!v.IsAlive()) engine::reflect::ThrowDestroyed(v.GetType());
+    instance = v;
+    type = v.GetType();
+}
+
+Value MemberAccessNode::_Evaluate(ExecutionContext& context) {
+    Value instance;
+    const Type* type = nullptr;
+    Target(context, instance, type);
+    if (const FieldInfo* f = type->GetField(name)) return f->get(instance);
+    if (const PropertyInfo* p = type->GetProperty(name)) {
+        if (!p->CanRead()) throw ReflectError(ErrorKind::Argument, "Property get method not found.");
+        return p->get(instance, {});
+    }
+    for (const Type* t = type; t; t = t->BaseType()) {
+        std::shared_ptr<MethodDesc> group = TypeConversions::ResolveMethod(t, name);
+        if (group->overloads.empty()) continue;
+        context.callerInstance = instance;
+        return MethodDesc::ToValue(group);
+    }
+    if (!instance.IsNull() && SceneBridge::GetComponent) {
+        Value component;
+        if (SceneBridge::GetComponent(instance, name, component)) return component;
+    }
+    throw ScriptException("Invalid Member " + name + " on " + type->FullName());
+}
+
+Value MemberAccessNode::_Set(const Value& value, ExecutionContext& context) {
+    Value instance;
+    const Type* type = nullptr;
+    Target(context, instance, type);
+    Value converted;
+    if (const FieldInfo* f = type->GetField(name)) {
+        if (!f->set) throw ReflectError(ErrorKind::Argument, "Cannot set the read-only field " + name + ".");
+        converted = TypeConversions::ConvertType(value, f->fieldType.Get());
+        f->set(instance, converted);
+    } else if (const PropertyInfo* p = type->GetProperty(name)) {
+        if (!p->CanWrite()) throw ReflectError(ErrorKind::Argument, "Property set method not found.");
+        converted = TypeConversions::ConvertType(value, p->propertyType.Get());
+        p->set(instance, {}, converted);
+    } else {
+        throw ScriptException("Cannot set member " + name + " of " + type->FullName());
+    }
+    WriteBackStruct(instance, context);
+    return converted;
+}
+
+void MemberAccessNode::WriteBackStruct(const Value& parent, ExecutionContext&) {
+    auto* indexer = dynamic_cast<IndexerAccessNode*>(variable.get());
+    if (indexer && !parent.IsNull() && TypeConversions::isStruct(parent.GetType())) indexer->SetBack(parent);
+}
+
+}  // namespace WexScript

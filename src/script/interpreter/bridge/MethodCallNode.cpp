@@ -1,0 +1,67 @@
+#include "script/interpreter/bridge/MethodCallNode.h"
+
+#include "script/interpreter/bridge/MemberAccessNode.h"
+#include "script/interpreter/runtime/ExecutionContext.h"
+#include "script/interpreter/runtime/ICallable.h"
+#include "script/interpreter/values/ScriptException.h"
+#include "script/interpreter/values/TypeConversions.h"
+
+namespace WexScript {
+
+void MethodCallNode::Children(std::vector<const ASTNode*>& out) const {
+    out.push_back(method.get());
+    for (const NodePtr& p : parametters) out.push_back(p.get());
+}
+
+std::string MethodCallNode::ErrorContext() const {
+    return (_methodInfo ? _methodInfo->ToString() : std::string("Unresolved Method")) + " Params(" +
+           std::to_string(parametters.size()) + ")";
+}
+
+void MethodCallNode::ResolveMethodInfo(const std::vector<Value>& paramsValues, const MethodDesc& methodObj, std::span<const Type* const> genericParams) {
+    std::vector<const Type*> types = TypeConversions::GetTypes(paramsValues);
+    _methodInfo = methodObj.resolveMethod(types, genericParams, nullptr);
+}
+
+Value MethodCallNode::_Evaluate(ExecutionContext& context) {
+    std::vector<Value> args;
+    args.reserve(parametters.size());
+    for (const NodePtr& p : parametters) args.push_back(Require(p).Evaluate(context));
+    Value target = Require(method).Evaluate(context);
+
+    if (ICallable* callable = ICallable::FromValue(target)) {
+        try {
+            return callable->Call(context.ParentScriptContext(), args);
+        } catch (...) {
+            throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " + TypeList(args),
+                                  std::current_exception());
+        }
+    }
+    if (target.IsNull()) throw ScriptException("Unresolved Method on null with parametters " + TypeList(args));
+    MethodDesc* group = MethodDesc::FromValue(target);
+    if (!group) throw ScriptException("Unresolved Method on " + SafeTostring(target, "null") + " with parametters " + TypeList(args));
+    if (group->overloads.empty()) throw ScriptException("Missing Method " + group->ToString());
+
+    std::span<const Type* const> generic;
+    if (auto* access = dynamic_cast<const MemberAccessNode*>(method.get())) generic = access->genericParametters;
+    if (!_methodInfo) ResolveMethodInfo(args, *group, generic);
+    if (!_methodInfo)
+        throw ScriptException("Unresolved Signature " + group->ToString() + " with parametters " + TypeList(args));
+
+    const MethodInfo& m = *_methodInfo;
+    std::vector<Value> values;
+    values.reserve(m.params.size());
+    for (size_t i = 0; i < m.params.size(); ++i) {
+        if (i < args.size()) values.push_back(TypeConversions::ConvertType(args[i], m.params[i].type.Get()));
+        else values.push_back(m.params[i].defaultValue);
+    }
+    Value instance = m.isStatic ? Value() : context.callerInstance;
+    try {
+        return m.invoke(instance, values);
+    } catch (...) {
+        throw ScriptException("Method call failed " + group->ToString() + " with parametters " + TypeList(args),
+                              std::current_exception());
+    }
+}
+
+}  // namespace WexScript

@@ -1,0 +1,30 @@
+#pragma once
+// «variable op expression» for "=" and the compound operators "+=", "-=",
+// "*=", "/=", "&=", "|="; "%=", "^=", "<<=" and ">>=" fail. A compound
+// assignment evaluates its target twice: once to read, once to store.
+#include <string>
+
+#include "script/interpreter/runtime/ASTNode.h"
+
+namespace WexScript {
+
+class AssignmentNode : public ASTNode {
+public:
+    AssignmentNode(int line, NodePtr target, std::string op, NodePtr expr)
+        : ASTNode(line), operatorStr(std::move(op)), variable(std::move(target)), expression(std::move(expr)) {}
+    std::string_view NodeName() const override { return "AssignmentNode"; }
+    void Children(std::vector<const ASTNode*>& out) const override {
+        out.push_back(variable.get());
+        out.push_back(expression.get());
+    }
+
+    std::string operatorStr;
+    NodePtr variable;
+    NodePtr expression;
+
+protected:
+    Value _Evaluate(ExecutionContext& context) override;
+    std::string ErrorContext() const override { return "Operator: " + operatorStr; }
+};
+
+}  // namespace WexScript

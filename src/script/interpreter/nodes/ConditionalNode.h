@@ -1,0 +1,27 @@
+#pragma once
+// An if statement: the branch taken runs in a plain child frame, so names it
+// declares end with it.
+#include "script/interpreter/runtime/ASTNode.h"
+
+namespace WexScript {
+
+class ConditionalNode : public ASTNode {
+public:
+    ConditionalNode(int line, NodePtr c, NodePtr t, NodePtr e = nullptr)
+        : ASTNode(line), conditionExpression(std::move(c)), thenStatement(std::move(t)), elseStatement(std::move(e)) {}
+    std::string_view NodeName() const override { return "ConditionalNode"; }
+    void Children(std::vector<const ASTNode*>& out) const override {
+        out.push_back(conditionExpression.get());
+        out.push_back(thenStatement.get());
+        out.push_back(elseStatement.get());
+    }
+
+    NodePtr conditionExpression;
+    NodePtr thenStatement;  // optional
+    NodePtr elseStatement;  // optional
+
+protected:
+    Value _Evaluate(ExecutionContext& context) override;
+};
+
+}  // namespace WexScript

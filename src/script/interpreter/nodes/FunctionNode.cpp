@@ -1,0 +1,72 @@
+#include "script/interpreter/nodes/FunctionNode.h"
+
+#include "engine/reflect/Register.h"
+#include "script/interpreter/runtime/ExecutionContext.h"
+#include "script/interpreter/runtime/ExecutionGuard.h"
+#include "script/interpreter/runtime/ScriptContext.h"
+#include "script/interpreter/values/ScriptException.h"
+#include "script/interpreter/values/TypeConversions.h"
+
+namespace WexScript {
+
+FunctionNode::FunctionNode(int line) : ASTNode(line) { ValueType(); }
+
+const Type* FunctionNode::ValueType() {
+    static const Type* type = [] {
+        ICallable::InterfaceType();
+        return engine::reflect::Register<FunctionNode>("WexScript.FunctionNode")
+            .Interface<ICallable>()
+            .ToText([](const FunctionNode& f) { return f.ToString(); })
+            .Get();
+    }();
+    return type;
+}
+
+void FunctionNode::Children(std::vector<const ASTNode*>& out) const {
+    for (const FunctionParam& p : parametters) out.push_back(p.defaultValue.get());
+    out.push_back(statements.get());
+}
+
+Value FunctionNode::_Evaluate(ExecutionContext&) {
+    if (std::shared_ptr<FunctionNode> self = weak_from_this().lock()) return Value::Boxed(ValueType(), this, self);
+    return Value::Reference(ValueType(), this);
+}
+
+Value FunctionNode::Call(ScriptContext* context, std::span<const Value> paramsValues) {
+    ScriptContext& c = context ? *context : ScriptContext::GlobalContext();
+    ExecutionGuard::Entry entry;
+    return Call(c.RootFrame(), paramsValues);
+}
+
+Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> paramsValues) {
+    ExecutionGuard::Call depth;
+    ExecutionContext frame = context.CreateSubContext(true, true);
+    for (size_t i = 0; i < parametters.size(); ++i) {
+        const FunctionParam& p = parametters[i];
+        Value value;
+        if (i < paramsValues.size()) value = TypeConversions::ConvertType(paramsValues[i], p.paramType);
+        else if (p.defaultValue) value = p.defaultValue->Evaluate(frame);
+        else throw ScriptException("Missing parametter " + p.identifier + " in call of " + ToString());
+        frame.DeclareVariable(std::make_shared<LocalVariable>(p.identifier, p.paramType, value));
+    }
+    Value result;
+    if (statements) {
+        Value body = statements->Evaluate(frame);
+        result = expressionBody && !frame.NeedBreak() ? body : frame.ReturnValue();
+    }
+    if (returnType) result = TypeConversions::ConvertType(result, returnType);
+    return result;
+}
+
+std::string FunctionNode::ToString() const {
+    std::string out = (returnType ? returnType->FullName() : std::string("void")) + " function(";
+    for (size_t i = 0; i < parametters.size(); ++i) {
+        if (i) out += ", ";
+        out += parametters[i].paramType ? parametters[i].paramType->FullName() : std::string("null");
+        out += " ";
+        out += parametters[i].identifier.empty() ? std::string("Anonymous") : parametters[i].identifier;
+    }
+    return out + ")";
+}
+
+}  // namespace WexScript

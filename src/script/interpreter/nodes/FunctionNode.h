@@ -1,0 +1,53 @@
+#pragma once
+// A script function or lambda. Evaluating the node yields the function
+// itself as a callable value; calling it opens a frame that is both a loop
+// and a call frame, as a child of the root frame of the script context, so a
+// function sees the top-level names and its own, never its caller's (there
+// are no closures). A default parameter value is evaluated in the new frame,
+// where earlier parameters are visible.
+//
+// A function with an expression body (a lambda «(int a) => a * 2», or a
+// declaration with "=>") returns the value of that expression; a block body
+// returns what its return statement gives, null without one.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "script/interpreter/runtime/ASTNode.h"
+#include "script/interpreter/runtime/ICallable.h"
+
+namespace WexScript {
+
+struct FunctionParam {
+    const Type* paramType = nullptr;
+    std::string identifier;
+    NodePtr defaultValue;  // optional
+};
+
+class FunctionNode : public ASTNode, public ICallable, public std::enable_shared_from_this<FunctionNode> {
+public:
+    explicit FunctionNode(int line);
+    std::string_view NodeName() const override { return "FunctionNode"; }
+    void Children(std::vector<const ASTNode*>& out) const override;
+
+    // An entry from native code: arms the step budget when no script runs.
+    Value Call(ScriptContext* context, std::span<const Value> paramsValues) override;
+    // Runs with a frame below `context`; counts against the call depth.
+    Value Call(ExecutionContext& context, std::span<const Value> paramsValues);
+
+    // Return type (or "void"), " function(", "type name" per parameter, ")".
+    std::string ToString() const;
+
+    // The registered type of function values ("WexScript.FunctionNode").
+    static const Type* ValueType();
+
+    const Type* returnType = nullptr;  // optional
+    std::vector<FunctionParam> parametters;
+    NodePtr statements;  // optional
+    bool expressionBody = false;
+
+protected:
+    Value _Evaluate(ExecutionContext& context) override;
+};
+
+}  // namespace WexScript

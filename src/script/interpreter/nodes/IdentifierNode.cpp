@@ -1,0 +1,61 @@
+#include "script/interpreter/nodes/IdentifierNode.h"
+
+#include "script/interpreter/runtime/ExecutionContext.h"
+#include "script/interpreter/runtime/SceneBridge.h"
+#include "script/interpreter/values/ScriptException.h"
+#include "script/interpreter/values/TypeConversions.h"
+
+namespace WexScript {
+
+IdentifierNode::IdentifierNode(int line, std::string n) : ASTNode(line), name(std::move(n)) {
+    if (!name.empty() && name[0] == '@') _kind = Kind::AtPath;
+    else if (name.find('/') != std::string::npos) _kind = Kind::SlashPath;
+    else if (!name.empty() && name[0] == '$') _kind = Kind::Global;
+    else _kind = Kind::Plain;
+}
+
+Value IdentifierNode::FindPath(std::string_view path) const {
+    if (SceneBridge::FindByPath) {
+        Value found = SceneBridge::FindByPath(path);
+        if (!found.IsNull() && found.IsAlive()) return found;
+    }
+    throw ScriptException(std::string("Invalid ") + SceneBridge::kEngineName + " path " + name);
+}
+
+Value IdentifierNode::_Evaluate(ExecutionContext& context) {
+    switch (_kind) {
+        case Kind::AtPath: return FindPath(std::string_view(name).substr(1));
+        case Kind::SlashPath: return FindPath(name);
+        case Kind::Global: {
+            LocalVariable* v = context.Top().GetOwnVariable(name).get();
+            return v ? v->currentValue : Value();
+        }
+        case Kind::Plain: break;
+    }
+    if (LocalVariable* v = context.GetVariable(name)) return v->currentValue;
+    if (const Type* t = TypeConversions::ResolveType(name)) return Value::TypeValue(t);
+    if (SceneBridge::FindByName) {
+        Value found = SceneBridge::FindByName(name);
+        if (!found.IsNull() && found.IsAlive()) return found;
+    }
+    throw ScriptException("Invalid identifier " + name);
+}
+
+Value IdentifierNode::_Set(const Value& value, ExecutionContext& context) {
+    LocalVariable* v = nullptr;
+    if (_kind == Kind::Global) {
+        v = context.Top().GetOwnVariable(name).get();
+        if (!v) {
+            context.DeclareVariable(std::make_shared<LocalVariable>(name, engine::reflect::Builtins().Object, value));
+            return value;
+        }
+    } else {
+        v = context.GetVariable(name);
+        if (!v) throw ScriptException("Cannot set " + name);
+    }
+    Value converted = TypeConversions::ConvertType(value, v->variableType);
+    v->SetValue(converted);
+    return converted;
+}
+
+}  // namespace WexScript

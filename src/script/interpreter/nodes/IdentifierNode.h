@@ -1,0 +1,29 @@
+#pragma once
+// A name: a scene-object path ("@path" or a name holding "/"), a "$" global
+// of the top frame, a variable along the frame chain, a type (for static
+// members), or a scene object by name, in this order on every evaluation.
+#include <string>
+
+#include "script/interpreter/runtime/ASTNode.h"
+
+namespace WexScript {
+
+class IdentifierNode : public ASTNode {
+public:
+    IdentifierNode(int line, std::string name);
+    std::string_view NodeName() const override { return "IdentifierNode"; }
+
+    const std::string name;
+
+protected:
+    Value _Evaluate(ExecutionContext& context) override;
+    Value _Set(const Value& value, ExecutionContext& context) override;
+    std::string ErrorContext() const override { return "Identifier: " + name; }
+
+private:
+    enum class Kind { AtPath, SlashPath, Global, Plain };
+    Value FindPath(std::string_view path) const;
+    Kind _kind;
+};
+
+}  // namespace WexScript

@@ -1,0 +1,16 @@
+#include "script/interpreter/nodes/LocalVariableDefinition.h"
+
+#include "script/interpreter/runtime/ExecutionContext.h"
+#include "script/interpreter/values/TypeConversions.h"
+
+namespace WexScript {
+
+Value LocalVariableDefinition::_Evaluate(ExecutionContext& context) {
+    Value value;
+    if (initializer) value = TypeConversions::ConvertType(initializer->Evaluate(context), variableType);
+    else if (variableType && variableType->IsValueType()) value = variableType->CreateDefault();
+    context.DeclareVariable(std::make_shared<LocalVariable>(identifier, variableType, value));
+    return Value();
+}
+
+}  // namespace WexScript

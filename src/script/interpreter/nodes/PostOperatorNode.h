@@ -1,0 +1,24 @@
+#pragma once
+// A postfix "++" or "--": stores the changed value, yields the old one.
+#include <string>
+
+#include "script/interpreter/runtime/ASTNode.h"
+
+namespace WexScript {
+
+class PostOperatorNode : public ASTNode {
+public:
+    PostOperatorNode(int line, NodePtr expr, std::string op)
+        : ASTNode(line), operatorStr(std::move(op)), expression(std::move(expr)) {}
+    std::string_view NodeName() const override { return "PostOperatorNode"; }
+    void Children(std::vector<const ASTNode*>& out) const override { out.push_back(expression.get()); }
+
+    std::string operatorStr;
+    NodePtr expression;
+
+protected:
+    Value _Evaluate(ExecutionContext& context) override;
+    std::string ErrorContext() const override { return "Operator: " + operatorStr; }
+};
+
+}  // namespace WexScript

@@ -1,0 +1,23 @@
+#pragma once
+// Statements run in order in the given frame, stopping once the frame is
+// marked by break, continue or return. Its errors are muted.
+#include <vector>
+
+#include "script/interpreter/runtime/ASTNode.h"
+
+namespace WexScript {
+
+class StatementsListNode : public ASTNode {
+public:
+    explicit StatementsListNode(int line) : ASTNode(line) {}
+    std::string_view NodeName() const override { return "StatementsListNode"; }
+    void Children(std::vector<const ASTNode*>& out) const override;
+
+    std::vector<NodePtr> statements;
+
+protected:
+    Value _Evaluate(ExecutionContext& context) override;
+    bool MuteErrors() const override { return true; }
+};
+
+}  // namespace WexScript

@@ -1,0 +1,22 @@
+#include "script/interpreter/nodes/UnaryOperatorNode.h"
+
+#include "script/interpreter/nodes/Truth.h"
+#include "script/interpreter/values/ScriptException.h"
+#include "script/interpreter/values/TypeConversions.h"
+
+namespace WexScript {
+
+Value UnaryOperatorNode::_Evaluate(ExecutionContext& context) {
+    Value value = Require(expression).Evaluate(context);
+    if (operatorStr == "-") return TypeConversions::Operation(Value::Int32(0), value, "-");
+    if (operatorStr == "!") return Value::Boolean(!Truth(value));
+    if (operatorStr == "~") return Value::Int64(~engine::reflect::Convert::ToInt64(value));
+    if (operatorStr == "++" || operatorStr == "--") {
+        Value updated = TypeConversions::Operation(value, Value::Int32(1), operatorStr == "++" ? "+" : "-");
+        expression->Set(updated, context);
+        return updated;
+    }
+    throw ScriptException("Unknown unary operator " + operatorStr);
+}
+
+}  // namespace WexScript

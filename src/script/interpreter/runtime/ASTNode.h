@@ -1,0 +1,70 @@
+#pragma once
+// The base of every syntax node. Evaluate and Set wrap the node's own
+// _Evaluate and _Set: a failure writes one error line with the node's line
+// number ("Script error at line N Evaluating NodeClass", plus " : " and the
+// node's error context) and passes on unchanged, so a failure deep in a tree
+// writes one line per enclosing node, innermost first.
+//
+// Each evaluation counts against the step budget and the nesting bound of
+// ScriptLimits. Nodes are shared (std::shared_ptr): a script function held in
+// a variable keeps its body alive after its Script is gone.
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "script/interpreter/runtime/ASTNodeBase.h"
+
+namespace WexScript {
+
+class ASTNode;
+using NodePtr = std::shared_ptr<ASTNode>;
+
+class ASTNode : public ASTNodeBase {
+public:
+    explicit ASTNode(int lineNumber) : _lineNumber(lineNumber) {}
+
+    Value Evaluate(ExecutionContext& context);
+    Value Set(const Value& value, ExecutionContext& context);
+
+    int LineNumber() const { return _lineNumber; }
+    // Short class name ("AssignmentNode") and full name ("WexScript.AssignmentNode").
+    virtual std::string_view NodeName() const = 0;
+    std::string FullName() const;
+
+    // Syntax-tree depth (1 for a leaf), set by TreeDepth when the tree is built.
+    int Depth() const { return _depth; }
+    // Direct children, for the depth computed at build time.
+    virtual void Children(std::vector<const ASTNode*>& out) const { (void)out; }
+
+protected:
+    Value _Evaluate(ExecutionContext& context) override;
+    Value _Set(const Value& value, ExecutionContext& context) override;
+    virtual std::string ErrorContext() const { return std::string(); }
+    virtual bool MuteErrors() const { return false; }
+
+    static std::string SafeTostring(const Value& val, std::string_view defVal);
+    static std::string TypeList(std::span<const Value> paramsValues);
+    static std::string ToStringList(std::span<const Type* const> values);
+
+    int _lineNumber = 0;
+
+private:
+    friend class TreeDepth;
+    void logError(const std::string& err) const;
+
+    int _depth = 1;
+};
+
+// The platform's null-reference failure, for a child the builder left absent
+// where a node class needs one, and for a null instance.
+[[noreturn]] void ThrowNullReference();
+
+// `node` itself, or the null-reference failure when it is absent.
+inline ASTNode& Require(const NodePtr& node) {
+    if (!node) ThrowNullReference();
+    return *node;
+}
+
+}  // namespace WexScript

@@ -1,0 +1,74 @@
+#pragma once
+// One scope frame of a script run: the variables declared in it, the marks of
+// break, continue and return, and the instance recorded by the last member
+// access that produced a method group (read by the call that follows).
+//
+// A root frame belongs to its ScriptContext; a child frame lives on the stack
+// of the node evaluation that opened it and must not outlive its parent.
+// Variables are shared so that a loop holding its loop variable keeps it
+// even when the body redeclares the name in the same frame.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "script/interpreter/runtime/LocalVariable.h"
+
+namespace WexScript {
+
+class ScriptContext;
+
+class ExecutionContext {
+public:
+    // A root frame of `parentContext`.
+    explicit ExecutionContext(ScriptContext* parentContext);
+    ExecutionContext(const ExecutionContext&) = delete;
+    ExecutionContext& operator=(const ExecutionContext&) = delete;
+
+    // A child frame; `loop` stops break and continue, `call` stops return.
+    ExecutionContext CreateSubContext(bool loop, bool call);
+
+    // Stores under its name in this frame ("$" names in the top frame),
+    // replacing a same-named variable of that frame.
+    void DeclareVariable(std::shared_ptr<LocalVariable> variable);
+    // This frame's variable, then the parent's, up to the root; null when none.
+    LocalVariable* GetVariable(std::string_view identifier) const;
+    // The variable declared in this very frame, shared; null when none.
+    std::shared_ptr<LocalVariable> GetOwnVariable(std::string_view identifier) const;
+
+    void Break();
+    void Continue();
+    void Return(const Value& val);
+    void ResumeLoop() { _continue = false; }
+    void ResetFlowControl();
+
+    ExecutionContext& Top() const { return *_top; }
+    bool NeedBreak() const { return _break || _continue; }
+    const Value& ReturnValue() const { return _returnValue; }
+    ScriptContext* ParentScriptContext() const { return _parentScriptContext; }
+    ExecutionContext* ParentContext() const { return _parentContext; }
+
+    Value callerInstance;
+
+private:
+    ExecutionContext(ExecutionContext* parent, bool loop, bool call);
+
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using VariableMap = std::unordered_map<std::string, std::shared_ptr<LocalVariable>, NameHash, std::equal_to<>>;
+
+    ExecutionContext* _parentContext = nullptr;
+    ExecutionContext* _top = nullptr;
+    // Made at the first declaration: most frames (if branches, switch sections) declare nothing.
+    std::unique_ptr<VariableMap> _localVariables;
+    bool _loopContext = false;
+    bool _callContext = false;
+    ScriptContext* _parentScriptContext = nullptr;
+    bool _break = false;
+    bool _continue = false;
+    Value _returnValue;
+};
+
+}  // namespace WexScript

@@ -1,0 +1,32 @@
+#include "script/interpreter/runtime/ExecutionGuard.h"
+
+namespace WexScript {
+
+ExecutionGuard::Entry::Entry() {
+    if (s_entries++ == 0) {
+        s_steps = 0;
+        s_budget = s_nextBudget;
+    }
+}
+
+ExecutionGuard::Entry::~Entry() { --s_entries; }
+
+ExecutionGuard::Call::Call() {
+    if (++s_callDepth > ScriptLimits::kMaxCallDepth) {
+        --s_callDepth;
+        throw ScriptException(ScriptLimits::kCallDepthMessage);
+    }
+}
+
+void ExecutionGuard::Nesting::Exceeded() {
+    --s_nesting;
+    throw ScriptException(ScriptLimits::kNestingMessage);
+}
+
+void ExecutionGuard::BudgetExceeded() { throw ScriptException(ScriptLimits::kStepBudgetMessage); }
+
+void ScriptLimits::SetStepBudget(int64_t steps) { ExecutionGuard::s_nextBudget = steps; }
+
+int64_t ScriptLimits::StepBudget() { return ExecutionGuard::s_nextBudget; }
+
+}  // namespace WexScript

@@ -1,0 +1,66 @@
+#pragma once
+// The counters behind ScriptLimits, shared by every script of the process
+// (main thread only). An Entry marks native code entering the interpreter:
+// the outermost one arms the step budget, nested ones (a native method that
+// calls back into a script) keep counting against it.
+#include <cstdint>
+
+#include "script/interpreter/runtime/ScriptLimits.h"
+#include "script/interpreter/values/ScriptException.h"
+
+namespace WexScript {
+
+class ExecutionGuard {
+public:
+    class Entry {
+    public:
+        Entry();
+        ~Entry();
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+    };
+
+    // One script function call, for the call depth.
+    class Call {
+    public:
+        Call();
+        ~Call() { --s_callDepth; }
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+    };
+
+    // One node evaluation alive, for the nesting bound.
+    class Nesting {
+    public:
+        Nesting() {
+            if (++s_nesting > ScriptLimits::kMaxEvaluationNesting) Exceeded();
+        }
+        ~Nesting() { --s_nesting; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        [[noreturn]] static void Exceeded();
+    };
+
+    // One node evaluation or loop pass. Outside any entry nothing fails.
+    static void Step() {
+        if (++s_steps > s_budget && s_entries > 0) BudgetExceeded();
+    }
+
+    static int64_t StepsUsed() { return s_steps; }
+    static int CallDepth() { return s_callDepth; }
+
+private:
+    friend struct ScriptLimits;
+    [[noreturn]] static void BudgetExceeded();
+
+    static inline int64_t s_steps = 0;
+    static inline int64_t s_budget = ScriptLimits::kDefaultStepBudget;
+    static inline int64_t s_nextBudget = ScriptLimits::kDefaultStepBudget;
+    static inline int s_entries = 0;
+    static inline int s_callDepth = 0;
+    static inline int s_nesting = 0;
+};
+
+}  // namespace WexScript

@@ -1,0 +1,23 @@
+#pragma once
+// One script variable. Structure values are copied in (SetValue), so a
+// variable never shares a structure with the expression that produced it.
+#include <string>
+
+#include "script/interpreter/values/ScriptValue.h"
+
+namespace WexScript {
+
+class LocalVariable {
+public:
+    LocalVariable(std::string identifier, const Type* type, const Value& value);
+
+    // A structure is copied into the current value when that has the same
+    // type, else into a new instance; anything else is stored as it is.
+    void SetValue(const Value& val);
+
+    const Type* variableType = nullptr;
+    std::string identifier;
+    Value currentValue;
+};
+
+}  // namespace WexScript

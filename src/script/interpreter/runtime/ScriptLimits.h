@@ -1,0 +1,41 @@
+#pragma once
+// Limits that keep a script from freezing or crashing the game: scripts come
+// from a remote configuration, so a loop without end, a recursion without
+// end or a tree deep enough to overflow the stack must fail as an ordinary
+// script failure. Each limit fails with its fixed message.
+#include <cstdint>
+
+namespace WexScript {
+
+struct ScriptLimits {
+    // Node evaluations plus loop passes allowed from one entry from native
+    // code (a run, or a call of a script callable from native code) until it
+    // returns. Thirty million is a few seconds on a phone at worst, and well
+    // above the million-pass loop of the benchmark (about 13 per pass).
+    static constexpr int64_t kDefaultStepBudget = 30'000'000;
+
+    // Nested calls of script functions, re-entry through native code
+    // included. Each call stacks up to kMaxEvaluationNesting node frames.
+    static constexpr int kMaxCallDepth = 64;
+
+    // Nested node evaluations alive at once, over all calls. Each nesting
+    // costs about three native frames (about 1 KB under AddressSanitizer);
+    // 3,000 stays well inside an 8 MB stack there.
+    static constexpr int kMaxEvaluationNesting = 3000;
+
+    // Depth of one syntax tree, checked while it is built: evaluation and
+    // destruction recurse once per level. A flat «1+1+…+1» chain builds a
+    // left tree as deep as its number of operators.
+    static constexpr int kMaxTreeDepth = 400;
+
+    static constexpr const char* kStepBudgetMessage = "Script step budget exceeded";
+    static constexpr const char* kCallDepthMessage = "Script call depth exceeded";
+    static constexpr const char* kNestingMessage = "Script evaluation nested too deeply";
+    static constexpr const char* kTreeDepthMessage = "Script syntax tree too deep";
+
+    // The budget in force from the next outermost entry on.
+    static void SetStepBudget(int64_t steps);
+    static int64_t StepBudget();
+};
+
+}  // namespace WexScript
