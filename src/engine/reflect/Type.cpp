@@ -9,6 +9,11 @@ bool Type::IsAssignableFrom(const Type* other) const {
     if (!other) return false;
     if (this == other) return true;
     if (this == Builtins().Object) return true;
+    // Arrays of reference types are covariant: a Dog[] is an Animal[].
+    if (kind_ == TypeKind::Array && other->kind_ == TypeKind::Array) {
+        return rank_ == other->rank_ && !element_->IsValueType() && !other->element_->IsValueType() &&
+               element_->IsAssignableFrom(other->element_);
+    }
     for (const Type* t = other; t; t = t->base_) {
         if (t == this) return true;
         for (const Type* i : t->interfaces_)

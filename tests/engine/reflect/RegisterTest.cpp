@@ -270,6 +270,14 @@ TEST_F(RegisterTest, PointersCastThroughBasesAndInterfaces) {
     EXPECT_TRUE(T("Fixture.Animal")->IsAssignableFrom(T("Fixture.Dog")));
     EXPECT_TRUE(T("Fixture.Named")->IsAssignableFrom(T("Fixture.Dog")));
     EXPECT_FALSE(T("Fixture.Dog")->IsAssignableFrom(T("Fixture.Animal")));
+    auto& reg = TypeRegistry::Instance();
+    const Type* dogs = reg.MakeArrayType(T("Fixture.Dog"), 1);
+    const Type* animals = reg.MakeArrayType(T("Fixture.Animal"), 1);
+    EXPECT_TRUE(animals->IsAssignableFrom(dogs));
+    EXPECT_FALSE(dogs->IsAssignableFrom(animals));
+    EXPECT_FALSE(reg.MakeArrayType(T("Fixture.Animal"), 2)->IsAssignableFrom(dogs));
+    EXPECT_FALSE(reg.MakeArrayType(Builtins().Int64, 1)->IsAssignableFrom(reg.MakeArrayType(Builtins().Int32, 1)));
+    EXPECT_TRUE(Builtins().Array->IsAssignableFrom(dogs));
 }
 
 TEST_F(RegisterTest, StructsAreBoxedCopiedAndComparedByField) {
