@@ -1,0 +1,45 @@
+// Lexer throughput: tokens per second over a 10,000-line script.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "CSharpLexer.h"
+#include "script/parser/ScriptCharStream.h"
+
+namespace {
+
+std::string TenThousandLines() {
+    std::string text;
+    for (int i = 0; i < 10000; ++i) {
+        switch (i % 5) {
+            case 0: text += "GameController.Instance.SpeedFactor = 1.25f; // tuning\n"; break;
+            case 1: text += "var n" + std::to_string(i) + " = new List<int> { 1, 2, 3 };\n"; break;
+            case 2: text += "if ($level >= 10 && !@Player/Body.IsDead) { Reward(\"coins\", 0x1F); }\n"; break;
+            case 3: text += "/* block */ x = (a + b) * c - d / 2 >> 1; s = @\"verbatim\";\n"; break;
+            default: text += "WorldBuilder.Instance.Chunks[" + std::to_string(i) + "].Enabled = true;\n"; break;
+        }
+    }
+    return text;
+}
+
+void BM_LexTenThousandLines(benchmark::State& state) {
+    const std::string text = TenThousandLines();
+    std::size_t tokens = 0;
+    for (auto _ : state) {
+        WexScript::ScriptCharStream chars(text);
+        WexScript::CSharpLexer lexer(&chars);
+        std::size_t count = 0;
+        for (;;) {
+            std::unique_ptr<antlr4::Token> token = lexer.nextToken();
+            ++count;
+            if (token->getType() == antlr4::Token::EOF) break;
+        }
+        benchmark::DoNotOptimize(count);
+        tokens += count;
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(tokens));
+    state.counters["tokens/s"] = benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LexTenThousandLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
