@@ -93,50 +93,88 @@ void MeshProjector::EmitProjected(const ClipVertex* v, const SurfaceParams& s, D
     out.AddWorldTriangle(d[0], d[1], d[2], depth, s.texture);
 }
 
+namespace {
+
+// Signed distance of a view-space point to a clip plane: inside when >= 0.
+struct ClipPlane {
+    float x, y, z, w;
+    float Distance(Vector3 v) const { return x * v.x + y * v.y + z * v.z + w; }
+};
+
+}  // namespace
+
 void MeshProjector::EmitTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c,
                                  const SurfaceParams& s, DrawList& out) {
     const float near = std::max(camera_.nearClipPlane, kMinNear);
-    const ClipVertex in[3] = {a, b, c};
-    int behind = (a.view.z < near) + (b.view.z < near) + (c.view.z < near);
-    if (behind == 3) {
+    const float far = camera_.farClipPlane;
+    if (!std::isfinite(a.view.x + a.view.y + a.view.z + b.view.x + b.view.y + b.view.z + c.view.x + c.view.y +
+                       c.view.z)) {
+        ++culled_;  // a NaN or infinite transform draws nothing rather than garbage
+        return;
+    }
+    if ((a.view.z < near && b.view.z < near && c.view.z < near) ||
+        (a.view.z > far && b.view.z > far && c.view.z > far)) {
         ++culled_;
         return;
     }
-    if (a.view.z > camera_.farClipPlane && b.view.z > camera_.farClipPlane && c.view.z > camera_.farClipPlane) {
-        ++culled_;
-        return;
-    }
-    if (behind == 0) {
-        EmitProjected(in, s, out);
-        return;
-    }
-    // Clip the polygon against the near plane (one plane of Sutherland-Hodgman):
-    // one corner behind leaves a quad, two leave a smaller triangle. The winding
-    // is kept, so culling still sees the right side.
-    ClipVertex poly[4];
-    int n = 0;
-    for (int i = 0; i < 3; ++i) {
-        const ClipVertex& p = in[i];
-        const ClipVertex& q = in[(i + 1) % 3];
-        bool pIn = p.view.z >= near, qIn = q.view.z >= near;
-        if (pIn) poly[n++] = p;
-        if (pIn != qIn) {
-            float t = (near - p.view.z) / (q.view.z - p.view.z);
-            ClipVertex m;
-            m.view = Vector3::LerpUnclamped(p.view, q.view, t);
-            m.view.z = near;
-            m.color = Lerp3(p.color, q.color, t);
-            m.uv = Vector2::LerpUnclamped(p.uv, q.uv, t);
-            poly[n++] = m;
+    // Planes to clip against: the near plane, and the sides of the view widened by
+    // kGuardBand. Inside the band the backend's own clipping copes; beyond it the
+    // pixel coordinates of long triangles passing close to the camera would grow
+    // past what its rasteriser can hold, so those are cut in view space.
+    const float gx = half_.x * kGuardBand, gy = half_.y * kGuardBand;
+    const bool ortho = camera_.orthographic;
+    const ClipPlane planes[5] = {
+        {0, 0, 1, -near},
+        ortho ? ClipPlane{-1, 0, 0, gx} : ClipPlane{-1, 0, gx, 0},
+        ortho ? ClipPlane{1, 0, 0, gx} : ClipPlane{1, 0, gx, 0},
+        ortho ? ClipPlane{0, -1, 0, gy} : ClipPlane{0, -1, gy, 0},
+        ortho ? ClipPlane{0, 1, 0, gy} : ClipPlane{0, 1, gy, 0},
+    };
+    ClipVertex bufA[kMaxClipVertices], bufB[kMaxClipVertices];
+    ClipVertex* poly = bufA;
+    ClipVertex* next = bufB;
+    poly[0] = a;
+    poly[1] = b;
+    poly[2] = c;
+    int n = 3;
+    for (const ClipPlane& pl : planes) {
+        float d[kMaxClipVertices];
+        bool allIn = true, allOut = true;
+        for (int i = 0; i < n; ++i) {
+            d[i] = pl.Distance(poly[i].view);
+            allIn &= d[i] >= 0;
+            allOut &= d[i] < 0;
         }
+        if (allIn) continue;
+        if (allOut) {
+            ++culled_;
+            return;
+        }
+        // One plane of Sutherland-Hodgman; the winding is kept, so culling still
+        // sees the right side.
+        int m = 0;
+        for (int i = 0; i < n && m + 2 <= kMaxClipVertices; ++i) {
+            int j = (i + 1) % n;
+            if (d[i] >= 0) next[m++] = poly[i];
+            if ((d[i] >= 0) != (d[j] >= 0)) {
+                float t = d[i] / (d[i] - d[j]);
+                ClipVertex& v = next[m++];
+                v.view = Vector3::LerpUnclamped(poly[i].view, poly[j].view, t);
+                v.color = Lerp3(poly[i].color, poly[j].color, t);
+                v.uv = Vector2::LerpUnclamped(poly[i].uv, poly[j].uv, t);
+            }
+        }
+        std::swap(poly, next);
+        n = m;
+        if (n < 3) return;
     }
-    if (n >= 3) {
-        ClipVertex t0[3] = {poly[0], poly[1], poly[2]};
-        EmitProjected(t0, s, out);
-    }
-    if (n == 4) {
-        ClipVertex t1[3] = {poly[0], poly[2], poly[3]};
-        EmitProjected(t1, s, out);
+    // Back to triangles as a fan.
+    for (int i = 1; i + 1 < n; ++i) {
+        ClipVertex t[3] = {poly[0], poly[i], poly[i + 1]};
+        if (t[0].view.z < near) t[0].view.z = near;  // rounding of the cut
+        if (t[1].view.z < near) t[1].view.z = near;
+        if (t[2].view.z < near) t[2].view.z = near;
+        EmitProjected(t, s, out);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Turns meshes into screen triangles for one camera: transforms to view space,
 // lights per vertex (one directional light plus ambient), clips against the near
-// plane, culls back faces and triangles outside the viewport, applies fog and adds
+// plane (and a guard band around the view), culls back faces and triangles outside the viewport, applies fog and adds
 // the rest to a DrawList with their depth. Holds scratch buffers: keep one per
 // render pass and reuse it. Not thread-safe.
 #include <vector>
@@ -19,6 +19,11 @@ class Mesh;
 
 class MeshProjector {
 public:
+    // Triangles reaching beyond this many view widths off-centre are cut there.
+    static constexpr float kGuardBand = 4.0f;
+    // A triangle cut by five planes has at most eight corners.
+    static constexpr int kMaxClipVertices = 8;
+
     // `targetHeight` is the height in pixels of the surface drawn to (for the y flip).
     void Begin(const CameraProjection& camera, float targetHeight, const Lighting& lighting);
 

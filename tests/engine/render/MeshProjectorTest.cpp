@@ -179,3 +179,38 @@ TEST_F(ProjectorTest, BadIndicesAndMissingChannelsAreSkippedSafely) {
     m->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}});  // indices now point past the end
     EXPECT_EQ(Draw(*m, {0, 0, 5}), 1u);
 }
+
+TEST_F(ProjectorTest, HugeTrianglesNearTheCameraAreCutToTheGuardBand) {
+    Begin();
+    // A ground plane of 20 km just below the camera: its corners project far off screen.
+    auto ground = std::make_shared<Mesh>();
+    ground->SetVertices({{-1e4f, -0.5f, -1e4f}, {-1e4f, -0.5f, 1e4f}, {1e4f, -0.5f, 1e4f}, {1e4f, -0.5f, -1e4f}});
+    ground->SetTriangles({0, 1, 2, 0, 2, 3});
+    SurfaceParams off;
+    off.cull = CullMode::Off;
+    size_t n = Draw(*ground, {0, 0, 0}, off);
+    EXPECT_GT(n, 0u);
+    list.SortBackToFront();
+    // Guard band of 4 view widths: pixels stay within a few widths of the 100-pixel view.
+    const float limit = 100 * (MeshProjector::kGuardBand + 1);
+    bool coversBottomCentre = false;
+    for (size_t i = 0; i < list.WorldTriangleCount(); ++i) {
+        const DrawVertex* v = list.WorldTriangleAt(i);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_LT(std::abs(v[k].x - 50), limit);
+            EXPECT_LT(std::abs(v[k].y - 50), limit);
+        }
+        // Is (50, 70) inside this triangle? (The ground shows from just below the centre.)
+        auto side = [](const DrawVertex& a, const DrawVertex& b, float px, float py) {
+            return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+        };
+        float s0 = side(v[0], v[1], 50, 70), s1 = side(v[1], v[2], 50, 70), s2 = side(v[2], v[0], 50, 70);
+        if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) coversBottomCentre = true;
+    }
+    EXPECT_TRUE(coversBottomCentre) << "cutting keeps the visible part";
+    // Non-finite positions draw nothing.
+    auto bad = std::make_shared<Mesh>();
+    bad->SetVertices({{0, 0, 5}, {NAN, 1, 5}, {1, 0, 5}});
+    bad->SetTriangles({0, 1, 2});
+    EXPECT_EQ(Draw(*bad, {0, 0, 0}, off), 0u);
+}
