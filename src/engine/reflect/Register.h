@@ -304,6 +304,16 @@ public:
         return *this;
     }
 
+    // Tracked liveness for objects kept in an id table: `tagOf(instance)` gives
+    // an object's identity, `isAlive(tag)` whether it still lives. Applies to
+    // this type and every registered subclass.
+    // `tagOf` is a function taking `const T&` and returning uint64_t.
+    template <auto tagOf>
+    Register& Tracked(bool (*isAlive)(uint64_t)) {
+        b_.SetTracker(isAlive, [](const void* p) { return tagOf(*static_cast<const T*>(p)); });
+        return *this;
+    }
+
     // The text form of an instance.
     template <class F>
     Register& ToText(F fn) {

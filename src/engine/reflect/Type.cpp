@@ -90,6 +90,12 @@ const Type* Type::MakeGenericType(TypeList args) const {
     return TypeRegistry::Instance().MakeGenericType(this, args);
 }
 
+const Type* Type::Tracker() const {
+    for (const Type* t = this; t; t = t->base_)
+        if (t->isAlive_ && t->tagOf_) return t;
+    return nullptr;
+}
+
 Value Type::CreateDefault() const {
     if (createDefault_) return createDefault_();
     if (kind_ == TypeKind::Enum) return Value::Enum(this, 0);

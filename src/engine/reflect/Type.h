@@ -86,6 +86,13 @@ public:
     const Type* ElementType() const { return element_; }
     int ArrayRank() const { return rank_; }
 
+    // Tracked liveness: the nearest of this type and its bases that has a
+    // tracker (an identity of each object and a test whether that identity
+    // is still alive), or nullptr.
+    const Type* Tracker() const;
+    bool TrackedAlive(uint64_t tag) const { return isAlive_(tag); }
+    uint64_t TrackedTag(const void* instance) const { return tagOf_(instance); }
+
     // The default value: zero, false, an all-zero structure; for a class a new
     // instance through its parameterless constructor, or null without one.
     Value CreateDefault() const;
@@ -128,6 +135,9 @@ private:
 
     const Type* element_ = nullptr;
     int rank_ = 0;
+
+    bool (*isAlive_)(uint64_t) = nullptr;
+    uint64_t (*tagOf_)(const void*) = nullptr;
 
     std::function<Value()> createDefault_;
     std::function<Value(const Value&)> copy_;

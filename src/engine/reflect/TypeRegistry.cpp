@@ -264,6 +264,12 @@ TypeBuilder& TypeBuilder::SetCopy(std::function<Value(const Value&)> copy, std::
     return *this;
 }
 
+TypeBuilder& TypeBuilder::SetTracker(bool (*isAlive)(uint64_t), uint64_t (*tagOf)(const void*)) {
+    t_->isAlive_ = isAlive;
+    t_->tagOf_ = tagOf;
+    return *this;
+}
+
 TypeBuilder& TypeBuilder::SetToText(std::function<std::string(const Value&)> f) {
     t_->toText_ = std::move(f);
     return *this;

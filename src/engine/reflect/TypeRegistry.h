@@ -112,6 +112,10 @@ public:
     TypeBuilder& SetCreateDefault(std::function<Value()> f);
     TypeBuilder& SetCopy(std::function<Value(const Value&)> copy, std::function<void(const Value&, const Value&)> assign);
     TypeBuilder& SetToText(std::function<std::string(const Value&)> f);
+    // Objects of this type and its subclasses are tracked: `tagOf` gives an
+    // instance's identity (the instance as this type), `isAlive` whether an
+    // identity is still alive.
+    TypeBuilder& SetTracker(bool (*isAlive)(uint64_t tag), uint64_t (*tagOf)(const void* instance));
 
 private:
     friend class TypeRegistry;

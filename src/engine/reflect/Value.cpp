@@ -65,7 +65,7 @@ Value Value::String(std::string s) {
     Value v;
     v.type_ = Builtins().String;
     auto owned = std::make_shared<const std::string>(std::move(s));
-    v.p_.ptr = const_cast<std::string*>(owned.get());
+    v.p_.ref.ptr = const_cast<std::string*>(owned.get());
     v.owner_ = std::move(owned);
     return v;
 }
@@ -89,7 +89,7 @@ Value Value::Boxed(const Type* type, void* ptr, std::shared_ptr<const void> owne
     if (!ptr) return Value();
     Value v;
     v.type_ = type;
-    v.p_.ptr = ptr;
+    v.p_.ref.ptr = ptr;
     v.owner_ = std::move(owner);
     return v;
 }
@@ -98,7 +98,8 @@ Value Value::Reference(const Type* type, void* ptr, LifeToken life) {
     if (!ptr) return Value();
     Value v;
     v.type_ = type;
-    v.p_.ptr = ptr;
+    v.p_.ref.ptr = ptr;
+    v.p_.ref.tag = 0;
     v.life_ = std::move(life);
     return v;
 }
@@ -107,7 +108,27 @@ void* Value::Pointer() const {
     if (!type_ || type_->IsPrimitive() || type_->IsEnum() || type_->Code() == TypeCode::Decimal ||
         type_ == Builtins().TypeType)
         return nullptr;
-    return life_.Alive() ? p_.ptr : nullptr;
+    return IsAlive() ? p_.ref.ptr : nullptr;
+}
+
+bool Value::IsAlive() const {
+    if (!life_.Alive()) return false;
+    if (!type_ || type_->Kind() != TypeKind::Class || owner_) return true;
+    const Type* tracker = type_->Tracker();
+    return !tracker || tracker->TrackedAlive(p_.ref.tag);
+}
+
+Value Value::TrackedReference(const Type* type, void* ptr, uint64_t tag) {
+    Value v = Reference(type, ptr);
+    v.p_.ref.tag = tag;
+    return v;
+}
+
+Value Value::ObjectReference(const Type* type, void* ptr) {
+    if (!ptr) return Value();
+    const Type* tracker = type->Tracker();
+    if (!tracker) return Reference(type, ptr);
+    return TrackedReference(type, ptr, tracker->TrackedTag(type->CastPointer(ptr, tracker)));
 }
 
 bool Value::SameInstance(const Value& o) const {
@@ -117,12 +138,12 @@ bool Value::SameInstance(const Value& o) const {
         case TypeCode::Single: return p_.f == o.p_.f;
         case TypeCode::Double: return p_.d == o.p_.d;
         case TypeCode::Decimal: return p_.dec == o.p_.dec;
-        case TypeCode::String: return p_.ptr == o.p_.ptr;
+        case TypeCode::String: return p_.ref.ptr == o.p_.ref.ptr;
         default: break;
     }
     if (type_->IsPrimitive() || type_->IsEnum()) return p_.i == o.p_.i;
     if (type_ == Builtins().TypeType) return p_.type == o.p_.type;
-    return p_.ptr == o.p_.ptr;
+    return p_.ref.ptr == o.p_.ref.ptr;
 }
 
 }  // namespace engine::reflect

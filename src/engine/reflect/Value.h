@@ -11,10 +11,12 @@
 //     shared by reference; places that copy structures do it explicitly
 //     (Type::CopyValue);
 //   - a reference to an object that lives elsewhere (an engine object): a raw
-//     pointer plus the owner's LifeToken. Once the owner ends, `IsAlive()` is
-//     false and every member access fails cleanly instead of touching freed
-//     memory. A reference with an untied token is taken to live forever
-//     (singletons and test fixtures).
+//     pointer plus either the owner's LifeToken or an identity that the
+//     type's tracker checks (scene objects, whose table knows which ids are
+//     alive). Once the object is gone, `IsAlive()` is false and every member
+//     access fails cleanly instead of touching freed memory. A reference with
+//     an untied token and no tracker is taken to live forever (singletons and
+//     test fixtures).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,10 +55,19 @@ public:
     static Value Boxed(const Type* type, void* ptr, std::shared_ptr<const void> owner);
     // Not owning: valid while `life` is alive.
     static Value Reference(const Type* type, void* ptr, LifeToken life = {});
+    // Not owning, for objects whose liveness their own table tracks by an
+    // identity (`tag`): valid while the tracking function of the type (or of a
+    // base, Type::Tracker) says the identity is alive. An untracked type makes
+    // a plain reference.
+    static Value TrackedReference(const Type* type, void* ptr, uint64_t tag);
+    // A reference to an object of `type`: tracked when the type (or a base)
+    // has a tracker, else plain.
+    static Value ObjectReference(const Type* type, void* ptr);
 
     const Type* GetType() const { return type_; }
     bool IsNull() const { return type_ == nullptr; }
-    bool IsAlive() const { return life_.Alive(); }
+    // False for a reference whose object was destroyed; true for everything else.
+    bool IsAlive() const;
 
     // Raw reads: the caller has checked the type.
     bool AsBool() const { return p_.i != 0; }
@@ -67,7 +78,7 @@ public:
     float AsSingle() const { return p_.f; }
     double AsDouble() const { return p_.d; }
     const engine::Decimal& AsDecimal() const { return p_.dec; }
-    const std::string& AsString() const { return *static_cast<const std::string*>(p_.ptr); }
+    const std::string& AsString() const { return *static_cast<const std::string*>(p_.ref.ptr); }
     const Type* AsType() const { return p_.type; }
     // Memory of a structure box, an object or a text; nullptr once a
     // reference's owner has ended, and for values held inline (numbers,
@@ -80,11 +91,15 @@ public:
     bool SameInstance(const Value& o) const;
 
 private:
+    struct Ref {
+        void* ptr;
+        uint64_t tag;  // a tracked reference's identity (see Type::Tracker)
+    };
     union Payload {
         int64_t i;
         float f;
         double d;
-        void* ptr;
+        Ref ref;
         const Type* type;
         engine::Decimal dec;
         Payload() : dec() {}

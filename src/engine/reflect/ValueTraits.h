@@ -9,10 +9,13 @@
 //   registered classes by pointer: a reference (see below); by shared_ptr: owned;
 //   registered classes by value: a new owned copy.
 //
-// Liveness: a class that exposes `engine::LifeToken GetLifeToken() const`
-// (scene objects, components) is boxed as a weak reference: once its owner
-// ends, member access on the value fails cleanly. Other pointers are taken to
-// outlive every script that holds them (singletons, fixtures).
+// Liveness: a class that exposes `engine::LifeToken GetLifeToken() const` or
+// `engine::LifeToken Life() const` (components) is boxed as a weak reference:
+// once its owner ends, member access on the value fails cleanly. A class
+// whose type (or a base type) has a tracker (Register<T>::Tracked, objects
+// kept in an id table) is boxed as a tracked reference, checked the same way.
+// Other pointers are taken to outlive every script that holds them
+// (singletons, fixtures).
 //
 // Unbox expects the exact declared type (the interpreter converts before it
 // calls); a class pointer also accepts a derived class. A mismatch, a null
@@ -35,6 +38,10 @@ namespace engine::reflect {
 template <class T>
 concept HasLifeToken = requires(const T& t) {
     { t.GetLifeToken() } -> std::same_as<LifeToken>;
+};
+template <class T>
+concept HasLife = requires(const T& t) {
+    { t.Life() } -> std::same_as<LifeToken>;
 };
 
 // The registered type of T (cached after the first successful lookup).
@@ -215,7 +222,8 @@ struct ValueTraits<T*, std::enable_if_t<std::is_class_v<T>>> {
         if (!p) return Value();
         auto [type, addr] = DynamicTypeOf<Bare>(const_cast<Bare*>(p));
         if constexpr (HasLifeToken<Bare>) return Value::Reference(type, addr, p->GetLifeToken());
-        else return Value::Reference(type, addr);
+        else if constexpr (HasLife<Bare>) return Value::Reference(type, addr, p->Life());
+        else return Value::ObjectReference(type, addr);
     }
     static T* Unbox(const Value& v) {
         if (v.IsNull()) return nullptr;

@@ -57,6 +57,33 @@ private:
     engine::Lifetime life_;
 };
 
+// Objects kept in an id table, as scene objects are: liveness by identity.
+std::vector<uint64_t> gLiveIds;
+class Tracked {
+public:
+    virtual ~Tracked() = default;
+    uint64_t id = 0;
+    int32_t power = 1;
+};
+class TrackedChild : public Tracked {};
+bool IdAlive(uint64_t id) {
+    for (uint64_t x : gLiveIds)
+        if (x == id) return true;
+    return false;
+}
+uint64_t IdOf(const Tracked& t) { return t.id; }
+
+// A component-like class with Life().
+class Part {
+public:
+    engine::LifeToken Life() const { return life_.Token(); }
+    void End() { life_.End(); }
+    int32_t n = 5;
+
+private:
+    engine::Lifetime life_;
+};
+
 // A callable interface and an implementation, as script callables are held.
 class ICall {
 public:
@@ -96,6 +123,9 @@ void RegisterFixtures() {
         .StaticMethod("Make", [](Dog* d) { return d != nullptr; })
         .Ctor<>();
     Register<Thing>("Fixture.Thing").Field("hp", &Thing::hp);
+    Register<Tracked>("Fixture.Tracked").Field("power", &Tracked::power).Tracked<&IdOf>(&IdAlive);
+    Register<TrackedChild>("Fixture.TrackedChild").Base<Tracked>();
+    Register<Part>("Fixture.Part").Field("n", &Part::n);
     Register<ICall>("Fixture.ICall", TypeKind::Interface).Method("Run", &ICall::Run);
     Register<Seven>("Fixture.Seven")
         .Interface<ICall>()
@@ -340,6 +370,29 @@ TEST_F(RegisterTest, WeakReferencesFailOnceTheObjectIsDestroyed) {
         EXPECT_STREQ(e.what(), "Object of type Fixture.Thing was destroyed");
     }
     EXPECT_THROW(hp->set(v, Value::Int32(1)), ReflectError);
+}
+
+TEST_F(RegisterTest, TrackedReferencesFollowTheirTable) {
+    TrackedChild child;
+    child.id = 77;
+    gLiveIds = {77};
+    Tracked* asBase = &child;
+    Value v = Box(asBase);
+    EXPECT_EQ(v.GetType(), T("Fixture.TrackedChild"));  // the subclass inherits the tracker
+    const FieldInfo* power = v.GetType()->GetField("power");
+    EXPECT_EQ(power->get(v).AsInt64(), 1);
+    gLiveIds.clear();  // the table forgets the object
+    EXPECT_FALSE(v.IsAlive());
+    EXPECT_THROW(power->get(v), ReflectError);
+    gLiveIds = {77};
+    EXPECT_TRUE(v.IsAlive());
+
+    Part part;
+    Value p = Box(&part);
+    EXPECT_EQ(T("Fixture.Part")->GetField("n")->get(p).AsInt64(), 5);
+    part.End();
+    EXPECT_FALSE(p.IsAlive());
+    EXPECT_THROW(T("Fixture.Part")->GetField("n")->get(p), ReflectError);
 }
 
 TEST_F(RegisterTest, OwnedObjectsLiveAsLongAsTheirValues) {
