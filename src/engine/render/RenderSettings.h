@@ -1,6 +1,7 @@
 #pragma once
 // Scene-wide look: ambient light, the default sun, fog and the sky. Read by the
-// frame renderer at the start of each frame; reset when a scene is torn down.
+// frame renderer at the start of each frame; reset when a scene is torn down
+// (while the RenderSystem is open).
 //
 // Sky: a camera that clears with CameraClearFlags::Skybox paints a vertical
 // gradient from the sky material's "_SkyColor" (top) to its "_HorizonColor"

@@ -16,6 +16,7 @@
 #include "engine/render/WindowEvents.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneHooks.h"
 
 namespace engine {
 
@@ -31,13 +32,16 @@ bool RenderSystem::Open(const BackendOptions& options) {
     frames_ = 0;
     if (!pollHook_) pollHook_ = FrameHooks::Add(FrameHooks::Stage::PollEvents, [this](const FrameInfo&) { PumpEvents(); });
     if (!renderHook_) renderHook_ = FrameHooks::Add(FrameHooks::Stage::Render, [this](const FrameInfo&) { RenderFrame(); });
+    // Lighting, fog and sky belong to a scene: the next one starts from the defaults.
+    if (!teardownHook_) teardownHook_ = SceneHooks::AddSceneTeardown([] { RenderSettings::Reset(); });
     return true;
 }
 
 void RenderSystem::Close() {
     FrameHooks::Remove(pollHook_);
     FrameHooks::Remove(renderHook_);
-    pollHook_ = renderHook_ = 0;
+    SceneHooks::Remove(teardownHook_);
+    pollHook_ = renderHook_ = teardownHook_ = 0;
     TextRasterizer::Main().Clear();
     SdlBackend::Main().Close();
 }

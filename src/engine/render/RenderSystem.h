@@ -39,7 +39,8 @@ public:
     // Opens the window (or the memory surface when headless, or when no window
     // can be opened) and plugs into the frame: PumpEvents at the PollEvents stage,
     // RenderFrame at the Render stage. The game's pixel size becomes the Screen
-    // size. False (logged) only when nothing could be opened; the game then runs
+    // size; RenderSettings go back to their defaults whenever a scene is torn
+    // down. False (logged) only when nothing could be opened; the game then runs
     // undrawn. Close unplugs.
     bool Open(const BackendOptions& options);
     void Close();
@@ -91,6 +92,7 @@ private:
     int nextPainterId_ = 1;
     int pollHook_ = 0;
     int renderHook_ = 0;
+    int teardownHook_ = 0;
     DrawList list_;
     MeshProjector projector_;
     Lighting lighting_;

@@ -308,3 +308,13 @@ TEST_F(RenderTest, WindowEventsFeedInputTheConsoleAndQuit) {
     EXPECT_TRUE(Application::IsQuitRequested());
     Input::Reset();
 }
+
+TEST_F(RenderTest, SceneTeardownRestoresDefaultRenderSettings) {
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = Color::red();
+    RenderSettings::skybox = std::make_shared<Material>();
+    SceneManager::UnloadActiveScene();
+    EXPECT_FALSE(RenderSettings::fog);
+    EXPECT_EQ(RenderSettings::fogColor, Color::gray());
+    EXPECT_EQ(RenderSettings::skybox, nullptr);
+}
