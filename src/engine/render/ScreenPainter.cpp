@@ -68,7 +68,15 @@ void ScreenPainter::ClearClip() { list_.SetOverlayClip(nullptr); }
 
 Vector2 ScreenPainter::DrawText(const std::string& text, Vector2 pos, int size, Color color, TextAnchor anchor,
                                 FontStyle style) {
-    auto tex = TextRasterizer::Main().Get(text, size, style);
+    TextFormat f;
+    f.pixelSize = size;
+    f.style = style;
+    return DrawText(text, pos, f, color, anchor);
+}
+
+Vector2 ScreenPainter::DrawText(const std::string& text, Vector2 pos, const TextFormat& format, Color color,
+                                TextAnchor anchor) {
+    auto tex = TextRasterizer::Main().Get(text, format);
     if (!tex) return {};
     float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
     int a = static_cast<int>(anchor);

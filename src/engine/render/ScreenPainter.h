@@ -42,6 +42,10 @@ public:
     Vector2 DrawText(const std::string& text, Vector2 position, int size, Color color,
                      TextAnchor anchor = TextAnchor::UpperLeft, FontStyle style = FontStyle::Normal);
 
+    // Same, with wrapping and line alignment; the anchor places the whole block.
+    Vector2 DrawText(const std::string& text, Vector2 position, const TextFormat& format, Color color,
+                     TextAnchor anchor = TextAnchor::UpperLeft);
+
     float targetHeight() const { return height_; }
 
 private:

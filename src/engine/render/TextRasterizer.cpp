@@ -82,10 +82,27 @@ Vector2 TextRasterizer::Measure(const std::string& text, int size, FontStyle sty
     return {static_cast<float>(maxW), static_cast<float>(lines * TTF_FontLineSkip(font))};
 }
 
+Vector2 TextRasterizer::Measure(const std::string& text, const TextFormat& f) {
+    if (f.wrapWidth <= 0) return Measure(text, f.pixelSize, f.style);
+    auto tex = Get(text, f);
+    if (!tex) return {};
+    return {static_cast<float>(tex->width()), static_cast<float>(tex->height())};
+}
+
 std::shared_ptr<Texture2D> TextRasterizer::Get(const std::string& text, int size, FontStyle style) {
+    TextFormat f;
+    f.pixelSize = size;
+    f.style = style;
+    return Get(text, f);
+}
+
+std::shared_ptr<Texture2D> TextRasterizer::Get(const std::string& text, const TextFormat& f) {
     if (text.empty()) return nullptr;
-    size = std::clamp(size, kMinSize, kMaxSize);
-    std::string key = std::to_string(size) + "|" + std::to_string(static_cast<int>(style)) + "|" + text;
+    const int size = std::clamp(f.pixelSize, kMinSize, kMaxSize);
+    const FontStyle style = f.style;
+    const int wrap = std::max(0, f.wrapWidth);
+    std::string key = std::to_string(size) + "|" + std::to_string(static_cast<int>(style)) + "|" +
+                      std::to_string(wrap) + "|" + std::to_string(static_cast<int>(f.align)) + "|" + text;
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
@@ -93,8 +110,11 @@ std::shared_ptr<Texture2D> TextRasterizer::Get(const std::string& text, int size
     auto* font = static_cast<TTF_Font*>(Font(size, style));
     if (!font) return nullptr;
     SDL_Color white{255, 255, 255, 255};
+    int align = f.align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+                                             : (f.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
+    TTF_SetFontWrappedAlign(font, align);
     // Wrap length 0: break only at '\n'.
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0);
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrap));
     if (!s) {
         Log::Error(std::string("Text: cannot render text: ") + TTF_GetError());
         return nullptr;

@@ -16,6 +16,17 @@ namespace engine {
 class Texture2D;
 
 enum class FontStyle { Normal = 0, Bold = 1, Mono = 2 };
+// How the lines of a several-line text line up with each other.
+enum class TextAlign { Left = 0, Center = 1, Right = 2 };
+
+// What a text is rasterised with. `wrapWidth` > 0 breaks lines at word
+// boundaries to fit that many pixels (plus at every '\n').
+struct TextFormat {
+    int pixelSize = 32;
+    FontStyle style = FontStyle::Normal;
+    int wrapWidth = 0;
+    TextAlign align = TextAlign::Left;
+};
 
 class TextRasterizer {
 public:
@@ -33,8 +44,11 @@ public:
     // Texture of `text` (UTF-8, '\n' breaks lines) in white; nullptr for empty text
     // or when no font could be opened. Valid at least until the next EndFrame.
     std::shared_ptr<Texture2D> Get(const std::string& text, int pixelSize, FontStyle style = FontStyle::Normal);
+    std::shared_ptr<Texture2D> Get(const std::string& text, const TextFormat& format);
     // Size in pixels the text takes (lines stacked); zero when there is no font.
     Vector2 Measure(const std::string& text, int pixelSize, FontStyle style = FontStyle::Normal);
+    // With wrapping the text is rasterised (and cached) to know its size.
+    Vector2 Measure(const std::string& text, const TextFormat& format);
     int LineHeight(int pixelSize, FontStyle style = FontStyle::Normal);
 
     void EndFrame();

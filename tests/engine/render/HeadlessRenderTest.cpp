@@ -150,3 +150,38 @@ TEST_F(RenderTest, OverlayClipAndRotatedTexturedQuads) {
     EXPECT_TRUE(Near(png.at(170, kH - 170), Color::green())) << "the diamond's centre, drawn after the clip ended";
     EXPECT_TRUE(Near(png.at(145, kH - 145), Color::black())) << "a corner of the square outside the diamond";
 }
+
+TEST_F(RenderTest, WrappedTextBreaksIntoLinesThatFit) {
+    auto& raster = TextRasterizer::Main();
+    TextFormat one;
+    one.pixelSize = 20;
+    Vector2 single = raster.Measure("several words that will not fit on one line", one);
+    TextFormat wrapped = one;
+    wrapped.wrapWidth = 120;
+    Vector2 block = raster.Measure("several words that will not fit on one line", wrapped);
+    ASSERT_GT(single.x, 120);
+    EXPECT_LE(block.x, 120);
+    EXPECT_GE(block.y, single.y * 3) << "at least three lines";
+    EXPECT_EQ(raster.Measure("two\nlines", one).y, 2.0f * raster.LineHeight(20));
+    EXPECT_EQ(raster.Measure("", wrapped), Vector2());
+    // Centred lines: the short last line sits in the middle of the block.
+    MakeCamera({0, 0, -10}, Color::black());
+    TextFormat centred = wrapped;
+    centred.align = TextAlign::Center;
+    int id = RenderSystem::Main().AddOverlayPainter([centred](ScreenPainter& p) {
+        p.DrawText("WWWWWW WWWWWW I", Vector2(10, kH - 10), centred, Color::white());
+    });
+    Png png(Shot("wrapped.png"));
+    RenderSystem::Main().RemoveOverlayPainter(id);
+    Vector2 size = raster.Measure("WWWWWW WWWWWW I", centred);
+    int lastLineTop = 10 + static_cast<int>(size.y) - raster.LineHeight(20);
+    int minX = kW, maxX = 0;
+    for (int y = lastLineTop; y < 10 + static_cast<int>(size.y); ++y)
+        for (int x = 0; x < kW; ++x)
+            if (png.at(x, y).r > 128) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+    ASSERT_LE(minX, maxX) << "the last line was drawn";
+    EXPECT_NEAR((minX + maxX) / 2.0f, 10 + size.x / 2, 6) << "centred in the block";
+}
