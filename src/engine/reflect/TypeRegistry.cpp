@@ -39,11 +39,15 @@ TypeRegistry& TypeRegistry::Instance() {
         InstallPlatformTypes(*registry, registry->builtins_);
         InstallCollectionTypes(*registry, registry->builtins_);
         InstallEngineTypes(*registry);
+        detail::gBuiltins = &registry->builtins_;
     }
     return *registry;
 }
 
-const BuiltinTypes& Builtins() { return TypeRegistry::Instance().Builtins(); }
+namespace detail {
+const BuiltinTypes* gBuiltins = nullptr;
+const BuiltinTypes& InstallAndGetBuiltins() { return TypeRegistry::Instance().Builtins(); }
+}  // namespace detail
 
 const Type* TypeOfCpp(const std::type_info& cpp) {
     const Type* t = TypeRegistry::Instance().FindCpp(cpp);

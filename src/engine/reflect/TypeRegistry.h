@@ -85,8 +85,18 @@ private:
     bool installed_ = false;
 };
 
+namespace detail {
+// Set once the platform types are installed; read on every value made, so
+// reaching it must not go through the registry's start-up check.
+extern const BuiltinTypes* gBuiltins;
+const BuiltinTypes& InstallAndGetBuiltins();
+}  // namespace detail
+
 // Shorthand for TypeRegistry::Instance().Builtins().
-const BuiltinTypes& Builtins();
+inline const BuiltinTypes& Builtins() {
+    const BuiltinTypes* b = detail::gBuiltins;
+    return b ? *b : detail::InstallAndGetBuiltins();
+}
 
 // The registered type of a C++ type; fails with a ReflectError when it was never registered.
 const Type* TypeOfCpp(const std::type_info& cpp);
