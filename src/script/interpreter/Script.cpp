@@ -1,0 +1,70 @@
+#include "script/interpreter/Script.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "script/interpreter/builder/BuildAstVisitor.h"
+#include "script/interpreter/runtime/ExecutionGuard.h"
+#include "script/interpreter/runtime/ScriptContext.h"
+#include "script/interpreter/values/ScriptException.h"
+#include "script/parser/ParseTreeDump.h"
+#include "script/parser/ScriptParse.h"
+
+namespace WexScript {
+
+namespace {
+bool IsBlank(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+}  // namespace
+
+Script::Script(std::string script, int32_t options) : _sourceCode(std::move(script)), _options(options) {
+    if (!(_options & LastMinute)) Compile();
+}
+
+void Script::Compile() {
+    if (_rootNode || _sourceCode.empty()) return;
+    if (IsBlank(_sourceCode)) {
+        _sourceCode.clear();
+        return;
+    }
+    EntryRule rule = (_options & Expression)   ? EntryRule::Expression
+                     : (_options & Assignment) ? EntryRule::Assignment
+                                               : EntryRule::StatementList;
+    ParseResult parsed;
+    try {
+        parsed = ScriptParse::Parse(_sourceCode, rule);
+    } catch (...) {
+        throw ScriptException("Failed Parsing script", std::current_exception());
+    }
+    for (const SyntaxErrorNode& e : parsed.ErrorNodes())
+        engine::Log::Warning("Script Syntex error line " + std::to_string(e.line) + " " + e.text);
+    if (parsed.Failed() || !parsed.Tree())
+        throw ScriptException("Failed Parsing script", std::make_exception_ptr(ScriptException(parsed.FailureMessage())));
+
+    if (_options & DebugCompile)
+        engine::Log::Info(ParseTreeDump::Write(parsed.Tree(), parsed.Parser()->getRuleNames(), (_options & Verbose) != 0, 0));
+
+    NodePtr root;
+    try {
+        BuildAstVisitor builder;
+        root = builder.Build(parsed.Tree());
+    } catch (...) {
+        throw ScriptException("Failed Building Script AST", std::current_exception());
+    }
+    _rootNode = std::move(root);
+    _sourceCode.clear();
+}
+
+void Script::Run(ScriptContext* context) {
+    ScriptContext& c = context ? *context : ScriptContext::GlobalContext();
+    Compile();
+    if (!_rootNode) return;
+    ExecutionGuard::Entry entry;
+    _rootNode->Evaluate(c.RootFrame());
+    c.ResetFlowControl();
+    ScriptContext::CleanupReferences();
+}
+
+}  // namespace WexScript

@@ -1,0 +1,177 @@
+// The builder's frame: the default visit, helpers, and the type rules.
+#include "script/interpreter/builder/BuildAstVisitor.h"
+
+#include <typeinfo>
+
+#include "script/interpreter/bridge/MemberAccessNode.h"
+#include "script/interpreter/builder/TreeDepth.h"
+#include "script/interpreter/nodes/ExpressionsListNode.h"
+#include "script/interpreter/nodes/TypeNode.h"
+#include "script/interpreter/runtime/ScriptContext.h"
+#include "script/interpreter/values/ScriptException.h"
+#include "script/interpreter/values/TypeConversions.h"
+
+namespace WexScript {
+
+using antlr4::ParserRuleContext;
+using antlr4::tree::ParseTree;
+
+int LineOf(ParserRuleContext* ctx) {
+    antlr4::Token* t = ctx ? ctx->getStart() : nullptr;
+    return t ? static_cast<int>(t->getLine()) : 0;
+}
+
+antlrcpp::Any Result(NodePtr node) {
+    if (!node) return antlrcpp::Any();
+    return antlrcpp::Any(std::move(node));
+}
+
+NodePtr NodeOf(antlrcpp::Any& any) {
+    if (any.isNull() || !any.is<NodePtr>()) return nullptr;
+    return any.as<NodePtr>();
+}
+
+NodePtr BuildAstVisitor::Build(ParseTree* tree) { return tree ? V(tree) : nullptr; }
+
+NodePtr BuildAstVisitor::V(ParseTree* tree) {
+    if (!tree) return nullptr;
+    antlrcpp::Any any = tree->accept(this);
+    NodePtr node = NodeOf(any);
+    TreeDepth::Finish(node.get());
+    return node;
+}
+
+NodePtr BuildAstVisitor::Child(ParserRuleContext* ctx, size_t i) {
+    return i < ctx->children.size() ? V(ctx->children[i]) : nullptr;
+}
+
+const Type* BuildAstVisitor::RequireType(const NodePtr& node, const char* what) {
+    auto* t = dynamic_cast<TypeNode*>(node.get());
+    if (!t) throw ScriptException(std::string("A type is expected for ") + what);
+    return t->baseType;
+}
+
+std::vector<NodePtr> BuildAstVisitor::Entries(const NodePtr& node) {
+    if (auto* list = dynamic_cast<ExpressionsListNode*>(node.get())) return list->expressions;
+    return {node};
+}
+
+std::vector<NodePtr> BuildAstVisitor::EverySecond(ParserRuleContext* ctx, size_t start, bool beforeLast) {
+    std::vector<NodePtr> out;
+    size_t end = ctx->children.size() - (beforeLast && !ctx->children.empty() ? 1 : 0);
+    for (size_t i = start; i < end; i += 2) out.push_back(V(ctx->children[i]));
+    return out;
+}
+
+// default: every child in order; the last child's node is the result.
+antlrcpp::Any BuildAstVisitor::visitChildren(ParseTree* node) {
+    // primary_expression_start reached without a labelled alternative (only after a syntax error).
+    if (typeid(*node) == typeid(CSharpParser::Primary_expression_startContext)) {
+        auto* ctx = static_cast<ParserRuleContext*>(node);
+        if (ctx->children.size() == 1) return Result(V(ctx->children[0]));
+        if (!ctx->children.empty() && ctx->children[0]->getText() == "(") return Result(Child(ctx, 1));
+        throw ScriptException("Unhandled expression_start");
+    }
+    NodePtr last;
+    for (ParseTree* child : node->children) last = V(child);
+    return Result(last);
+}
+
+const Type* BuildAstVisitor::ResolveType(const std::string& fullTypePath, const std::vector<NodePtr>& typeParams) {
+    std::string name = ScriptContext::ResolveUsing(fullTypePath);
+    if (!typeParams.empty()) name += "`" + std::to_string(typeParams.size());
+    const Type* found = TypeConversions::ResolveType(name);
+    if (!found || typeParams.empty()) return found;
+    std::vector<const Type*> args;
+    for (const NodePtr& p : typeParams) {
+        const Type* t = RequireType(p, "a type argument");
+        if (!t) throw ScriptException("Unresolved type argument of " + fullTypePath);
+        args.push_back(t);
+    }
+    return found->MakeGenericType(args);
+}
+
+// namespace_or_type_name : identifier type_argument_list? ('.' identifier type_argument_list?)*
+antlrcpp::Any BuildAstVisitor::visitNamespace_or_type_name(CSharpParser::Namespace_or_type_nameContext* ctx) {
+    std::string name;
+    std::vector<NodePtr> typeArgs;
+    const size_t n = ctx->children.size();
+    for (size_t i = 0; i < n; i += 2) {
+        name += ctx->children[i]->getText();
+        if (i + 1 >= n) continue;
+        if (auto* list = dynamic_cast<CSharpParser::Type_argument_listContext*>(ctx->children[i + 1])) {
+            for (size_t k = 1; k < list->children.size(); k += 2) typeArgs.push_back(V(list->children[k]));
+        } else {
+            name += ".";
+        }
+    }
+    int line = LineOf(ctx);
+    if (const Type* t = ResolveType(name, typeArgs)) return Result(std::make_shared<TypeNode>(line, t));
+    size_t dot = name.rfind('.');
+    if (dot == std::string::npos) throw ScriptException("Failed parsing Namespace or Type " + name);
+    auto owner = std::make_shared<TypeNode>(line, ResolveType(name.substr(0, dot), typeArgs));
+    TreeDepth::Finish(owner.get());
+    return Result(std::make_shared<MemberAccessNode>(line, owner, name.substr(dot + 1)));
+}
+
+// type_ : base_type rank_specifier*
+antlrcpp::Any BuildAstVisitor::visitType_(CSharpParser::Type_Context* ctx) {
+    if (ctx->children.size() == 1) {
+        if (const Type* t = ResolveType(ctx->getText(), {})) return Result(std::make_shared<TypeNode>(LineOf(ctx), t));
+        return Result(Child(ctx, 0));
+    }
+    NodePtr base = Child(ctx, 0);
+    auto* typeNode = dynamic_cast<TypeNode*>(base.get());
+    if (!typeNode || !typeNode->baseType) throw ScriptException("A type is expected for an array element");
+    for (size_t i = 1; i < ctx->children.size(); ++i) {
+        auto* rank = dynamic_cast<CSharpParser::Rank_specifierContext*>(ctx->children[i]);
+        if (!rank) continue;
+        typeNode->baseType = TypeConversions::MakeArrayType(typeNode->baseType, static_cast<int>(rank->children.size()) - 1);
+        if (!typeNode->baseType) throw ScriptException("Unresolved array type " + ctx->getText());
+    }
+    return Result(base);
+}
+
+// simple_type : numeric_type | 'bool'
+antlrcpp::Any BuildAstVisitor::visitSimple_type(CSharpParser::Simple_typeContext* ctx) {
+    return Result(std::make_shared<TypeNode>(LineOf(ctx), TypeConversions::ResolveType(ctx->getText())));
+}
+
+// class_type : namespace_or_type_name | 'object' | DYNAMIC | 'string'
+// "object" and "string" resolve as their keywords, also as array elements.
+antlrcpp::Any BuildAstVisitor::visitClass_type(CSharpParser::Class_typeContext* ctx) {
+    std::string text = ctx->getText();
+    if (ctx->children.size() == 1 && (text == "object" || text == "string"))
+        return Result(std::make_shared<TypeNode>(LineOf(ctx), TypeConversions::ResolveType(text)));
+    return visitChildren(ctx);
+}
+
+// type_argument_list : '<' type_ (',' type_)* '>'
+antlrcpp::Any BuildAstVisitor::visitType_argument_list(CSharpParser::Type_argument_listContext* ctx) {
+    auto list = std::make_shared<ExpressionsListNode>(LineOf(ctx));
+    list->expressions = EverySecond(ctx, 1, true);
+    return Result(list);
+}
+
+// predefined_type : 'bool' | 'byte' | ... | 'ushort'
+antlrcpp::Any BuildAstVisitor::visitPredefined_type(CSharpParser::Predefined_typeContext* ctx) {
+    return Result(std::make_shared<TypeNode>(LineOf(ctx), TypeConversions::ResolveType(ctx->getText())));
+}
+
+// isType : type_ rank_specifier* '?'?
+// The whole text first; a generic or array type that the text does not name
+// is taken from its type_ and rank specifiers.
+antlrcpp::Any BuildAstVisitor::visitIsType(CSharpParser::IsTypeContext* ctx) {
+    int line = LineOf(ctx);
+    if (const Type* t = TypeConversions::ResolveType(ctx->getText())) return Result(std::make_shared<TypeNode>(line, t));
+    NodePtr base = Child(ctx, 0);
+    auto* typeNode = dynamic_cast<TypeNode*>(base.get());
+    if (!typeNode || !typeNode->baseType) return Result(std::make_shared<TypeNode>(line, nullptr));
+    const Type* t = typeNode->baseType;
+    for (size_t i = 1; i < ctx->children.size() && t; ++i)
+        if (auto* rank = dynamic_cast<CSharpParser::Rank_specifierContext*>(ctx->children[i]))
+            t = TypeConversions::MakeArrayType(t, static_cast<int>(rank->children.size()) - 1);
+    return Result(std::make_shared<TypeNode>(line, t));
+}
+
+}  // namespace WexScript
