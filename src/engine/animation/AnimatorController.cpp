@@ -1,6 +1,8 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -100,6 +102,19 @@ std::optional<AnimationClipInfo> AnimatorController::FindClip(std::string_view c
         for (const auto& s : layer.states)
             if (s.clip == clipName) return AnimationClipInfo{s.clip, LengthOf(s), s.loop};
     return std::nullopt;
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("AnimatorController: cannot read " + path);
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto c = FromJson(text.str());
+    if (!c) Log::Error("AnimatorController: " + path + " is not a usable description");
+    return c;
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text) {

@@ -61,6 +61,8 @@ public:
 
     // Parses the JSON above; nullptr (logged) on bad data.
     static std::shared_ptr<AnimatorController> FromJson(std::string_view text);
+    // Reads and parses a description file; nullptr (logged) when it cannot.
+    static std::shared_ptr<AnimatorController> Load(const std::string& path);
 
     const std::string& name() const { return name_; }
 

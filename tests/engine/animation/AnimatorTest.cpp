@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -351,4 +352,18 @@ TEST(AnimatorControllerTest, BadDescriptionsAreRefusedWithALog) {
     auto c = AnimatorController::FromJson(R"({"layers": [{"name": "A", "states": [{"name": "S", "length": 0}]}]})");
     ASSERT_NE(c, nullptr);
     EXPECT_FLOAT_EQ(c->layers()[0].states[0].length, AnimatorController::kDefaultLength);
+}
+
+TEST(AnimatorControllerTest, LoadsADescriptionFileAndLogsAMissingOne) {
+    const std::string path = ::testing::TempDir() + "animator-controller.json";
+    {
+        std::ofstream out(path);
+        out << R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "length": 2}]}]})";
+    }
+    auto c = AnimatorController::Load(path);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->FindState(0, "Idle"), 0);
+    LogCapture cap;
+    EXPECT_EQ(AnimatorController::Load(path + ".missing"), nullptr);
+    EXPECT_TRUE(cap.Contains(LogLevel::Error, "cannot read"));
 }
