@@ -185,3 +185,32 @@ TEST_F(RenderTest, WrappedTextBreaksIntoLinesThatFit) {
     ASSERT_LE(minX, maxX) << "the last line was drawn";
     EXPECT_NEAR((minX + maxX) / 2.0f, 10 + size.x / 2, 6) << "centred in the block";
 }
+
+TEST_F(RenderTest, SubmeshesDrawWithTheirOwnMaterialsThroughAnOrthographicCamera) {
+    Camera* cam = MakeCamera({0, 0, -10}, Color::black());
+    cam->orthographic = true;
+    cam->orthographicSize = 4;  // 8 units tall over 384 pixels: 48 pixels per unit
+    // A 2x2 quad whose left triangle is submesh 0 and right triangle submesh 1.
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+    mesh->SetTriangles({0, 1, 3}, 0);
+    mesh->SetTriangles({1, 2, 3}, 1);
+    auto* r = MakeMesh("Split", mesh, Unlit(Color::red()), {0, 0, 0});
+    r->SetSharedMaterials({Unlit(Color::red()), Unlit(Color::green())});
+    Png png(Shot("submeshes.png"));
+    const int cx = kW / 2, cy = kH / 2;
+    EXPECT_TRUE(Near(png.at(cx - 30, cy + 30), Color::red())) << "lower left";
+    EXPECT_TRUE(Near(png.at(cx + 30, cy - 30), Color::green())) << "upper right";
+    // Exactly one unit is 48 pixels: the quad spans 96 pixels.
+    EXPECT_FALSE(Near(png.at(cx - 46, cy), Color::black()));
+    EXPECT_TRUE(Near(png.at(cx - 50, cy), Color::black()));
+    EXPECT_TRUE(Near(png.at(cx + 50, cy), Color::black()));
+    // A block on the renderer recolours both submeshes without touching the materials.
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color::blue());
+    r->SetPropertyBlock(block);
+    Png tinted(Shot("block.png"));
+    EXPECT_TRUE(Near(tinted.at(cx - 30, cy + 30), Color::blue()));
+    EXPECT_TRUE(Near(tinted.at(cx + 30, cy - 30), Color::blue()));
+    EXPECT_EQ(r->sharedMaterials()[1]->color(), Color::green());
+}
