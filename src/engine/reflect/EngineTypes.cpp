@@ -2,6 +2,7 @@
 // scripts. Only value types and pure functions: nothing that writes files,
 // preferences or leaves the process.
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/math/Math.h"
@@ -33,6 +34,14 @@ std::string Tuple(std::initializer_list<float> parts) {
 }
 
 [[noreturn]] void BadIndex() { throw ReflectError(ErrorKind::IndexOutOfRange, "Invalid vector index!"); }
+
+// A real to int after rounding: outside the int range (or NaN) the cast would
+// be undefined, so it fails instead.
+int32_t ToIntChecked(float rounded) {
+    if (!(rounded >= -2147483648.0f && rounded < 2147483648.0f))
+        throw ReflectError(ErrorKind::Overflow, "Value was either too large or too small for an Int32.");
+    return static_cast<int32_t>(rounded);
+}
 
 void InstallVectors() {
     RegisterStruct<Vector2>(names::kVector2)
@@ -247,11 +256,15 @@ void InstallOthers() {
         .Method("Sign", &Mathf::Sign)
         .Method("Approximately", &Mathf::Approximately)
         .Method("Round", &Mathf::Round)
-        .Method("RoundToInt", &Mathf::RoundToInt)
-        .Method("FloorToInt", &Mathf::FloorToInt)
-        .Method("CeilToInt", &Mathf::CeilToInt)
+        .Method("RoundToInt", +[](float f) { return ToIntChecked(std::nearbyint(f)); })
+        .Method("FloorToInt", +[](float f) { return ToIntChecked(std::floor(f)); })
+        .Method("CeilToInt", +[](float f) { return ToIntChecked(std::ceil(f)); })
         .Method("Abs", +[](float v) { return Mathf::Abs(v); })
-        .Method("Abs", +[](int32_t v) { return v == INT32_MIN ? v : (v < 0 ? -v : v); })
+        .Method("Abs", +[](int32_t v) {
+            if (v == INT32_MIN)
+                throw ReflectError(ErrorKind::Overflow, "Negating the minimum value of a twos complement number is invalid.");
+            return v < 0 ? -v : v;
+        })
         .Method("Min", +[](float a, float b) { return Mathf::Min(a, b); })
         .Method("Min", +[](int32_t a, int32_t b) { return a < b ? a : b; })
         .Method("Max", +[](float a, float b) { return Mathf::Max(a, b); })

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/LifeToken.h"
+#include "engine/math/Vector3.h"
 #include "engine/reflect/Register.h"
 
 using namespace engine::reflect;
@@ -263,6 +266,29 @@ TEST_F(RegisterTest, InterfacesAndGenericMethods) {
     auto closed = make[0]->makeGeneric(args);
     EXPECT_EQ(closed->ReturnType(), Builtins().Double);
     EXPECT_EQ(closed->invoke(v, {}).GetType(), Builtins().Double);
+}
+
+TEST_F(RegisterTest, MathRowsFailInsteadOfUndefinedCasts) {
+    auto call = [](const char* type, const char* name, Value arg) {
+        for (const MethodInfo* m : T(type)->GetMethods(name))
+            if (m->params.size() == 1 && m->params[0].type.Get() == arg.GetType()) {
+                Value a[] = {arg};
+                return m->invoke(Value(), a);
+            }
+        ADD_FAILURE() << name;
+        return Value();
+    };
+    EXPECT_EQ(call("Engine.Mathf", "RoundToInt", Value::Single(2.5f)).AsInt64(), 2);
+    EXPECT_EQ(call("Engine.Mathf", "FloorToInt", Value::Single(-1.5f)).AsInt64(), -2);
+    EXPECT_THROW(call("Engine.Mathf", "RoundToInt", Value::Single(1e30f)), ReflectError);
+    EXPECT_THROW(call("Engine.Mathf", "CeilToInt", Value::Single(std::nanf(""))), ReflectError);
+    EXPECT_THROW(call("Engine.Mathf", "Abs", Value::Int32(INT32_MIN)), ReflectError);
+    EXPECT_THROW(call("System.Math", "Abs", Value::Int64(INT64_MIN)), ReflectError);
+    EXPECT_EQ(call("System.Math", "Abs", Value::Int32(-4)).AsInt64(), 4);
+    Value v3 = Box(engine::Vector3(1, 2, 3));
+    const PropertyInfo* item = T("Engine.Vector3")->GetIndexers().at(0);
+    Value three[] = {Value::Int32(3)};
+    EXPECT_THROW(item->get(v3, three), ReflectError);
 }
 
 TEST_F(RegisterTest, InlineValuesHaveNoInstanceMemory) {
