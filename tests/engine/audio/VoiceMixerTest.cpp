@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
@@ -77,4 +80,27 @@ TEST(AudioSystemTest, HeadlessIsSilentAndAWindowOpensTheDeviceOrFallsBack) {
     EXPECT_EQ(audio.StartVoice(Constant(0.1f, 100), 1, 1, false, 0), 0u);
     audio.SetSilent(false);
     Application::SetHeadless(true);
+}
+
+TEST(AudioSystemTest, NoWorkingDeviceFallsBackToSilenceWithAWarning) {
+    AudioSystem& audio = AudioSystem::Main();
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    audio.SetSilent(true);  // closes a device an earlier test opened
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    audio.SetSilent(false);
+    Application::SetHeadless(false);
+    {
+        LogCapture cap;
+        EXPECT_EQ(audio.StartVoice(Constant(0.1f, 100), 1, 1, false, 0), 0u);
+        EXPECT_FALSE(audio.audible());
+        EXPECT_TRUE(cap.Contains(LogLevel::Warning, "silent"));
+        // One warning, not one per play.
+        audio.StartVoice(Constant(0.1f, 100), 1, 1, false, 0);
+        EXPECT_EQ(cap.Count(LogLevel::Warning), 1u);
+    }
+    Application::SetHeadless(true);
+    if (saved.empty()) unsetenv("SDL_AUDIODRIVER");
+    else setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    audio.SetSilent(false);
 }
