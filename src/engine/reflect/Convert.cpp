@@ -118,6 +118,14 @@ Value FromDecimalToIntegral(const engine::Decimal& d, const Type* to) {
     return FromInteger(static_cast<__int128>(u), to);
 }
 
+// A double narrowed to float: beyond the float range the result is an
+// infinity of the same sign (the cast itself would be undefined there).
+float ToSingle(double d) {
+    if (d > 3.4028234663852886e38) return HUGE_VALF;
+    if (d < -3.4028234663852886e38) return -HUGE_VALF;
+    return static_cast<float>(d);
+}
+
 std::string Trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r\n\v\f");
     if (a == std::string::npos) return std::string();
@@ -209,7 +217,7 @@ Value Convert::ChangeType(const Value& v, const Type* to) {
             double d = from == TypeCode::Single ? static_cast<double>(v.AsSingle()) : v.AsDouble();
             if (dst == TypeCode::Boolean) return Value::Boolean(d != 0);
             if (dst == TypeCode::Char) InvalidCast(from, dst);
-            if (dst == TypeCode::Single) return Value::Single(static_cast<float>(d));
+            if (dst == TypeCode::Single) return Value::Single(ToSingle(d));
             if (dst == TypeCode::Double) return Value::Double(d);
             if (dst == TypeCode::Decimal) {
                 engine::Decimal m;
@@ -224,7 +232,7 @@ Value Convert::ChangeType(const Value& v, const Type* to) {
             const engine::Decimal& m = v.AsDecimal();
             if (dst == TypeCode::Boolean) return Value::Boolean(!m.IsZero());
             if (dst == TypeCode::Char) InvalidCast(from, dst);
-            if (dst == TypeCode::Single) return Value::Single(static_cast<float>(m.ToDouble()));
+            if (dst == TypeCode::Single) return Value::Single(ToSingle(m.ToDouble()));
             if (dst == TypeCode::Double) return Value::Double(m.ToDouble());
             return FromDecimalToIntegral(m, to);
         }

@@ -43,6 +43,8 @@ TEST(Convert, ChangeTypeTable) {
         {Value::Double(1.0 / 3.0), "System.Single", "0.33333334"},
         {Value::Int64(255), "System.Byte", "255"},
         {Value::UInt64(UINT64_MAX), "System.Double", "1.8446744073709552E+19"},
+        {Value::Double(1e300), "System.Single", "Infinity"},
+        {Value::Double(-1e300), "System.Single", "-Infinity"},
         {Value::Double(5e9), "System.UInt32", "UINT32_MAX_FAIL"},
     };
     for (const Row& r : rows) {
