@@ -1,0 +1,297 @@
+#include "gameplay/Ramp.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/DelayedCalls.h"
+#include "engine/time/TweenManager.h"
+#include "gameplay/RampDimensions.h"
+#include "gameplay/RampDrawing.h"
+
+namespace Nivra {
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// (−v.y, v.x, v.z): the side normal of a direction (up for a segment going right).
+Vector3 SideNormal(Vector3 v) { return {-v.y, v.x, v.z}; }
+
+// The frame of the last ComputeVertices, reused by the normal step.
+struct BuildFrame {
+    Vector3 d, n, mP, mN, c;
+    bool hasMP = false, hasMN = false;
+};
+BuildFrame _frame;
+
+int RampLayer() {
+    int layer = engine::LayerMask::NameToLayer(Ramp::kLayerName);
+    return layer >= 0 ? layer : engine::LayerMask::Define(Ramp::kLayerName);
+}
+
+}  // namespace
+
+float Ramp::Angle() const {
+    Vector3 travel = IsGoingBackward() ? Vector3::left() : Vector3::right();
+    Vector3 dir = EndPos - StartPos;
+    return Vector3::SignedAngle(travel, Vector3(dir.x, dir.y, 0), Vector3::forward());
+}
+
+Vector3 Ramp::LeftMostPoint() const {
+    if (IsGoingBackward()) return EndPos + Vector3(0, RampDimensions::Current().PlateformHeight, 0);
+    return StartPos;
+}
+
+float Ramp::Width() const { return OverrideWidth ? OverridedWidth : RampDimensions::Current().PlateformWidth; }
+
+float Ramp::Thickness() const { return RampDimensions::Current().PlateformHeight * ThicknessScale; }
+
+void Ramp::Init(std::shared_ptr<const RampSkin> skin, int rampLineIndex, bool isBoost, bool overrideWidth, bool grow,
+                bool unbreakable, bool overrideThickness) {
+    Skin = std::move(skin);
+    IsBoostRamp = isBoost;
+    Unbreakable = unbreakable;
+    OverrideWidth = overrideWidth;
+
+    auto& counters = RampDrawing::s_RampCounters;
+    int counter = rampLineIndex >= 0 && rampLineIndex < static_cast<int>(counters.size()) ? counters[rampLineIndex] : 0;
+    gameObject()->SetName("Ramp_" + std::to_string(counter));
+
+    engine::GameObject* visual = engine::GameObject::Create(kVisualRootName, transform());
+    visual->transform()->SetLocalPosition(Vector3::zero());
+    MeshFilter = visual->AddComponent<engine::MeshFilter>();
+    MeshRenderer = visual->AddComponent<engine::MeshRenderer>();
+    Collider = gameObject()->AddComponent<engine::PolygonCollider2D>();
+
+    if (Skin) MeshRenderer->SetSharedMaterial(Skin->Material);
+    ThicknessScale = overrideThickness || !Skin ? 1.0f : Skin->RampThiccness;
+
+    gameObject()->SetLayer(RampLayer());
+    MeshFilter->SetSharedMesh(std::make_shared<engine::Mesh>());
+    _isGPERamp = overrideWidth;
+
+    if (grow) {
+        Grow();
+    } else {
+        _growth = 1;
+        Refresh();
+    }
+}
+
+void Ramp::Grow() {
+    _scaleTween = engine::TweenManager::Main()
+                      .Value(0, 1, kGrowSeconds,
+                             [this](float v) {
+                                 _growth = v;
+                                 Refresh();
+                             },
+                             gameObject(), Life())
+                      .SetEase(engine::Ease::InOutQuad)
+                      .SetUpdate(true);
+}
+
+void Ramp::SetSkin(std::shared_ptr<const RampSkin> skin) {
+    Skin = std::move(skin);
+    if (auto* r = MeshRenderer.Get(); r && Skin) r->SetSharedMaterial(Skin->Material);
+    Refresh();
+}
+
+void Ramp::Refresh() {
+    engine::MeshRenderer* renderer = MeshRenderer.Get();
+    engine::MeshFilter* filter = MeshFilter.Get();
+    if (!renderer || !filter) return;
+    if ((StartPos - EndPos).SqrMagnitude() < kMinVisibleSqrLength) {
+        renderer->SetEnabled(false);
+        return;
+    }
+    renderer->SetEnabled(true);
+    std::shared_ptr<engine::Mesh> mesh = filter->sharedMesh();
+    if (!mesh) mesh = std::make_shared<engine::Mesh>();
+
+    ComputeVertices();
+    mesh->SetVertices(std::vector<Vector3>(_vertices.begin(), _vertices.end()));
+    ComputeTriangles();
+    mesh->SetTriangles(_triangles);
+    ComputeNormals();
+    mesh->SetNormals(std::vector<Vector3>(_normals.begin(), _normals.end()));
+    ComputeUVs();
+    mesh->SetUVs(std::vector<Vector2>(_uvs.begin(), _uvs.end()));
+    RefreshCollider();
+    filter->SetSharedMesh(mesh);
+    mesh->RecalculateBounds();
+}
+
+void Ramp::ComputeVertices() {
+    const Vector3 S = StartPos, E = EndPos;
+    const Vector3 d = (E - S).Normalized();
+    const Vector3 n = SideNormal(d);
+    const float W = Width();
+    const float h = Thickness();
+    const float e = W * _growth * 0.5f;
+    const Ramp* prev = PreviousRamp.Get();
+    const Ramp* next = NextRamp.Get();
+    const float s = prev ? W * prev->_growth * 0.5f : e;
+    const float Z = ZOffset;
+
+    const Vector3 A(S.x, S.y, S.z - s - Z), B(S.x, S.y, S.z + s);
+    const Vector3 C(E.x, E.y, E.z - e - Z), D(E.x, E.y, E.z + e);
+    const Vector3 A1 = A - n * h, B1 = B - n * h, C1 = C - n * h, D1 = D - n * h;
+    Vector3 A2 = A1, B2 = B1;
+
+    BuildFrame f;
+    f.d = d;
+    f.n = n;
+    if (prev) {
+        const Vector3 toStart = S - prev->StartPos;
+        const Vector3 p = toStart.Normalized();
+        const Vector3 nP = SideNormal(p);
+        A2 = A - nP * h;
+        B2 = B - nP * h;
+        if (toStart.SqrMagnitude() > kPrevSmoothSqrLength && (E - S).SqrMagnitude() > kPrevSmoothSqrLength &&
+            Vector3::Dot(p, d) > 0) {
+            f.mP = (nP + n).Normalized();
+            f.hasMP = true;
+        }
+    }
+    if (next) {
+        const Vector3 toEnd = next->EndPos - E;
+        const Vector3 q = toEnd.Normalized();
+        if (toEnd.SqrMagnitude() > kNextSmoothSqrLength && (E - S).SqrMagnitude() > kNextSmoothSqrLength &&
+            Vector3::Dot(d, q) > 0) {
+            f.mN = (n + SideNormal(q)).Normalized();
+            f.hasMN = true;
+        }
+    }
+    f.c = Vector3::Cross(A2 - A, B - A).Normalized();
+    _frame = f;
+
+    const Vector3 v[kVertexCount] = {A,  B,  C,  D,  A1, B1, C1, D1, B1, B,  A,  A1, A1, A,  C,  C1, A2,
+                                     B2, A1, A2, B2, B1, A2, B2, B,  A,  B1, B,  D,  D1, C1, D1, D,  C};
+    for (int i = 0; i < kVertexCount; ++i) _vertices[i] = v[i];
+    _v15 = _vertices[15];
+    _v7 = _vertices[7];
+}
+
+const std::vector<int>& Ramp::Triangles() {
+    if (_triangles.empty()) {
+        const int quads[][4] = {{0, 1, 3, 2},     {6, 7, 5, 4},     {13, 14, 15, 12}, {9, 10, 11, 8},
+                                {26, 29, 28, 27}};
+        auto quad = [](const int* q) {
+            _triangles.insert(_triangles.end(), {q[0], q[1], q[2], q[2], q[3], q[0]});
+        };
+        for (const auto& q : quads) quad(q);
+        _triangles.insert(_triangles.end(), {12, 16, 13, 27, 17, 26});
+        const int tail[][4] = {{19, 18, 21, 20}, {22, 23, 24, 25}, {30, 33, 32, 31}};
+        for (const auto& q : tail) quad(q);
+    }
+    return _triangles;
+}
+
+void Ramp::ComputeTriangles() { Triangles(); }
+
+void Ramp::ComputeNormals() {
+    const BuildFrame& f = _frame;
+    const Vector3 start = f.hasMP ? f.mP : f.n;
+    const Vector3 end = f.hasMN ? f.mN : f.n;
+    const Vector3 back(0, 0, -1), front(0, 0, 1);
+    const Vector3 nrm[kVertexCount] = {start, start, end,   end,    -start, -start, -end,   -end,   -f.d,
+                                       -f.d,  -f.d,  -f.d,  back,   back,   back,   back,   back,   front,
+                                       -start, -start, -start, -start, f.c,  f.c,    f.c,    f.c,    front,
+                                       front, front, front, f.d,    f.d,    f.d,    f.d};
+    for (int i = 0; i < kVertexCount; ++i) _normals[i] = nrm[i];
+}
+
+void Ramp::ComputeUVs() {
+    const float u0 = UVStart, u1 = UVEnd();
+    const float T = Skin ? Skin->BorderTile : 0.0f;
+    const bool tiled = T != 0;
+    const Vector2 uv[kVertexCount] = {
+        {u0, 0.58f}, {u0, 1},     {u1, 0.58f}, {u1, 1},     {u0, 0.42f}, {u0, 0},     {u1, 0.42f},
+        {u1, 0},     {u0, 0},     {u0, 1},     {u0, 0.58f}, {u0, 0.42f}, {u0, 0.42f}, {u0, 0.58f},
+        {u1, 0.58f}, {u1, 0.42f}, {u0, 0.42f}, {u0, 0},     {u0, 0.42f}, {u0, 0.42f}, {u0, 0},
+        {u0, 0},
+        tiled ? Vector2(0, 0.42f) : Vector2(u0, 0.58f),
+        tiled ? Vector2(T, 0.42f) : Vector2(u0, 1),
+        tiled ? Vector2(T, 0.58f) : Vector2(u0, 1),
+        tiled ? Vector2(0, 0.58f) : Vector2(u0, 0.58f),
+        {u0, 0.42f}, {u0, 0.58f}, {u1, 0.58f}, {u1, 0.42f},
+        tiled ? Vector2(0, 0.42f) : Vector2(u1, 0.58f),
+        tiled ? Vector2(T, 0.42f) : Vector2(u1, 1),
+        tiled ? Vector2(T, 0.58f) : Vector2(u1, 1),
+        tiled ? Vector2(0, 0.58f) : Vector2(u1, 0.58f),
+    };
+    for (int i = 0; i < kVertexCount; ++i) _uvs[i] = uv[i];
+}
+
+void Ramp::RefreshCollider() {
+    engine::PolygonCollider2D* collider = Collider.Get();
+    if (!collider) return;
+    const Vector2 outline[kColliderPointCount] = {Vector2(_vertices[15]), Vector2(_vertices[12]),
+                                                  Vector2(_vertices[16]), Vector2(_vertices[13]),
+                                                  Vector2(_vertices[14])};
+    collider->SetPoints(std::span<const Vector2>(outline, kColliderPointCount));
+}
+
+void Ramp::SpawnSprinkles() {
+    // Decorations themselves come with the decoration family; a skin without
+    // templates gets neither decorations nor the 3D box.
+    if (!Skin || Skin->SprinklePrefabs.empty()) return;
+    const Vector3 along = EndPos - StartPos;
+    // A segment this short has no direction to lay a box along (a tap).
+    if (along.Magnitude() <= kMinBoxLength) return;
+    const RampDimensions& dims = RampDimensions::Current();
+    engine::GameObject* box = engine::GameObject::Create("BoxColl", transform());
+    box->transform()->SetPosition(StartPos + along * 0.5f);
+    box->transform()->SetRotation(engine::Quaternion::LookRotation(along, Vector3::up()));
+    auto* collider = box->AddComponent<engine::BoxCollider>();
+    collider->SetSize(Vector3(Width(), dims.PlateformHeight, dims.PlateformLength));
+    collider->SetCenter(Vector3(0, -0.5f * dims.PlateformHeight, 0));
+    BoxColl = box;
+}
+
+void Ramp::RefreshSprinkles(float radius) { (void)radius; }
+
+void Ramp::ChainExplode() {
+    if (Destroyed || Unbreakable || !gameObject() || IsDestroyRequested()) return;
+    Explode();
+    engine::Handle<Ramp> self(this);
+    auto spread = [self](engine::Handle<Ramp> fallback, bool forward) {
+        Ramp* from = self.Get();
+        Ramp* target = from ? (forward ? from->NextRamp.Get() : from->PreviousRamp.Get()) : fallback.Get();
+        if (target) target->ChainExplode();
+    };
+    if (Ramp* next = NextRamp.Get(); next && !next->Destroyed)
+        engine::DelayedCalls::Main().Call(kChainExplodeDelay, [spread, h = NextRamp] { spread(h, true); }, true,
+                                          next->Life());
+    if (Ramp* prev = PreviousRamp.Get(); prev && !prev->Destroyed)
+        engine::DelayedCalls::Main().Call(kChainExplodeDelay, [spread, h = PreviousRamp] { spread(h, false); }, true,
+                                          prev->Life());
+}
+
+void Ramp::Explode() {
+    if (Unbreakable) return;
+    Destroyed = true;
+    gameObject()->SetActive(false);
+    if (SpawnBreakFX) SpawnBreakFX(*this);
+}
+
+void Ramp::Destroy() {
+    _scaleTween.Kill();
+    _scaleTween = {};
+    engine::Object::Destroy(gameObject());
+}
+
+void Ramp::OnDestroy() {
+    _scaleTween.Kill();
+    if (auto* filter = MeshFilter.Get()) {
+        if (auto mesh = filter->sharedMesh()) mesh->Clear();
+        filter->SetSharedMesh(nullptr);
+    }
+}
+
+}  // namespace Nivra

@@ -1,0 +1,85 @@
+#include "gameplay/RampSkin.h"
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/app/FileUtil.h"
+#include "engine/core/Log.h"
+
+namespace Nivra {
+
+namespace {
+
+using Json = nlohmann::json;
+
+engine::Color ReadColor(const Json& j, engine::Color fallback) {
+    if (!j.is_array() || j.size() < 3) return fallback;
+    for (const auto& c : j)
+        if (!c.is_number()) return fallback;
+    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.0f};
+}
+
+// {"colors": [{"color": [r,g,b,a], "time": t}...], "alphas": [{"alpha": a, "time": t}...]}
+engine::Gradient ReadGradient(const Json& j) {
+    engine::Gradient g;
+    if (!j.is_object()) return g;
+    if (auto it = j.find("colors"); it != j.end() && it->is_array())
+        for (const auto& k : *it)
+            if (k.is_object())
+                g.colorKeys.push_back({ReadColor(k.value("color", Json()), engine::Color::white()), k.value("time", 0.0f)});
+    if (auto it = j.find("alphas"); it != j.end() && it->is_array())
+        for (const auto& k : *it)
+            if (k.is_object()) g.alphaKeys.push_back({k.value("alpha", 1.0f), k.value("time", 0.0f)});
+    return g;
+}
+
+}  // namespace
+
+std::optional<RampSkin> RampSkin::FromJson(std::string_view text, std::string_view source) {
+    Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        engine::Log::Error("RampSkin: " + std::string(source) + " is not a JSON object");
+        return std::nullopt;
+    }
+    try {
+        RampSkin skin;
+        skin.Name = j.value("Name", std::string());
+        skin.Material = std::make_shared<engine::Material>(j.value("Shader", std::string("Standard")));
+        skin.Material->name = skin.Name;
+        skin.StartColor = ReadColor(j.value("StartColor", Json()), skin.StartColor);
+        skin.CompleteColor = ReadColor(j.value("CompleteColor", Json()), skin.CompleteColor);
+        skin.Material->SetColor(ReadColor(j.value("MaterialColor", Json()), engine::Color::white()));
+        skin.CollectibleColor = ReadGradient(j.value("CollectibleColor", Json()));
+        skin.BorderTile = j.value("BorderTile", skin.BorderTile);
+        skin.ParticlesColor = ReadGradient(j.value("ParticlesColor", Json()));
+        skin.SprinkleFront = j.value("SprinkleFront", skin.SprinkleFront);
+        skin.SprinkleBack = j.value("SprinkleBack", skin.SprinkleBack);
+        skin.SprinkleEdges = j.value("SprinkleEdges", skin.SprinkleEdges);
+        skin.SprinklesAmount = j.value("SprinklesAmount", skin.SprinklesAmount);
+        skin.RampThiccness = j.value("RampThiccness", skin.RampThiccness);
+        return skin;
+    } catch (const Json::exception& e) {
+        engine::Log::Error("RampSkin: " + std::string(source) + ": " + e.what());
+        return std::nullopt;
+    }
+}
+
+std::shared_ptr<RampSkin> RampSkin::LoadOrDefault(std::string_view fileName) {
+    auto folder = std::filesystem::path(engine::Application::contentPath()) / kContentFolder;
+    if (auto path = engine::FileUtil::ResolveUnder(folder.string(), std::string(fileName))) {
+        if (auto text = engine::FileUtil::ReadAll(*path)) {
+            if (auto skin = FromJson(*text, fileName)) return std::make_shared<RampSkin>(std::move(*skin));
+        } else {
+            engine::Log::Warning("RampSkin: cannot read " + std::string(fileName));
+        }
+    } else {
+        engine::Log::Warning("RampSkin: " + std::string(fileName) + " is not a file name under the content folder");
+    }
+    auto skin = std::make_shared<RampSkin>();
+    skin->Material = std::make_shared<engine::Material>();
+    return skin;
+}
+
+}  // namespace Nivra
