@@ -174,6 +174,14 @@ TEST_F(ConversionsOperation, StructuresCompareFieldByField) {
     EXPECT_TRUE(TypeConversions::InstancesAreEqual(a, b));
     EXPECT_FALSE(TypeConversions::InstancesAreEqual(a, Value()));
     EXPECT_TRUE(TypeConversions::InstancesAreEqual(Value(), Value()));
+    const Type* pairType = engine::reflect::TypeRegistry::Instance().FindType(
+        "System.Collections.Generic.KeyValuePair`2[System.String,System.Int32]");
+    ASSERT_NE(pairType, nullptr);
+    Value kv1 = engine::reflect::NewKeyValuePair(pairType, S("k"), Value::Int32(1));
+    Value kv2 = engine::reflect::NewKeyValuePair(pairType, S("k"), Value::Int32(1));
+    Value kv3 = engine::reflect::NewKeyValuePair(pairType, S("k"), Value::Int32(2));
+    EXPECT_TRUE(Op(kv1, "==", kv2).AsBool());
+    EXPECT_FALSE(Op(kv1, "==", kv3).AsBool());
     Value v3 = Box(engine::Vector3(1, 2, 3));
     EXPECT_TRUE(Op(v3, "==", Box(engine::Vector3(1, 2, 3))).AsBool());  // the type's own op_Equality
     Value scaled = Op(v3, "*", I(2));

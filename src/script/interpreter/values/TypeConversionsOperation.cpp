@@ -219,6 +219,12 @@ bool TypeConversions::InstancesAreEqual(const Value& a, const Value& b) {
     if (!isStruct(t)) return a.SameInstance(b);
     if (t->Code() == TypeCode::Decimal) return a.AsDecimal() == b.AsDecimal();
     if (a.SameInstance(b)) return true;
+    // A pair's key and value are its (non-public) fields.
+    if (auto* ka = engine::reflect::AsKeyValuePair(a)) {
+        auto* kb = engine::reflect::AsKeyValuePair(b);
+        return Convert::ToBoolean(Operation(ka->key, kb->key, "==")) &&
+               Convert::ToBoolean(Operation(ka->value, kb->value, "=="));
+    }
     for (const FieldInfo* f : t->InstanceFields()) {
         Value r = Operation(f->get(a), f->get(b), "==");
         if (!Convert::ToBoolean(r)) return false;
