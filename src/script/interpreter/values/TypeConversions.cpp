@@ -117,14 +117,25 @@ std::vector<const Type*> TypeConversions::GetTypes(std::span<const Value> v) {
     return out;
 }
 
+namespace {
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+}  // namespace
+
 std::shared_ptr<MethodDesc> TypeConversions::ResolveMethod(const Type* parentType, std::string_view name) {
     // _methodCache: groups for the life of the application, empty ones included.
-    static std::unordered_map<std::string, std::shared_ptr<MethodDesc>> cache;
-    std::string key = TypeName(parentType) + "." + std::string(name);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
+    // Keyed by the type itself and then the member name (full type names are
+    // unique, so this is the "full name.member" key), looked up without
+    // building a text: member access asks on every evaluation.
+    using ByName = std::unordered_map<std::string, std::shared_ptr<MethodDesc>, NameHash, std::equal_to<>>;
+    static std::unordered_map<const Type*, ByName> cache;
+    ByName& byName = cache[parentType];
+    auto it = byName.find(name);
+    if (it != byName.end()) return it->second;
     auto desc = std::make_shared<MethodDesc>(parentType, std::string(name));
-    cache.emplace(std::move(key), desc);
+    byName.emplace(std::string(name), desc);
     return desc;
 }
 
