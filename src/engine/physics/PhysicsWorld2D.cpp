@@ -190,6 +190,10 @@ struct PhysicsWorld2D::Impl {
     std::vector<Record> records;
     std::vector<int> freeSlots;
     std::vector<int> enabled;  // slots
+    // Parallel to `enabled`: the transform and the version last placed, kept
+    // dense so the check after a transform change is one pass over memory.
+    std::vector<const Transform*> enabledTransforms;
+    std::vector<uint32_t> enabledVersions;
     std::vector<Rigidbody2D*> bodies;
     uint64_t seenChange = ~0ull;
     bool anyDirty = false;
@@ -281,10 +285,13 @@ struct PhysicsWorld2D::Impl {
 
     void Sync() {
         if (!anyDirty && Transform::changeCount() == seenChange) return;
-        for (int slot : enabled) {
-            Record& r = records[static_cast<size_t>(slot)];
+        const size_t n = enabled.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (!anyDirty && enabledTransforms[i]->version() == enabledVersions[i]) continue;
+            Record& r = records[static_cast<size_t>(enabled[i])];
             if (r.shapeDirty) RebuildLocal(r);
-            if (!r.placed || r.collider->transform()->version() != r.version) Place(r, slot);
+            if (!r.placed || enabledTransforms[i]->version() != r.version) Place(r, enabled[i]);
+            enabledVersions[i] = r.version;
         }
         anyDirty = false;
         seenChange = Transform::changeCount();
@@ -348,6 +355,8 @@ void PhysicsWorld2D::Enable(Collider2D* c) {
     if (r->enabledIndex < 0) {
         r->enabledIndex = static_cast<int>(w.enabled.size());
         w.enabled.push_back(c->slot_);
+        w.enabledTransforms.push_back(c->transform());
+        w.enabledVersions.push_back(r->version);
         r->placed = false;
         w.anyDirty = true;
     }
@@ -363,8 +372,12 @@ void PhysicsWorld2D::Disable(Collider2D* c) {
     int idx = r->enabledIndex;
     int moved = w.enabled.back();
     w.enabled[static_cast<size_t>(idx)] = moved;
+    w.enabledTransforms[static_cast<size_t>(idx)] = w.enabledTransforms.back();
+    w.enabledVersions[static_cast<size_t>(idx)] = w.enabledVersions.back();
     w.records[static_cast<size_t>(moved)].enabledIndex = idx;
     w.enabled.pop_back();
+    w.enabledTransforms.pop_back();
+    w.enabledVersions.pop_back();
     r->enabledIndex = -1;
 }
 
