@@ -56,7 +56,9 @@ TEST_F(ConversionsScore, ConversionScoreTable) {
         SCOPED_TRACE(std::string(r.from ? r.from : "null") + " -> " + r.to);
         const Type* to = T(r.to);
         ASSERT_NE(to, nullptr);
-        if (r.from) ASSERT_NE(T(r.from), nullptr);
+        if (r.from) {
+            ASSERT_NE(T(r.from), nullptr);
+        }
         EXPECT_EQ(TypeConversions::ConversionScore(T(r.from), to), r.score);
     }
 }
