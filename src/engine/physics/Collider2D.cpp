@@ -10,7 +10,9 @@ namespace engine {
 Collider2D::Collider2D(const Collider2D& other)
     : Component(other), offset_(other.offset_), isTrigger_(other.isTrigger_), slot_(-1) {}
 
-Collider2D::~Collider2D() { PhysicsWorld2D::Main().Release(this); }
+Collider2D::~Collider2D() {
+    if (slot_ >= 0 && PhysicsWorld2D::IsAlive()) PhysicsWorld2D::Main().Release(this);
+}
 
 void Collider2D::SetOffset(Vector2 offset) {
     offset_ = offset;

@@ -30,6 +30,9 @@ constexpr size_t kMaxPieces = 0xFFFF;
 
 bool g_worldGone = false;
 
+// Core distance below which two shapes touch at the start of a cast.
+constexpr float kStartTouch = 1e-5f;
+
 b2Vec2 B2(Vector2 v) { return {v.x, v.y}; }
 Vector2 V2(b2Vec2 v) { return {v.x, v.y}; }
 
@@ -137,7 +140,8 @@ bool CastPiece(const Piece& piece, b2Vec2 origin, const Proxy& shape, b2Vec2 tra
         Proxy a = FromPiece(piece, base);
         Distance d = Measure(a, shape);
         float gap = d.distance - radii;
-        if (iter == 0 && (gap < 0 || d.distance <= 0)) {
+        // Bare polygons that touch give no usable normal: count them as starting inside.
+        if (iter == 0 && (gap < 0 || d.distance <= kStartTouch)) {
             hit.startInside = true;
             hit.fraction = 0;
             return true;
@@ -324,6 +328,8 @@ PhysicsWorld2D& PhysicsWorld2D::Main() {
     static PhysicsWorld2D world;
     return world;
 }
+
+bool PhysicsWorld2D::IsAlive() { return !g_worldGone; }
 
 PhysicsWorld2D::PhysicsWorld2D() : impl_(std::make_unique<Impl>()) {
     SceneHooks::AddSceneTeardown([] {

@@ -35,6 +35,9 @@ public:
     static constexpr int kMaxCastIterations = 40;
 
     static PhysicsWorld2D& Main();
+    // False once the world has been torn down at exit (components destroyed
+    // later must not reach it).
+    static bool IsAlive();
 
     // --- colliders and bodies (called by the components) ---
     void Enable(Collider2D* c);

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Rigidbody2D::~Rigidbody2D() { PhysicsWorld2D::Main().RemoveBody(this); }
+Rigidbody2D::~Rigidbody2D() {
+    if (PhysicsWorld2D::IsAlive()) PhysicsWorld2D::Main().RemoveBody(this);
+}
 
 Vector2 Rigidbody2D::position() const {
     Vector3 p = transform()->position();

@@ -18,7 +18,7 @@ public:
     Rigidbody2D(const Rigidbody2D&) = default;
     ~Rigidbody2D() override;
 
-    RigidbodyType2D bodyType = RigidbodyType2D::Kinematic;
+    RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     CollisionDetectionMode2D collisionDetectionMode = CollisionDetectionMode2D::Discrete;
     // A body that is not simulated takes part in no trigger pair.
     bool simulated = true;
