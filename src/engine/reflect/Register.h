@@ -227,13 +227,11 @@ public:
     Register& Indexer(G getter, S setter) {
         PropertyInfo p = MakeIndexer(getter);
         using ST = detail::CallTraits<S>;
-        size_t n = p.indexParams.size();
-        p.set = [setter, n](const reflect::Value& self, Args index, const reflect::Value& v) {
+        p.set = [setter](const reflect::Value& self, Args index, const reflect::Value& v) {
             std::vector<reflect::Value> all;
             all.push_back(self);
             all.insert(all.end(), index.begin(), index.end());
             all.push_back(v);
-            (void)n;
             CallFree<ST>(setter, all);
         };
         b_.AddProperty(std::move(p));
