@@ -170,8 +170,11 @@ Value TypeConversions::Operation(const Value& a, const Value& b, std::string_vie
             engine::reflect::CheckTextLength(left.size() + right.size());
             return Value::String(left + right);
         }
-        if (operatorStr == "==") return Value::Boolean(ToText(a) == ToText(b));
-        if (operatorStr == "!=") return Value::Boolean(ToText(a) != ToText(b));
+        bool eq = operatorStr == "==";
+        if (eq || operatorStr == "!=") {
+            bool same = ta->IsString() && tb->IsString() ? a.AsString() == b.AsString() : ToText(a) == ToText(b);
+            return Value::Boolean(eq ? same : !same);
+        }
         throw ScriptException("Unhandled string operator");
     }
     // 4: primitive or enumeration on the left.
