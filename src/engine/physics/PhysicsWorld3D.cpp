@@ -443,6 +443,8 @@ struct PhysicsWorld3D::Impl {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
             const btCollisionObject* o0 = m->getBody0();
             const btCollisionObject* o1 = m->getBody1();
+            // Contacts count only where something is simulated (as the usual engine rule).
+            if (o0->isStaticOrKinematicObject() && o1->isStaticOrKinematicObject()) continue;
             int best = -1;
             for (int k = 0; k < m->getNumContacts(); ++k) {
                 if (m->getContactPoint(k).getDistance() >= kTouchDistance) continue;

@@ -211,3 +211,34 @@ TEST_F(Bodies, AClonedChainKeepsItsJointsInsideTheCopy) {
     Steps(2);
     EXPECT_EQ(PhysicsWorld3D::Main().jointCount(), 1u);
 }
+
+TEST_F(Bodies, ContactsEndWhenBodiesPartAndKinematicOnesStayQuiet) {
+    Box3("Ground", {0, 0, 0}, {20, 1, 20})->gameObject()->AddComponent<Listener>();
+    Rigidbody* crate = Crate("Crate", {0, 1.5f, 0});
+    crate->gameObject()->AddComponent<Listener>();
+    Rigidbody* idle = Crate("Idle", {5, 1.0f, 0});  // kinematic, resting in the ground's top
+    idle->SetIsKinematic(true);
+    idle->gameObject()->AddComponent<Listener>();
+    Steps(30);
+    EXPECT_EQ(Journal(), (Strings{"Ground.CollisionEnter:Crate", "Crate.CollisionEnter:Ground"}));
+    Journal().clear();
+    // Moving the transform teleports the body: it leaves the ground.
+    crate->transform()->SetPosition({0, 8, 0});
+    crate->SetVelocity({0, 5, 0});
+    Steps(2);
+    EXPECT_EQ(Journal(), (Strings{"Ground.CollisionExit:Crate", "Crate.CollisionExit:Ground"}));
+    EXPECT_GT(crate->transform()->position().y, 8);
+}
+
+TEST_F(Bodies, DisabledCollidersLeaveBodiesAndTheWorld) {
+    Box3("Ground", {0, 0, 0}, {20, 1, 20});
+    Rigidbody* crate = Crate("Crate", {0, 1.5f, 0});
+    Steps(40);
+    EXPECT_NEAR(crate->transform()->position().y, 1.0f, 0.05f);
+    crate->GetComponent<BoxCollider>()->SetEnabled(false);  // nothing to stand on with
+    Steps(20);
+    EXPECT_LT(crate->transform()->position().y, 0.5f);
+    EXPECT_EQ(PhysicsWorld3D::Main().bodyCount(), 1u);
+    crate->SetEnabled(false);
+    EXPECT_EQ(PhysicsWorld3D::Main().bodyCount(), 0u);
+}
