@@ -18,7 +18,7 @@ Ramp* PrebuiltRamp::Create(engine::Transform* chunk, engine::Vector3 startPos, e
         ramp->UVStart = previous->UVEnd();
     }
     RampDrawing* drawing = RampDrawing::Main();
-    std::shared_ptr<const RampSkin> skin = drawing ? drawing->Skin : std::make_shared<RampSkin>();
+    std::shared_ptr<const RampSkin> skin = drawing ? drawing->Skin : RampSkin::MakeDefault();
     ramp->Init(skin, 0, false, true, false, true, true);
     if (chunk) go->transform()->SetParent(chunk, true);
     if (engine::MeshRenderer* renderer = ramp->MeshRenderer.Get()) {

@@ -89,7 +89,7 @@ public:
     float PlateformCost = 0.05f;
     float PlateformDestructionAngleThreshold = 0;
     float XBuildLimit = 0;
-    std::shared_ptr<const RampSkin> Skin = std::make_shared<RampSkin>();
+    std::shared_ptr<const RampSkin> Skin = RampSkin::MakeDefault();
     bool UseBoost = false;
     bool _inBoost = false;
     engine::Handle<engine::TrailRenderer> TrailPrefab;

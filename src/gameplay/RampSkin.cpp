@@ -77,6 +77,10 @@ std::shared_ptr<RampSkin> RampSkin::LoadOrDefault(std::string_view fileName) {
     } else {
         engine::Log::Warning("RampSkin: " + std::string(fileName) + " is not a file name under the content folder");
     }
+    return MakeDefault();
+}
+
+std::shared_ptr<RampSkin> RampSkin::MakeDefault() {
     auto skin = std::make_shared<RampSkin>();
     skin->Material = std::make_shared<engine::Material>();
     return skin;

@@ -38,6 +38,9 @@ struct RampSkin {
     float SprinklesAmount = 1;
     float RampThiccness = 1;
 
+    // The plain look used before any skin is equipped: defaults and a fresh
+    // standard material.
+    static std::shared_ptr<RampSkin> MakeDefault();
     // A look from JSON text; nullopt (logged) when it does not parse. Missing
     // members keep their defaults; the material is made from "Shader".
     static std::optional<RampSkin> FromJson(std::string_view text, std::string_view source = "ramp skin");

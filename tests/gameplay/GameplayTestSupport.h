@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/TweenManager.h"
 #include "gameplay/Ramp.h"
+#include "gameplay/RampDrawing.h"
 #include "gameplay/RampSkin.h"
 #include "services/AndroidTriggerHaptics.h"
 
@@ -45,6 +46,7 @@ inline void ResetWorld() {
     engine::Time::Reset();
     Nivra::AndroidTriggerHaptics::ClearRecorded();
     Nivra::Ramp::ZOffset = 0;
+    Nivra::RampDrawing::s_RampCounters = {0, 0};
     Nivra::Ramp::SpawnBreakFX = nullptr;
 }
 
