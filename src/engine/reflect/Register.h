@@ -19,6 +19,9 @@
 //
 // Rows are listed in registration order; that order breaks ties between
 // overloads of equal cost. Defaults apply to the trailing parameters.
+// Structure parameters should be taken by value or const reference: a
+// non-const reference binds to the argument's box, which may be a script
+// variable's own value.
 #include <string>
 #include <tuple>
 #include <type_traits>
