@@ -7,6 +7,7 @@
 
 #include "engine/reflect/Register.h"
 #include "script/interpreter/runtime/ICallable.h"
+#include "script/interpreter/runtime/ScriptContext.h"
 
 namespace scriptfixtures {
 
@@ -69,6 +70,9 @@ inline void RegisterAll() {
         .Ctor<>()
         .ToText([](const Holder& h) { return "Holder " + h.name; });
     Register<Derived>("ScriptFixture.Derived").Base<Holder>().Field("extra", &Derived::extra).Ctor<>();
+    // Short names for the scripts, as a "using" directive would add them.
+    for (const char* path : {"ScriptFixture.Point", "ScriptFixture.Holder", "ScriptFixture.Derived"})
+        WexScript::ScriptContext::AddUsing(path);
 }
 
 }  // namespace scriptfixtures
