@@ -328,17 +328,24 @@ struct PhysicsWorld3D::Impl {
         jr.a = jr.b = nullptr;
         if (!jr.enabled) return;
         Joint* j = jr.j;
+        // Until both bodies exist the joint stays due; building a body retries it.
+        jr.dirty = true;
         Rigidbody* ra = j->GetComponent<Rigidbody>();
         auto ia = ra ? bodies.find(ra) : bodies.end();
-        if (ia == bodies.end() || !ia->second.body) return;  // waits for its body
+        if (ia == bodies.end() || !ia->second.body) return;
         BodyRec* a = &ia->second;
         BodyRec* b = nullptr;
         if (Rigidbody* rbb = j->connectedBody()) {
             auto ib = bodies.find(rbb);
             if (ib == bodies.end() || !ib->second.body) return;
             b = &ib->second;
-            if (b == a) return;
+            if (b == a) {
+                Log::Warning("Joint on '" + j->name() + "' is connected to its own body; ignored");
+                jr.dirty = false;
+                return;
+            }
         }
+        jr.dirty = false;
         btRigidBody& bodyA = *a->body;
         btRigidBody& bodyB = b ? *b->body : btTypedConstraint::getFixedBody();
         btTransform wa = bodyA.getWorldTransform();

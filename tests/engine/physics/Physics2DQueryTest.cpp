@@ -37,6 +37,7 @@ protected:
         Box("Child", {0, 0, 0}, {2, 1}, kFloor, holder->transform())->transform()->SetLocalPosition({0, 2, 0});
         Box("Sensor", {170, 0, 0}, {2, 1})->SetIsTrigger(true);
         Polygon("Ell", {200, 0, 0}, {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}}, kFloor);
+        Polygon("FarSlope", {1900, 0, 0}, {{0, 0}, {4, 0}, {4, 4}});  // the end of a long level
     }
 };
 
@@ -88,6 +89,7 @@ const CastCase kCases[] = {
     {"child of a moved parent", Shape::Circle, {150, 6}, 0.5f, 0, {0, -1}, 10, kAll, -kInf, kInf, "Child", 0.3f, {0, 1}, std::nullopt},
     {"trigger counts", Shape::Circle, {170, 5}, 0.5f, 0, {0, -1}, 10, kAll, -kInf, kInf, "Sensor", 0.4f, {0, 1}, std::nullopt},
     {"concave notch is empty", Shape::Circle, {203, 6}, 0.5f, 0, {0, -1}, 10, kAll, -kInf, kInf, "Ell", 0.45f, {0, 1}, Vector2{203, 1}},
+    {"far along the course", Shape::Circle, {1901, 5}, 0.5f, 0, {0, -1}, 10, kRampMask, -kInf, kInf, "FarSlope", (4 - h) / 10, {-h, h}, Vector2{1901 + 0.5f * h, 1 + 0.5f * h}},
     {"starts inside floor", Shape::Circle, {0, 0}, 0.5f, 0, {0, -1}, 5, kAll, -kInf, kInf, "Floor", 0, {0, 1}, Vector2{0, 0}},
     {"box starts inside wall", Shape::Box, {25, 0}, 1, 0, {1, 0}, 5, kAll, -kInf, kInf, "Wall", 0, {-1, 0}, Vector2{25, 0}},
     {"starts overlapping the edge", Shape::Circle, {0, 0.8f}, 0.5f, 0, {1, 0}, 5, kAll, -kInf, kInf, "Floor", 0, {-1, 0}, Vector2{0, 0.8f}},

@@ -242,3 +242,21 @@ TEST_F(Bodies, DisabledCollidersLeaveBodiesAndTheWorld) {
     crate->SetEnabled(false);
     EXPECT_EQ(PhysicsWorld3D::Main().bodyCount(), 0u);
 }
+
+TEST_F(Bodies, AJointWaitsForItsBodies) {
+    GameObject* door = Object("Door", {0, 2, 0}, 0);
+    auto* hinge = door->AddComponent<HingeJoint>();  // before its body exists
+    hinge->SetAxis({0, 1, 0});
+    hinge->SetAnchor({-0.5f, 0, 0});
+    Steps(1);
+    EXPECT_EQ(PhysicsWorld3D::Main().jointCount(), 0u);
+    door->AddComponent<BoxCollider>();
+    door->AddComponent<Rigidbody>();
+    Steps(50);
+    EXPECT_EQ(PhysicsWorld3D::Main().jointCount(), 1u);
+    EXPECT_NEAR(door->transform()->position().y, 2, 0.05f) << "held up by the hinge";
+    hinge->SetEnabled(false);
+    EXPECT_EQ(PhysicsWorld3D::Main().jointCount(), 0u);
+    Steps(20);
+    EXPECT_LT(door->transform()->position().y, 1.5f);
+}
