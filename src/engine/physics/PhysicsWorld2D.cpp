@@ -153,8 +153,11 @@ bool CastPiece(const Piece& piece, b2Vec2 origin, const Proxy& shape, b2Vec2 tra
         float closing = -b2Dot(translation, n);
         if (gap <= skin) {
             if (closing <= 0) return false;  // touching but moving apart or along
-            lambda = std::min(lambda + gap / closing, 1.0f);
-            hit.fraction = lambda;
+            // Close the last gap along the normal (exact for flat faces); a
+            // contact past the end of the cast is no hit.
+            float t = lambda + gap / closing;
+            if (t > 1.0f + 1e-6f) return false;
+            hit.fraction = std::min(t, 1.0f);
             hit.normal = n;
             hit.point = d.pointA + piece.worldRadius * n + (base - origin);
             return true;

@@ -70,6 +70,8 @@ const CastCase kCases[] = {
     {"turned box onto floor", Shape::Box, {0, 5}, 1, 45, {0, -1}, 10, kAll, -kInf, kInf, "Floor", (4.5f - h) / 10, {0, 1}, Vector2{0, 0.5f}},
     {"ray onto floor", Shape::Ray, {1, 5}, 0, 0, {0, -1}, 10, kAll, -kInf, kInf, "Floor", 0.45f, {0, 1}, Vector2{1, 0.5f}},
     {"direction is normalised", Shape::Circle, {0, 5}, 0.5f, 0, {0, -7}, 10, kAll, -kInf, kInf, "Floor", 0.4f, {0, 1}, std::nullopt},
+    {"exactly long enough", Shape::Circle, {0, 5}, 0.5f, 0, {0, -1}, 4.0f, kAll, -kInf, kInf, "Floor", 1.0f, {0, 1}, std::nullopt},
+    {"a hair too short", Shape::Circle, {0, 5}, 0.5f, 0, {0, -1}, 3.9995f, kAll, -kInf, kInf, nullptr, 0, {}, std::nullopt},
     {"too short", Shape::Circle, {0, 5}, 0.5f, 0, {0, -1}, 3.9f, kAll, -kInf, kInf, nullptr, 0, {}, std::nullopt},
     {"moving away", Shape::Circle, {0, 5}, 0.5f, 0, {0, 1}, 10, kAll, -kInf, kInf, nullptr, 0, {}, std::nullopt},
     {"other layer only", Shape::Circle, {0, 5}, 0.5f, 0, {0, -1}, 10, kRampMask, -kInf, kInf, nullptr, 0, {}, std::nullopt},
