@@ -80,6 +80,7 @@ const CastCase kCases[] = {
     {"box reaches wall", Shape::Box, {20, 1}, 1, 0, {1, 0}, 8, kFloorMask, -kInf, kInf, "Wall", 4.0f / 8, {-1, 0}, std::nullopt},
     {"circle onto circle", Shape::Circle, {45, 0}, 0.5f, 0, {1, 0}, 10, kAll, -kInf, kInf, "Post", 0.35f, {-1, 0}, Vector2{49, 0}},
     {"circle onto slope", Shape::Circle, {71, 5}, 0.5f, 0, {0, -1}, 10, kRampMask, -kInf, kInf, "Slope", (4 - h) / 10, {-h, h}, Vector2{71 + 0.5f * h, 1 + h - 0.5f * h}},
+    {"box onto slope from far", Shape::Box, {71, 50}, 1, 0, {0, -1}, 100, kRampMask, -kInf, kInf, "Slope", 0.48f, {-h, h}, Vector2{71.5f, 1.5f}},
     {"slope is not on the floor layer", Shape::Circle, {71, 5}, 0.5f, 0, {0, -1}, 10, kFloorMask, -kInf, kInf, nullptr, 0, {}, std::nullopt},
     {"depth band holds the collider", Shape::Circle, {90, 5}, 0.5f, 0, {0, -1}, 10, kAll, 3, 7, "Deep", 0.4f, {0, 1}, std::nullopt},
     {"depth band leaves it out", Shape::Circle, {90, 5}, 0.5f, 0, {0, -1}, 10, kAll, -2.5f, 2.5f, nullptr, 0, {}, std::nullopt},

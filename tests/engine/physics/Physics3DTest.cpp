@@ -24,6 +24,10 @@ constexpr float kStep = 0.02f;
 
 class Bodies : public PhysicsTest {
 protected:
+    void TearDown() override {
+        Physics::SetGravity({0, -9.81f, 0});
+        PhysicsTest::TearDown();
+    }
     static BoxCollider* Box3(const std::string& name, Vector3 at, Vector3 size, int layer = kFloor) {
         auto* c = Object(name, at, layer)->AddComponent<BoxCollider>();
         c->SetSize(size);
@@ -161,7 +165,6 @@ TEST_F(Bodies, ExplosionPushesAwayAndFadesWithDistance) {
     EXPECT_EQ(out->velocity().Magnitude(), 0.0f) << "beyond the radius";
     near->AddTorque({0, 0, 5}, ForceMode::Impulse);
     EXPECT_GT(near->angularVelocity().z, 0);
-    Physics::SetGravity({0, -9.81f, 0});
 }
 
 TEST_F(Bodies, JointsHoldARagdollChain) {
