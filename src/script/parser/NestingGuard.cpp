@@ -87,21 +87,35 @@ bool BeginsStatementOnly(std::size_t t) {
            t == L::SEMICOLON || t == L::OPEN_PARENS || IsAlwaysPrefix(t) || t == L::OP_INC || t == L::OP_DEC;
 }
 
-// Parser rules each kind of nesting opens (measured on the grammar).
+// What each kind of nesting costs, in parser rules: an open bracket opens
+// ~20. Casts, type-argument "<" and assignment, "?" and "??" chains open only
+// a few rules each, but prediction re-reads them from every level of the run
+// (a run of n costs far more than n), so they weigh as much as a bracket.
+// Prefix operators are cheap to predict; unbraced statements in between
+// (else-if chains cost prediction about the square of their length).
 constexpr std::size_t kBracketWeight = 20;
 constexpr std::size_t kRunWeight = 2;
-constexpr std::size_t kAngleWeight = 5;
-constexpr std::size_t kExprWeight = 4;
-constexpr std::size_t kStmtWeight = 2;
+constexpr std::size_t kCastWeight = 100;
+constexpr std::size_t kAngleWeight = 20;
+constexpr std::size_t kExprWeight = 20;
+constexpr std::size_t kStmtWeight = 10;
+
+// Unbraced ifs nested directly in each other with an "else" among them are
+// ambiguous (which "if" owns the "else"), and resolving that costs prediction
+// roughly the fourth power of the depth: 16 levels take ~0.2 s.
+constexpr std::size_t kMaxDanglingIfs = 16;
 
 struct Frame {
-    std::size_t run = 0;    // prefix operators and casts in a row
+    std::size_t run = 0;    // prefix operators in a row
+    std::size_t casts = 0;  // casts (or call-like groups) in the same run
     std::size_t angle = 0;  // unclosed "<" of a possible type argument list
     std::size_t expr = 0;   // assignment, "?" and "??" chains
     std::size_t stmt = 0;   // unbraced statement keywords
+    std::size_t ifs = 0;    // unbraced ifs nested directly in each other (not via else)
     bool sawSemicolon = false;
     std::size_t Sum() const {
-        return kRunWeight * run + kAngleWeight * angle + kExprWeight * expr + kStmtWeight * stmt;
+        return kRunWeight * run + kCastWeight * casts + kAngleWeight * angle + kExprWeight * expr +
+               kStmtWeight * stmt;
     }
 };
 
@@ -129,6 +143,11 @@ std::size_t NestingGuard::Estimate(const std::vector<antlr4::Token*>& all) {
         extra += frame.Sum();
     };
 
+    auto resetRun = [&]() {
+        set(frames.back().run, 0);
+        set(frames.back().casts, 0);
+    };
+
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t t = types[i];
         const std::size_t prev = i > 0 ? types[i - 1] : antlr4::Token::EOF;
@@ -147,7 +166,7 @@ std::size_t NestingGuard::Estimate(const std::vector<antlr4::Token*>& all) {
             while (j < n && j - i <= kMaxCastScan && types[j] != L::CLOSE_PARENS && IsTypeish(types[j])) ++j;
             if (j < n && j > i + 1 && types[j] == L::CLOSE_PARENS && j - i <= kMaxCastScan && j + 1 < n &&
                 StartsUnary(types[j + 1])) {
-                set(top.run, top.run + 1);
+                set(top.casts, top.casts + 1);
                 i = j;
             } else {
                 frames.emplace_back();
@@ -160,30 +179,38 @@ std::size_t NestingGuard::Estimate(const std::vector<antlr4::Token*>& all) {
                 extra -= frames.back().Sum();
                 frames.pop_back();
                 Frame& outer = frames.back();
-                if (block && BeginsStatementOnly(next(i))) set(outer.stmt, 0);
+                if (block && BeginsStatementOnly(next(i))) {
+                    set(outer.stmt, 0);
+                    outer.ifs = 0;
+                }
             }
         } else if (t == L::LT) {
             set(top.angle, top.angle + 1);
         } else if (t == L::GT) {
             if (top.angle > 0) set(top.angle, top.angle - 1);
         } else if (IsAssignmentOperator(t) || t == L::INTERR || t == L::OP_COALESCING) {
-            set(top.run, 0);
+            resetRun();
             set(top.expr, top.expr + 1);
         } else if (IsStatementKeyword(t)) {
             if (!(t == L::ELSE && next(i) == L::IF)) set(top.stmt, top.stmt + 1);
+            if (t == L::IF) top.ifs = (prev == L::CLOSE_PARENS || prev == L::DO) ? top.ifs + 1 : 1;
+            if (t == L::ELSE && top.ifs > kMaxDanglingIfs) return MaxNesting + 1;
         } else if (t == L::SEMICOLON) {
             top.sawSemicolon = true;
-            set(top.run, 0);
+            resetRun();
             set(top.expr, 0);
-            if (!ContinuesStatement(next(i))) set(top.stmt, 0);
+            if (!ContinuesStatement(next(i))) {
+                set(top.stmt, 0);
+                top.ifs = 0;
+            }
         } else if (t == L::COMMA) {
-            set(top.run, 0);
+            resetRun();
             set(top.expr, 0);
         } else if (!IsTypeish(t) && !StartsUnary(t)) {
             // A binary operator or ":" ends the operand the prefix run applies to.
-            set(frames.back().run, 0);
+            resetRun();
         } else if (t == L::PLUS || t == L::MINUS || t == L::STAR || t == L::AMP) {
-            set(top.run, 0);  // binary; a postfix "++" or "--" still belongs to the operand
+            resetRun();  // binary; a postfix "++" or "--" still belongs to the operand
         }
 
         const std::size_t depth = kBracketWeight * frames.size() + extra;

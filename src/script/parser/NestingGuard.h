@@ -11,12 +11,15 @@
 //
 // The estimate is in parser rules: each open bracket ("(", "[", "{") counts
 // as the ~20 rules a parenthesised expression opens, and inside each bracket
-// the nesting opened without a closing token adds what it costs: prefix
-// operators and casts in a row (2), type-argument "<" not yet closed (5),
-// assignment operators, "?" and "??" (4, reset at "," and ";"), and unbraced
-// statement keywords "if", "else", "while", "for", "foreach", "do" (2, reset
-// where the statement ends; "else if" counts once). It over-counts rather
-// than under-counts; a script over MaxNesting fails to parse.
+// the nesting opened without a closing token adds to it: prefix operators in
+// a row (2 each); casts or call-like "( … )" groups in a row (100 each),
+// type-argument "<" not yet closed, assignment operators, "?" and "??"
+// (20 each, reset at "," and ";") - their prediction cost grows much faster
+// than their length; and unbraced statement keywords "if", "else", "while",
+// "for", "foreach", "do" (10 each, reset where the statement ends; "else if"
+// counts once). Besides, more than 16 unbraced ifs nested directly in each
+// other followed by an "else" are refused. It over-counts rather than
+// under-counts; a script over MaxNesting fails to parse.
 #include <cstddef>
 #include <vector>
 
@@ -26,11 +29,11 @@ namespace WexScript {
 
 class NestingGuard {
 public:
-    // About 250 levels of parentheses or 2500 prefix operators in a row.
-    // Measured under AddressSanitizer on an 8 MB stack: prediction unwinding
-    // 3000 prefix operators at once fits, 30000 does not. Far above what
-    // configuration scripts use; the parser's own rule bound is lower for
-    // brackets anyway.
+    // About 250 levels of parentheses or chained assignments, 50 casts or
+    // 2500 prefix operators in a row, 500 unbraced statements. Measured under AddressSanitizer on an 8 MB
+    // stack: prediction unwinding 3000 prefix operators at once fits, 30000
+    // does not; and the slowest shapes at the bound still parse in well under
+    // a second. Far above what configuration scripts use.
     static constexpr std::size_t MaxNesting = 5000;
 
     // The estimate for `tokens` (all channels; only channel 0 is read), or

@@ -33,7 +33,8 @@ const std::vector<DeepCase>& DeepCases() {
         {"bangs", [](std::size_t n) { return "x = " + Repeat("!", n) + "y;"; }, 200},
         {"bang statement", [](std::size_t n) { return Repeat("!", n) + "y;"; }, 200},
         {"spaced minuses", [](std::size_t n) { return "x = " + Repeat("- ", n) + "y;"; }, 200},
-        {"casts", [](std::size_t n) { return "x = " + Repeat("(int)", n) + "y;"; }, 200},
+        {"casts", [](std::size_t n) { return "x = " + Repeat("(int)", n) + "y;"; }, 40},
+        {"call-like groups", [](std::size_t n) { return "x = " + Repeat("(a)", n) + ";"; }, 40},
         {"assignment chain", [](std::size_t n) { return Repeat("a = ", n) + "1;"; }, 200},
         {"assignment chain in a call", [](std::size_t n) { return "f(" + Repeat("a = ", n) + "1) = 2;"; }, 200},
         {"conditional chain", [](std::size_t n) { return "x = " + Repeat("a ? b : ", n) + "c;"; }, 200},
@@ -80,6 +81,21 @@ TEST(ParserDepth, RuleDepthBoundTripsInsideThePrescan) {
     ASSERT_NE(result.Parser(), nullptr);
     EXPECT_EQ(result.Parser()->MaxRuleDepthReached(), ScriptParserBase::MaxRuleDepth);
     EXPECT_EQ(result.Parser()->RuleDepth(), 0u);  // every open rule was exited while unwinding
+}
+
+TEST(ParserDepth, DeeplyNestedDanglingElseIsRefused) {
+    // Prediction cost of the "else" ambiguity grows with about the fourth
+    // power of the nesting; 16 levels still parse, 17 are refused.
+    auto nested = [](std::size_t n) { return Repeat("if (a) ", n) + "x();" + Repeat(" else y();", n); };
+    const ParseResult sixteen = ParseScript(nested(16));
+    EXPECT_FALSE(sixteen.Failed());
+    EXPECT_EQ(sixteen.SyntaxErrorCount(), 0u);
+    EXPECT_TRUE(ParseScript(nested(17)).Failed());
+    // Without an "else", or with braces, the same depth is fine.
+    EXPECT_FALSE(ParseScript(Repeat("if (a) ", 100) + "x();").Failed());
+    EXPECT_FALSE(ParseScript(Repeat("if (a) { ", 40) + "x();" + Repeat(" } else { y(); }", 40)).Failed());
+    // Else-if chains are not nested ifs in this sense.
+    EXPECT_FALSE(ParseScript("if (a) x();" + Repeat(" else if (a) x();", 100) + " else z();").Failed());
 }
 
 TEST(ParserDepth, EveryEntryRuleIsGuarded) {
