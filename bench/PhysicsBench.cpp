@@ -2,10 +2,14 @@
 // probe: radius 0.25, 100 units down, two layers, a depth band) against 2,000
 // colliders spread over a 2,000-unit course (floors, walls, ramp outlines,
 // round obstacles). The second case moves an obstacle between casts, as
-// tweens do, so the lazy transform sync is part of the cost.
+// tweens do, so the lazy transform sync is part of the cost. The third
+// switches level columns on and off as the player advances (one column of
+// ten colliders in, one out, then a ground probe), the way the level keeps a
+// window of columns active.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -117,5 +121,37 @@ void CircleCastsWithMovingObstacles(benchmark::State& state) {
     SceneManager::ResetForTests();
 }
 BENCHMARK(CircleCastsWithMovingObstacles)->Unit(benchmark::kMillisecond);
+
+void ColumnWindow(benchmark::State& state) {
+    Log::SetMinimumLevel(LogLevel::Warning);
+    SceneManager::ResetForTests();
+    LayerMask::Define(kFloor, "Floor");
+    constexpr int kColumns = 200, kPerColumn = 10;
+    std::vector<GameObject*> columns;
+    Lcg rng;
+    for (int c = 0; c < kColumns; ++c) {
+        GameObject* col = GameObject::Create("Column " + std::to_string(c));
+        for (int i = 0; i < kPerColumn; ++i) {
+            GameObject* go = GameObject::Create("Piece", col->transform());
+            go->SetLayer(kFloor);
+            go->transform()->SetPosition({c * 10.0f + rng.Range(0, 10), rng.Range(-2, 30), 0});
+            go->AddComponent<BoxCollider2D>()->SetSize({rng.Range(1, 10), 1});
+        }
+        col->SetActive(c < 5);
+        columns.push_back(col);
+    }
+    const int mask = LayerMask::GetMask("Floor");
+    int current = 0, hits = 0;
+    for (auto _ : state) {
+        columns[static_cast<size_t>(current)]->SetActive(false);
+        columns[static_cast<size_t>((current + 5) % kColumns)]->SetActive(true);
+        current = (current + 1) % kColumns;
+        RaycastHit2D h = Physics2D::CircleCast({current * 10.0f + 20, 40}, 0.25f, {0, -1}, 100, mask, -2.5f, 2.5f);
+        hits += h ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(hits);
+    SceneManager::ResetForTests();
+}
+BENCHMARK(ColumnWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

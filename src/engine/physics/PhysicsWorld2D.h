@@ -74,9 +74,8 @@ public:
     PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
     ~PhysicsWorld2D();
 
-    struct Impl;
-
 private:
+    struct Impl;
     PhysicsWorld2D();
     std::unique_ptr<Impl> impl_;
 };

@@ -76,9 +76,8 @@ public:
     PhysicsWorld3D& operator=(const PhysicsWorld3D&) = delete;
     ~PhysicsWorld3D();
 
-    struct Impl;
-
 private:
+    struct Impl;
     PhysicsWorld3D();
     std::unique_ptr<Impl> impl_;
     Vector3 gravity_{0, -9.81f, 0};
