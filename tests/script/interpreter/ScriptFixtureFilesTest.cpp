@@ -98,8 +98,12 @@ TEST(ScriptFixtureFiles, EveryCaseHoldsItsExpectations) {
         SCOPED_TRACE(c.file + ": " + c.name + "\n" + c.script);
         scripttest::Outcome o = scripttest::Run(c.script, c.options);
         EXPECT_EQ(o.thrown, c.thrown) << "thrown:\n" << Join(o.thrown) << "log:\n" << Join(o.log);
-        if (c.checkResult) EXPECT_EQ(o.result, c.result) << "log:\n" << Join(o.log);
-        if (c.checkLog) EXPECT_EQ(o.log, c.log) << "log:\n" << Join(o.log);
+        if (c.checkResult) {
+            EXPECT_EQ(o.result, c.result) << "log:\n" << Join(o.log);
+        }
+        if (c.checkLog) {
+            EXPECT_EQ(o.log, c.log) << "log:\n" << Join(o.log);
+        }
     }
 }
 

@@ -19,17 +19,28 @@ void ThrowNullReference() {
                                         "Object reference not set to an instance of an object.");
 }
 
+// The failure path stays out of Evaluate and Set, so that their frames, one
+// per nesting level of a running script, stay small.
+void ASTNode::Fail(const char* action) const {
+    std::string line = "Script error at line " + std::to_string(_lineNumber) + " " + action + " " + std::string(NodeName());
+    try {
+        throw;
+    } catch (const std::exception&) {
+        logError(line);
+        throw;
+    } catch (...) {
+        logError(line);
+        throw ScriptException(kNativeFailure);
+    }
+}
+
 Value ASTNode::Evaluate(ExecutionContext& context) {
     try {
         ExecutionGuard::Step();
         ExecutionGuard::Nesting nesting;
         return _Evaluate(context);
-    } catch (const std::exception&) {
-        logError("Script error at line " + std::to_string(_lineNumber) + " Evaluating " + std::string(NodeName()));
-        throw;
     } catch (...) {
-        logError("Script error at line " + std::to_string(_lineNumber) + " Evaluating " + std::string(NodeName()));
-        throw ScriptException(kNativeFailure);
+        Fail("Evaluating");
     }
 }
 
@@ -38,12 +49,8 @@ Value ASTNode::Set(const Value& value, ExecutionContext& context) {
         ExecutionGuard::Step();
         ExecutionGuard::Nesting nesting;
         return _Set(value, context);
-    } catch (const std::exception&) {
-        logError("Script error at line " + std::to_string(_lineNumber) + " Setting " + std::string(NodeName()));
-        throw;
     } catch (...) {
-        logError("Script error at line " + std::to_string(_lineNumber) + " Setting " + std::string(NodeName()));
-        throw ScriptException(kNativeFailure);
+        Fail("Setting");
     }
 }
 

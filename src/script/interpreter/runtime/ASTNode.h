@@ -53,6 +53,8 @@ protected:
 private:
     friend class TreeDepth;
     void logError(const std::string& err) const;
+    // Logs the failure being handled and passes it on (a non-standard one as a ScriptException).
+    [[noreturn, gnu::noinline, gnu::cold]] void Fail(const char* action) const;
 
     int _depth = 1;
 };

@@ -1,0 +1,145 @@
+// The limits that keep remote scripts from freezing or crashing the game:
+// the step budget, the call depth, the evaluation nesting and the tree depth.
+// Run under the sanitizer build too, where stack frames are largest.
+#include <gtest/gtest.h>
+
+#include "ScriptFixtures.h"
+#include "ScriptHarness.h"
+#include "script/interpreter/runtime/ExecutionGuard.h"
+#include "script/interpreter/runtime/ScriptLimits.h"
+
+using WexScript::ExecutionGuard;
+using WexScript::ScriptLimits;
+
+namespace {
+
+class ScriptLimitsTest : public ::testing::Test {
+protected:
+    void SetUp() override { scriptfixtures::RegisterAll(); }
+    void TearDown() override { ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget); }
+
+    static std::string Innermost(const scripttest::Outcome& o) { return o.thrown.empty() ? "(none)" : o.thrown.back(); }
+    static std::string Repeat(const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    }
+};
+
+TEST_F(ScriptLimitsTest, LoopsWithoutEndRunOutOfBudget) {
+    ScriptLimits::SetStepBudget(200000);
+    const char* scripts[] = {
+        "for(;;);",                       // evaluates nothing per pass: the passes count
+        "while (true) { }",
+        "do ; while (true);",
+        "int i = 0;\nwhile (true) { i++; }",
+        "foreach (int v in new int[1000]) { while (true) ; }",
+    };
+    for (const char* text : scripts) {
+        SCOPED_TRACE(text);
+        scripttest::Outcome o = scripttest::Run(text);
+        EXPECT_EQ(o.thrown, std::vector<std::string>{ScriptLimits::kStepBudgetMessage});
+        ASSERT_FALSE(o.log.empty());
+        EXPECT_EQ(o.log.back().rfind("E Script error at line", 0), 0u);
+    }
+}
+
+TEST_F(ScriptLimitsTest, ReentryThroughNativeCodeDoesNotRearmTheBudget) {
+    ScriptLimits::SetStepBudget(200000);
+    scripttest::Outcome o = scripttest::Run("Holder h = new Holder();\nwhile (true) { h.Invoke((int a) => a, 1); }");
+    EXPECT_EQ(Innermost(o), ScriptLimits::kStepBudgetMessage);
+}
+
+TEST_F(ScriptLimitsTest, TheNextOutermostRunStartsWithAFullBudget) {
+    ScriptLimits::SetStepBudget(200000);
+    EXPECT_EQ(Innermost(scripttest::Run("for(;;);")), ScriptLimits::kStepBudgetMessage);
+    scripttest::Outcome o = scripttest::Run("int n = 0;\nfor (int i = 0; i < 1000; i++) n += i;\n$r = n;");
+    EXPECT_TRUE(o.thrown.empty());
+    EXPECT_EQ(o.result, "System.Int32 499500");
+}
+
+TEST_F(ScriptLimitsTest, TheDefaultBudgetHoldsTheMillionPassLoopOfTheBenchmark) {
+    scripttest::Outcome o = scripttest::Run("int x = 0;\nfor (int i = 0; i < 1000; i++) { x = x + i * 2 - 1; }\n$r = x;");
+    ASSERT_TRUE(o.thrown.empty());
+    EXPECT_EQ(o.result, "System.Int32 998000");
+    EXPECT_LT(ExecutionGuard::StepsUsed() * 1000, ScriptLimits::kDefaultStepBudget);
+}
+
+TEST_F(ScriptLimitsTest, RecursionWithoutEndFailsAtTheCallDepth) {
+    scripttest::Outcome o = scripttest::Run("int f(int n) { $depth = n; return f(n + 1); }\nf(1);");
+    EXPECT_EQ(Innermost(o), ScriptLimits::kCallDepthMessage);
+    // One wrapper per call node (the top-level one and one in each call), then the cause.
+    EXPECT_EQ(o.thrown.size(), static_cast<size_t>(ScriptLimits::kMaxCallDepth) + 2);
+    EXPECT_EQ(ExecutionGuard::CallDepth(), 0);
+}
+
+TEST_F(ScriptLimitsTest, RecursionThroughNativeCodeCountsTheSameDepth) {
+    // Native code calls back in the global context, so the script runs there.
+    scripttest::Outcome o = scripttest::Run(
+        "Holder limitsHolder = new Holder();\nint limitsReenter(int x) { return limitsHolder.Invoke(limitsReenter, x + 1); }\n"
+        "limitsReenter(1);",
+        0, &WexScript::ScriptContext::GlobalContext());
+    EXPECT_EQ(Innermost(o), ScriptLimits::kCallDepthMessage);
+    EXPECT_EQ(ExecutionGuard::CallDepth(), 0);
+}
+
+TEST_F(ScriptLimitsTest, AFlatChainDeeperThanTheBoundFailsTheBuild) {
+    scripttest::Outcome o = scripttest::Run("$r = 1" + Repeat("+1", 5000) + ";");
+    EXPECT_EQ(o.thrown, (std::vector<std::string>{"Failed Building Script AST", ScriptLimits::kTreeDepthMessage}));
+    o = scripttest::Run("$r = 1" + Repeat("+1", ScriptLimits::kMaxTreeDepth - 10) + ";");
+    EXPECT_TRUE(o.thrown.empty());
+    EXPECT_EQ(o.result, "System.Int64 " + std::to_string(ScriptLimits::kMaxTreeDepth - 9));
+}
+
+TEST_F(ScriptLimitsTest, ChainsOfEveryKindAreBounded) {
+    const int n = ScriptLimits::kMaxTreeDepth + 50;
+    const std::string scripts[] = {
+        "$r = true" + Repeat(" && true", n) + ";",
+        "string s = \"\";\n$r = s" + Repeat(".Length.ToString()", n) + ";",
+        "int[] a = new int[1];\n$r = a" + Repeat("[0]", n) + ";",
+        "$r = " + Repeat("f(", n) + "1" + std::string(static_cast<size_t>(n), ')') + ";",
+        "if (true)\n" + Repeat("{", n) + Repeat("}", n),
+    };
+    for (const std::string& text : scripts) {
+        SCOPED_TRACE(text.substr(0, 60));
+        scripttest::Outcome o = scripttest::Run(text);
+        ASSERT_FALSE(o.thrown.empty());
+        EXPECT_TRUE(o.thrown.back() == ScriptLimits::kTreeDepthMessage || o.thrown.front() == "Failed Parsing script")
+            << o.thrown.front() << " / " << o.thrown.back();
+    }
+}
+
+TEST_F(ScriptLimitsTest, TheDeepestNestingTheParserAcceptsBuildsAndRuns) {
+    for (const char* open : {"(", "- ", "!"}) {
+        SCOPED_TRACE(open);
+        const int n = 240;
+        std::string text = std::string("$r = ") + Repeat(open, n) + "1" + (open[0] == '(' ? std::string(n, ')') : "") + ";";
+        scripttest::Outcome o = scripttest::Run(text);
+        if (!o.thrown.empty()) {
+            EXPECT_EQ(o.thrown.front(), "Failed Parsing script");
+        } else {
+            EXPECT_FALSE(o.result.empty());
+        }
+    }
+}
+
+TEST_F(ScriptLimitsTest, DeepExpressionsInDeepCallsStopAtTheNestingBound) {
+    // Each call nests about 130 evaluations (a chain of 60 additions inside the call).
+    const std::string body = "int f(int n) { if (n <= 0) return 0; return " + Repeat("1 + (", 60) + "f(n - 1)" +
+                             std::string(60, ')') + "; }\n";
+    scripttest::Outcome o = scripttest::Run(body + "$r = f(60);");
+    EXPECT_EQ(Innermost(o), ScriptLimits::kNestingMessage);
+    o = scripttest::Run(body + "$r = f(10);");
+    EXPECT_TRUE(o.thrown.empty());
+    EXPECT_EQ(o.result, "System.Int32 600");
+}
+
+TEST_F(ScriptLimitsTest, NestingJustBelowTheBoundDoesNotOverflowTheStack) {
+    // Up to kMaxEvaluationNesting nested evaluations across calls, each call nesting about 130.
+    const std::string body = "int f(int n) { if (n <= 0) return 0; return " + Repeat("1 + (", 60) + "f(n - 1)" +
+                             std::string(60, ')') + "; }\n";
+    scripttest::Outcome o = scripttest::Run(body + "$r = f(" + std::to_string(ScriptLimits::kMaxEvaluationNesting / 130 - 1) + ");");
+    EXPECT_TRUE(o.thrown.empty()) << Innermost(o);
+}
+
+}  // namespace
