@@ -133,3 +133,15 @@ TEST_F(Triggers, TheFrameDriverRunsTheStepAfterFixedUpdate) {
     EXPECT_EQ(Journal(), (Strings{"Hero.Enter:Gate", "Gate.Enter:Hero"}));
     FrameHooks::ClearForTests();
 }
+
+TEST_F(Triggers, ABodysObjectHearsAboutItsChildColliders) {
+    GameObject* rider = Object("Rider", {40, 0, 0}, 0);
+    rider->AddComponent<Rigidbody2D>();
+    rider->AddComponent<Listener>();
+    GameObject* feet = Object("Feet", {40, 0, 0}, 0, rider->transform());
+    feet->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
+    Trigger("Zone", {40, 0, 0});
+    Step();
+    EXPECT_EQ(Journal(), (Strings{"Rider.Enter:Zone", "Zone.Enter:Feet"}));
+    EXPECT_EQ(feet->GetComponent<CircleCollider2D>()->attachedRigidbody(), rider->GetComponent<Rigidbody2D>());
+}
