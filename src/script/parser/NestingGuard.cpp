@@ -171,7 +171,7 @@ std::size_t NestingGuard::Estimate(const std::vector<antlr4::Token*>& all) {
             } else {
                 frames.emplace_back();
             }
-        } else if (t == L::OPEN_PARENS || t == L::OPEN_BRACKET || t == L::OPEN_BRACE) {
+        } else if (t == L::OPEN_BRACKET || t == L::OPEN_BRACE) {
             frames.emplace_back();
         } else if (t == L::CLOSE_PARENS || t == L::CLOSE_BRACKET || t == L::CLOSE_BRACE) {
             if (frames.size() > 1) {
