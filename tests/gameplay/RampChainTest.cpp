@@ -3,6 +3,7 @@
 #include "engine/scene/Transform.h"
 #include "gameplay/IceFloorChunk.h"
 #include "gameplay/IceRampChunk.h"
+#include "gameplay/RampBreakFX.h"
 #include "gameplay/RampDrawing.h"
 
 using namespace Nivra;
@@ -187,6 +188,32 @@ TEST_F(IceChunkTest, ChunksBuildBeforeTheirFirstFrame) {
     EXPECT_EQ(chunk->Floor(), nullptr);
     engine::Scene::Active().RunPendingStarts();
     EXPECT_NE(chunk->Floor(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class RampBreakFXTest : public gameplaytest::GameplayTest {};
+
+TEST_F(RampBreakFXTest, BreakEffectTakesTheSkinTintAndTheSegmentMesh) {
+    auto* fxTemplate = engine::GameObject::Create("FX_Plateform")->AddComponent<engine::ParticleSystem>();
+    fxTemplate->main.playOnAwake = false;
+    auto skin = Skin();
+    skin->ParticlesColor = engine::Gradient({{engine::Color(0.1f, 0.2f, 0.3f, 1), 0}}, {{1, 0}});
+    Ramp* ramp = MakeRamp({0, 0, 0}, {1, 0, 0}, skin);
+    ramp->transform()->SetPosition(Vector3(4, 1, 0));
+    engine::ParticleSystem* fx = nullptr;
+    Ramp::SpawnBreakFX = [&](Ramp& r) { fx = RampBreakFX::Spawn(r, fxTemplate); };
+    ramp->Explode();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_NE(fx, fxTemplate);
+    EXPECT_VEC3_NEAR(fx->transform()->position(), Vector3(4, 1, 0));
+    EXPECT_EQ(fx->main.startColor.color(), engine::Color(0.1f, 0.2f, 0.3f, 1));
+    EXPECT_EQ(fx->shape.shapeType, engine::ParticleSystemShapeType::Mesh);
+    EXPECT_EQ(fx->shape.mesh, ramp->MeshFilter->sharedMesh());
+    EXPECT_TRUE(fx->isPlaying());
+    EXPECT_EQ(RampBreakFX::Spawn(*ramp, nullptr), nullptr);
 }
 
 }  // namespace
