@@ -3,7 +3,9 @@
 #include "GameplayTestSupport.h"
 #include "engine/app/Application.h"
 #include "engine/app/ScriptedInput.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
@@ -363,6 +365,54 @@ TEST_F(RampDrawingTest, DrawLoudnessFollowsThePointerSpeedWithinItsRates) {
         last = d._drawVolume;
     }
     EXPECT_FLOAT_EQ(d._drawVolume, 0);
+}
+
+TEST_F(RampDrawingTest, EachStrokeHasATrailOnThePlaneInFrontOfTheRamps) {
+    engine::ScriptedInput script;
+    script.Drag(1, 4, Px(-1, 0), Px(0, 1)).Release(5).Drag(6, 8, Px(1, 0), Px(1.5f, 0));
+    engine::TrailRenderer* prefab = nullptr;
+    Play(script, 6, [&](RampDrawing& d) {
+        engine::GameObject* t = engine::GameObject::Create("Trail");
+        prefab = t->AddComponent<engine::TrailRenderer>();
+        t->SetActive(false);
+        d.TrailPrefab = prefab;
+        d.TrailParent = driver->transform();
+    });
+    engine::TrailRenderer* first = driver->drawing._currentTrail.Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, prefab);
+    EXPECT_EQ(first->transform()->parent(), driver->transform());
+    EXPECT_NEAR(first->transform()->position().z, -8, 1e-4);
+    EXPECT_NEAR(first->transform()->position().x, 0, 1e-3);
+    EXPECT_NEAR(first->transform()->position().y, 1, 1e-3);
+    EXPECT_FALSE(first->emitting);  // the release stopped it
+    engine::Handle<engine::TrailRenderer> firstHandle(first);
+    Frames(2);  // a new stroke, a new trail; the old one fades out for 0.6 s of real time
+    ASSERT_TRUE(driver->drawing._currentTrail);
+    EXPECT_NE(driver->drawing._currentTrail.Get(), first);
+    EXPECT_TRUE(driver->drawing._currentTrail->emitting);
+    EXPECT_TRUE(firstHandle);
+    Frames(40);
+    EXPECT_FALSE(firstHandle);
+}
+
+TEST_F(RampDrawingTest, StopDrawSoundFadesOutInRealTimeThenStops) {
+    Play(engine::ScriptedInput(), 1);
+    engine::GameObject* go = engine::GameObject::Create("DrawSound");
+    auto* sound = go->AddComponent<engine::AudioSource>();
+    sound->SetClip(engine::AudioClip::Create("scratch", std::vector<float>(22050, 0.1f)));
+    sound->SetLoop(true);
+    sound->Play();
+    driver->drawing.DrawSound = sound;
+    engine::Time::SetTimeScale(0);
+    driver->drawing.StopDrawSound();
+    Frames(6);  // 0.1 s
+    EXPECT_GT(sound->volume(), 0);
+    EXPECT_LT(sound->volume(), 1);
+    EXPECT_TRUE(sound->isPlaying());
+    Frames(8);
+    EXPECT_FLOAT_EQ(sound->volume(), 0);
+    EXPECT_FALSE(sound->isPlaying());
 }
 
 }  // namespace
