@@ -96,6 +96,19 @@ TEST_F(NodeTree, FramesFindNamesAlongTheChainAndGlobalsAtTheTop) {
     EXPECT_EQ(inner.GetVariable("none"), nullptr);
 }
 
+TEST_F(NodeTree, AFrameWithManyNamesFindsEachAndReplacesOnRedeclaration) {
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 300; ++i)
+            root.DeclareVariable(std::make_shared<LocalVariable>("v" + std::to_string(i), Builtins().Int32, Value::Int32(i + round * 1000)));
+    for (int i = 0; i < 300; ++i) {
+        LocalVariable* v = root.GetVariable("v" + std::to_string(i));
+        ASSERT_NE(v, nullptr) << i;
+        EXPECT_EQ(v->currentValue.AsInt64(), i + 1000);
+    }
+    EXPECT_EQ(root.GetVariable("v300"), nullptr);
+    EXPECT_EQ(root.GetVariable("v"), nullptr);
+}
+
 TEST_F(NodeTree, BreakAndContinueStopAtTheLoopFrameReturnAtTheCallFrame) {
     ExecutionContext call = root.CreateSubContext(true, true);
     ExecutionContext loop = call.CreateSubContext(true, false);

@@ -7,7 +7,8 @@
 
 namespace WexScript {
 
-IdentifierNode::IdentifierNode(int line, std::string n) : ASTNode(line), name(std::move(n)) {
+IdentifierNode::IdentifierNode(int line, std::string n)
+    : ASTNode(line), name(std::move(n)), _hash(ExecutionContext::NameHash(name)) {
     if (!name.empty() && name[0] == '@') _kind = Kind::AtPath;
     else if (name.find('/') != std::string::npos) _kind = Kind::SlashPath;
     else if (!name.empty() && name[0] == '$') _kind = Kind::Global;
@@ -27,12 +28,12 @@ Value IdentifierNode::_Evaluate(ExecutionContext& context) {
         case Kind::AtPath: return FindPath(std::string_view(name).substr(1));
         case Kind::SlashPath: return FindPath(name);
         case Kind::Global: {
-            LocalVariable* v = context.Top().GetOwnVariable(name).get();
+            LocalVariable* v = context.Top().FindOwn(name, _hash);
             return v ? v->currentValue : Value();
         }
         case Kind::Plain: break;
     }
-    if (LocalVariable* v = context.GetVariable(name)) return v->currentValue;
+    if (LocalVariable* v = context.GetVariable(name, _hash)) return v->currentValue;
     if (const Type* t = TypeConversions::ResolveType(name)) return Value::TypeValue(t);
     if (SceneBridge::FindByName) {
         Value found = SceneBridge::FindByName(name);
@@ -44,13 +45,13 @@ Value IdentifierNode::_Evaluate(ExecutionContext& context) {
 Value IdentifierNode::_Set(const Value& value, ExecutionContext& context) {
     LocalVariable* v = nullptr;
     if (_kind == Kind::Global) {
-        v = context.Top().GetOwnVariable(name).get();
+        v = context.Top().FindOwn(name, _hash);
         if (!v) {
-            context.DeclareVariable(std::make_shared<LocalVariable>(name, engine::reflect::Builtins().Object, value));
+            context.DeclareVariable(std::make_shared<LocalVariable>(name, engine::reflect::Builtins().Object, value), _hash);
             return value;
         }
     } else {
-        v = context.GetVariable(name);
+        v = context.GetVariable(name, _hash);
         if (!v) throw ScriptException("Cannot set " + name);
     }
     Value converted = TypeConversions::ConvertType(value, v->variableType);

@@ -24,6 +24,7 @@ private:
     enum class Kind { AtPath, SlashPath, Global, Plain };
     Value FindPath(std::string_view path) const;
     Kind _kind;
+    size_t _hash;
 };
 
 }  // namespace WexScript

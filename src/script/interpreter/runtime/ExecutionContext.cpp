@@ -13,30 +13,77 @@ ExecutionContext::ExecutionContext(ExecutionContext* parent, bool loop, bool cal
 
 ExecutionContext ExecutionContext::CreateSubContext(bool loop, bool call) { return ExecutionContext(this, loop, call); }
 
-void ExecutionContext::DeclareVariable(std::shared_ptr<LocalVariable> variable) {
-    ExecutionContext& target = !variable->identifier.empty() && variable->identifier[0] == '$' ? *_top : *this;
-    if (!target._localVariables) target._localVariables = std::make_unique<VariableMap>();
-    auto it = target._localVariables->find(std::string_view(variable->identifier));
-    if (it != target._localVariables->end()) it->second = std::move(variable);
-    else {
-        std::string key = variable->identifier;
-        target._localVariables->emplace(std::move(key), std::move(variable));
+int32_t ExecutionContext::VariableMap::Find(std::string_view name, size_t hash) const {
+    if (index.empty()) {
+        for (size_t i = 0; i < slots.size(); ++i)
+            if (slots[i].hash == hash && slots[i].variable->identifier == name) return static_cast<int32_t>(i);
+        return -1;
+    }
+    const size_t mask = index.size() - 1;
+    for (size_t p = hash & mask;; p = (p + 1) & mask) {
+        int32_t i = index[p];
+        if (i < 0) return -1;
+        const Slot& s = slots[static_cast<size_t>(i)];
+        if (s.hash == hash && s.variable->identifier == name) return i;
     }
 }
 
-LocalVariable* ExecutionContext::GetVariable(std::string_view identifier) const {
-    for (const ExecutionContext* c = this; c; c = c->_parentContext) {
-        if (!c->_localVariables) continue;
-        auto it = c->_localVariables->find(identifier);
-        if (it != c->_localVariables->end()) return it->second.get();
+void ExecutionContext::VariableMap::Reindex() {
+    size_t size = 16;
+    while (size < slots.size() * 2) size *= 2;
+    index.assign(size, -1);
+    const size_t mask = size - 1;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        size_t p = slots[i].hash & mask;
+        while (index[p] >= 0) p = (p + 1) & mask;
+        index[p] = static_cast<int32_t>(i);
     }
+}
+
+void ExecutionContext::VariableMap::Put(std::shared_ptr<LocalVariable> variable, size_t hash) {
+    int32_t found = Find(variable->identifier, hash);
+    if (found >= 0) {
+        slots[static_cast<size_t>(found)].variable = std::move(variable);
+        return;
+    }
+    slots.push_back(Slot{hash, std::move(variable)});
+    if (slots.size() > kScanLimit && (index.empty() || slots.size() * 2 > index.size())) {
+        Reindex();
+    } else if (!index.empty()) {
+        const size_t mask = index.size() - 1;
+        size_t p = hash & mask;
+        while (index[p] >= 0) p = (p + 1) & mask;
+        index[p] = static_cast<int32_t>(slots.size() - 1);
+    }
+}
+
+void ExecutionContext::DeclareVariable(std::shared_ptr<LocalVariable> variable) {
+    size_t hash = NameHash(variable->identifier);
+    DeclareVariable(std::move(variable), hash);
+}
+
+void ExecutionContext::DeclareVariable(std::shared_ptr<LocalVariable> variable, size_t nameHash) {
+    ExecutionContext& target = !variable->identifier.empty() && variable->identifier[0] == '$' ? *_top : *this;
+    if (!target._localVariables) target._localVariables = std::make_unique<VariableMap>();
+    target._localVariables->Put(std::move(variable), nameHash);
+}
+
+LocalVariable* ExecutionContext::FindOwn(std::string_view identifier, size_t nameHash) const {
+    if (!_localVariables) return nullptr;
+    int32_t i = _localVariables->Find(identifier, nameHash);
+    return i < 0 ? nullptr : _localVariables->slots[static_cast<size_t>(i)].variable.get();
+}
+
+LocalVariable* ExecutionContext::GetVariable(std::string_view identifier, size_t nameHash) const {
+    for (const ExecutionContext* c = this; c; c = c->_parentContext)
+        if (LocalVariable* v = c->FindOwn(identifier, nameHash)) return v;
     return nullptr;
 }
 
 std::shared_ptr<LocalVariable> ExecutionContext::GetOwnVariable(std::string_view identifier) const {
     if (!_localVariables) return nullptr;
-    auto it = _localVariables->find(identifier);
-    return it == _localVariables->end() ? nullptr : it->second;
+    int32_t i = _localVariables->Find(identifier, NameHash(identifier));
+    return i < 0 ? nullptr : _localVariables->slots[static_cast<size_t>(i)].variable;
 }
 
 void ExecutionContext::Break() {

@@ -7,10 +7,11 @@
 // of the node evaluation that opened it and must not outlive its parent.
 // Variables are shared so that a loop holding its loop variable keeps it
 // even when the body redeclares the name in the same frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "script/interpreter/runtime/LocalVariable.h"
 
@@ -28,13 +29,19 @@ public:
     // A child frame; `loop` stops break and continue, `call` stops return.
     ExecutionContext CreateSubContext(bool loop, bool call);
 
+    // The hash names are looked up by; nodes compute it once, when built.
+    static size_t NameHash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
     // Stores under its name in this frame ("$" names in the top frame),
     // replacing a same-named variable of that frame.
     void DeclareVariable(std::shared_ptr<LocalVariable> variable);
+    void DeclareVariable(std::shared_ptr<LocalVariable> variable, size_t nameHash);
     // This frame's variable, then the parent's, up to the root; null when none.
-    LocalVariable* GetVariable(std::string_view identifier) const;
+    LocalVariable* GetVariable(std::string_view identifier) const { return GetVariable(identifier, NameHash(identifier)); }
+    LocalVariable* GetVariable(std::string_view identifier, size_t nameHash) const;
     // The variable declared in this very frame, shared; null when none.
     std::shared_ptr<LocalVariable> GetOwnVariable(std::string_view identifier) const;
+    LocalVariable* FindOwn(std::string_view identifier, size_t nameHash) const;
 
     void Break();
     void Continue();
@@ -53,11 +60,23 @@ public:
 private:
     ExecutionContext(ExecutionContext* parent, bool loop, bool call);
 
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // The variables of one frame in declaration order, found by name. Small
+    // frames (loops, calls) are scanned; a frame past kScanLimit names (the
+    // root frame of the global context collects every script's top-level
+    // names) also keeps an open-addressing index of slot positions.
+    struct VariableMap {
+        static constexpr size_t kScanLimit = 8;
+        struct Slot {
+            size_t hash;
+            std::shared_ptr<LocalVariable> variable;
+        };
+        std::vector<Slot> slots;
+        std::vector<int32_t> index;  // -1: empty; size a power of two, at most half full
+
+        int32_t Find(std::string_view name, size_t hash) const;
+        void Put(std::shared_ptr<LocalVariable> variable, size_t hash);
+        void Reindex();
     };
-    using VariableMap = std::unordered_map<std::string, std::shared_ptr<LocalVariable>, NameHash, std::equal_to<>>;
 
     ExecutionContext* _parentContext = nullptr;
     ExecutionContext* _top = nullptr;
