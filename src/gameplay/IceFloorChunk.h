@@ -1,19 +1,20 @@
 #pragma once
 // A level cell with a flat ice floor: one prebuilt segment 10 units long
-// through the cell's centre, built once before the cell's first frame.
-#include "engine/scene/Component.h"
+// through the cell's centre, built once before the cell's first frame. A
+// cell (Chunk) itself, so the level builder places it like any other.
 #include "engine/scene/Handle.h"
+#include "gameplay/Chunk.h"
 
 namespace Nivra {
 
 class Ramp;
 
-class IceFloorChunk : public engine::Component {
+class IceFloorChunk : public Chunk {
 public:
     static constexpr float kHalfLength = 5;
 
     IceFloorChunk() = default;
-    IceFloorChunk(const IceFloorChunk& o) : engine::Component(o) {}
+    IceFloorChunk(const IceFloorChunk& o) : Chunk(o) {}
 
     // Builds the floor now unless it is built already; Start calls it.
     void Build();

@@ -5,20 +5,20 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "gameplay/Chunk.h"
 
 namespace Nivra {
 
 class Ramp;
 
-class IceRampChunk : public engine::Component {
+class IceRampChunk : public Chunk {
 public:
     static constexpr int kFirstOffset = -5;
     static constexpr int kSegmentCount = 10;
 
     IceRampChunk() = default;
-    IceRampChunk(const IceRampChunk& o) : engine::Component(o), SlopeFactor(o.SlopeFactor) {}
+    IceRampChunk(const IceRampChunk& o) : Chunk(o), SlopeFactor(o.SlopeFactor) {}
 
     float SlopeFactor = 0.02f;
 
