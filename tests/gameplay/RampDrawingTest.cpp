@@ -415,4 +415,60 @@ TEST_F(RampDrawingTest, StopDrawSoundFadesOutInRealTimeThenStops) {
     EXPECT_FALSE(sound->isPlaying());
 }
 
+class RampDrawingCallsTest : public gameplaytest::GameplayTest {
+protected:
+    void SetUp() override {
+        GameplayTest::SetUp();
+        ice = engine::GameObject::Create("Player")->AddComponent<IceCube>();
+        ice->Init(10);
+        d.IceBucket = ice;
+        d.Skin = Skin();
+    }
+    RampDrawing d;
+    IceCube* ice = nullptr;
+};
+
+TEST_F(RampDrawingCallsTest, ABoostSegmentPassesItsFlagAlongTheStroke) {
+    d.UseBoost = d._inBoost = true;
+    d.CurrentRamp = d.CreateRamp(true, 0);
+    d._inBoost = false;  // the boost ends mid-stroke
+    d._drawEndPos = Vector3(1.5f, 0, 0);
+    d.CompleteRamp(true);
+    ASSERT_EQ(d._ramps.size(), 2u);
+    EXPECT_TRUE(d._ramps[1]->IsBoostRamp);
+    EXPECT_VEC3_NEAR(d._ramps[0]->EndPos, Vector3(1, 0, 0));  // clamped to one length
+    EXPECT_VEC3_NEAR(d._ramps[1]->StartPos, Vector3(1, 0, 0));
+    EXPECT_EQ(ice->PlateformCapacity(), 9);  // only the segment made after the boost paid
+}
+
+TEST_F(RampDrawingCallsTest, PastTheEndTheReleaseAddsALinkedLastSegment) {
+    d.EndReached = true;
+    d.CurrentRamp = d.CreateRamp(false, 0);
+    Ramp* current = d.CurrentRamp.Get();
+    d._drawEndPos = Vector3(0.5f, 0.2f, 0);
+    d.ForceCompleteRamp(false);
+    ASSERT_EQ(d._ramps.size(), 2u);
+    Ramp* extra = d._ramps[1].Get();
+    EXPECT_EQ(d.CurrentRamp.Get(), current);
+    EXPECT_EQ(current->NextRamp.Get(), extra);
+    EXPECT_EQ(extra->PreviousRamp.Get(), current);
+    EXPECT_VEC3_NEAR(extra->EndPos, Vector3(0.5f, 0.2f, 0));
+    EXPECT_FLOAT_EQ(extra->UVStart, current->UVEnd());
+    EXPECT_EQ(ice->PlateformCapacity(), 8);  // each creation costs; the release itself does not
+    EXPECT_FALSE(d.IsDrawingPlatform);
+}
+
+TEST_F(RampDrawingCallsTest, RegistersItsDimensionsAndItselfWhileAlive) {
+    EXPECT_EQ(RampDrawing::Main(), &d);
+    d.PlateformWidth = 2;
+    EXPECT_FLOAT_EQ(RampDimensions::Current().PlateformWidth, 2);
+    {
+        RampDrawing other;
+        EXPECT_EQ(RampDrawing::Main(), &other);
+    }
+    EXPECT_EQ(RampDrawing::Main(), nullptr);
+    EXPECT_FLOAT_EQ(RampDimensions::Current().PlateformWidth, 5);
+    EXPECT_FLOAT_EQ(d.GetRampLineZPosition(3), 0);
+}
+
 }  // namespace
