@@ -69,6 +69,19 @@ inline void RegisterAll() {
         })
         .Ctor<>()
         .ToText([](const Holder& h) { return "Holder " + h.name; });
+    // A generic method: Describe<T>() names its type argument.
+    MethodInfo generic;
+    generic.name = "Describe";
+    generic.genericArity = 1;
+    generic.makeGeneric = [](TypeList args) {
+        auto closed = std::make_shared<MethodInfo>();
+        closed->name = "Describe";
+        closed->returnType = TypeRef(Builtins().String);
+        std::string text = args[0]->FullName();
+        closed->invoke = [text](const Value&, Args) { return Value::String(text); };
+        return std::shared_ptr<const MethodInfo>(closed);
+    };
+    TypeBuilder(const_cast<Type*>(TypeOf<Holder>())).AddMethod(generic);
     Register<Derived>("ScriptFixture.Derived").Base<Holder>().Field("extra", &Derived::extra).Ctor<>();
     // Short names for the scripts, as a "using" directive would add them.
     for (const char* path : {"ScriptFixture.Point", "ScriptFixture.Holder", "ScriptFixture.Derived"})
