@@ -8,7 +8,6 @@
 #include "engine/app/Input.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/FrameHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/DelayedCalls.h"
@@ -39,7 +38,6 @@ inline constexpr float kEps = 1e-4f;
 
 inline void ResetWorld() {
     engine::SceneManager::ResetForTests();
-    engine::FrameHooks::ClearForTests();
     engine::TweenManager::Main().Clear();
     engine::DelayedCalls::Main().Clear();
     engine::Input::Reset();
