@@ -8,9 +8,11 @@
 namespace WexScript {
 
 namespace {
+// Never destroyed: a node that ends during the program's exit (a static
+// Script) still takes itself out of it.
 std::vector<ICleanable*>& CleanupList() {
-    static std::vector<ICleanable*> list;
-    return list;
+    static auto* list = new std::vector<ICleanable*>();
+    return *list;
 }
 }  // namespace
 
