@@ -216,7 +216,8 @@ std::vector<FunctionParam> BuildAstVisitor::Parameters(const std::vector<ParserR
 antlrcpp::Any BuildAstVisitor::visitFunctionDeclarationStatement(CSharpParser::FunctionDeclarationStatementContext* ctx) {
     int line = LineOf(ctx);
     auto function = std::make_shared<FunctionNode>(line);
-    if (auto* t = dynamic_cast<TypeNode*>(Child(ctx, 0).get())) function->returnType = t->baseType;
+    NodePtr returnType = Child(ctx, 0);
+    if (auto* t = dynamic_cast<TypeNode*>(returnType.get())) function->returnType = t->baseType;
     auto* method = dynamic_cast<CSharpParser::Method_declarationContext*>(ctx->children[1]);
     if (!method) throw ScriptException("Invalid function declaration");
     std::vector<CSharpParser::Arg_declarationContext*> args;
