@@ -288,6 +288,7 @@ void Ramp::Destroy() {
 
 void Ramp::OnDestroy() {
     _scaleTween.Kill();
+    if (RampDestroyed) RampDestroyed(*this);
     if (auto* filter = MeshFilter.Get()) {
         if (auto mesh = filter->sharedMesh()) mesh->Clear();
         filter->SetSharedMesh(nullptr);

@@ -78,6 +78,9 @@ public:
     // Spawns the break effect of a segment (the game controller's
     // SpawnFX_Plateform). Empty: no effect.
     static inline std::function<void(Ramp&)> SpawnBreakFX;
+    // Told when a segment's object is destroyed (culling, clearing, its chunk
+    // going), for holders of plain references; handles need no telling.
+    static inline std::function<void(Ramp&)> RampDestroyed;
 
     // --- derived ---
     float UVEnd() const { return UVStart + (EndPos - StartPos).Magnitude(); }

@@ -46,6 +46,7 @@ inline void ResetWorld() {
     Nivra::Ramp::ZOffset = 0;
     Nivra::RampDrawing::s_RampCounters = {0, 0};
     Nivra::Ramp::SpawnBreakFX = nullptr;
+    Nivra::Ramp::RampDestroyed = nullptr;
 }
 
 class GameplayTest : public ::testing::Test {

@@ -318,9 +318,13 @@ TEST_F(RampDrawingTest, ClearingRampsLeavesNoCurrentRamp) {
     script.Drag(1, 6, Px(-2, 0), Px(0, 0));
     Play(script, 5);
     ASSERT_TRUE(driver->drawing.CurrentRamp);
+    int told = 0;
+    Ramp::RampDestroyed = [&](Ramp& r) { told += &r == driver->drawing.CurrentRamp.Get() ? 100 : 1; };
+    const size_t count = driver->drawing._ramps.size();
     driver->drawing.ClearRamps();
     EXPECT_TRUE(driver->drawing._ramps.empty());
     Frames(1);
+    EXPECT_EQ(told, 100 + static_cast<int>(count) - 1);
     EXPECT_FALSE(driver->drawing.CurrentRamp);  // its object is gone
     EXPECT_EQ(engine::GameObject::Find("Ramp_1"), nullptr);
 }
