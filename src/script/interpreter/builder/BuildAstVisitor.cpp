@@ -45,6 +45,15 @@ NodePtr BuildAstVisitor::Child(ParserRuleContext* ctx, size_t i) {
     return i < ctx->children.size() ? V(ctx->children[i]) : nullptr;
 }
 
+antlr4::tree::ParseTree* BuildAstVisitor::At(ParserRuleContext* ctx, size_t i) {
+    return ctx && i < ctx->children.size() ? ctx->children[i] : nullptr;
+}
+
+std::string BuildAstVisitor::TextAt(ParserRuleContext* ctx, size_t i) {
+    ParseTree* t = At(ctx, i);
+    return t ? t->getText() : std::string();
+}
+
 const Type* BuildAstVisitor::RequireType(const NodePtr& node, const char* what) {
     auto* t = dynamic_cast<TypeNode*>(node.get());
     if (!t) throw ScriptException(std::string("A type is expected for ") + what);

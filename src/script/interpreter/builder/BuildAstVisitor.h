@@ -103,6 +103,10 @@ private:
     // Visits `tree` and returns its node (null for none), its depth set.
     NodePtr V(antlr4::tree::ParseTree* tree);
     NodePtr Child(antlr4::ParserRuleContext* ctx, size_t i);
+    // A child, or null (its text "") past the end: after a syntax error a
+    // rule node may hold fewer children than its rule lists.
+    static antlr4::tree::ParseTree* At(antlr4::ParserRuleContext* ctx, size_t i);
+    static std::string TextAt(antlr4::ParserRuleContext* ctx, size_t i);
     // The type of a node that must be a TypeNode; `what` names the position.
     const Type* RequireType(const NodePtr& node, const char* what);
     antlrcpp::Any VisitBinaryOperation(antlr4::ParserRuleContext* ctx);

@@ -30,7 +30,7 @@ using antlr4::tree::TerminalNode;
 // unary_expression assignment_operator expression
 antlrcpp::Any BuildAstVisitor::visitAssignment(CSharpParser::AssignmentContext* ctx) {
     NodePtr target = Child(ctx, 0);
-    std::string op = ctx->children[1]->getText();
+    std::string op = TextAt(ctx, 1);
     NodePtr value = Child(ctx, 2);
     return Result(std::make_shared<AssignmentNode>(LineOf(ctx), target, op, value));
 }
@@ -78,11 +78,11 @@ antlrcpp::Any BuildAstVisitor::visitMultiplicative_expression(CSharpParser::Mult
 antlrcpp::Any BuildAstVisitor::visitUnary_expression(CSharpParser::Unary_expressionContext* ctx) {
     if (ctx->children.size() == 1) return Result(Child(ctx, 0));
     int line = LineOf(ctx);
-    if (ctx->children[0]->getText() == "(") {
+    if (TextAt(ctx, 0) == "(") {
         const Type* type = RequireType(Child(ctx, 1), "a cast");
         return Result(std::make_shared<CastOperatorNode>(line, type, Child(ctx, 3)));
     }
-    return Result(std::make_shared<UnaryOperatorNode>(line, ctx->children[0]->getText(), Child(ctx, 1)));
+    return Result(std::make_shared<UnaryOperatorNode>(line, TextAt(ctx, 0), Child(ctx, 1)));
 }
 
 // primary_expression : primary_expression_start bracket_expression*
@@ -97,7 +97,7 @@ antlrcpp::Any BuildAstVisitor::visitPrimary_expression(CSharpParser::Primary_exp
             std::string op = part->getText();
             if (op == "++" || op == "--") current = std::make_shared<PostOperatorNode>(line, current, op);
         } else if (auto* access = dynamic_cast<CSharpParser::Member_accessContext*>(part)) {
-            auto node = std::make_shared<MemberAccessNode>(line, current, access->children[1]->getText());
+            auto node = std::make_shared<MemberAccessNode>(line, current, TextAt(access, 1));
             if (access->children.size() == 3) {
                 node->hasGenericParametters = true;
                 for (const NodePtr& t : Entries(V(access->children[2])))
@@ -113,7 +113,7 @@ antlrcpp::Any BuildAstVisitor::visitPrimary_expression(CSharpParser::Primary_exp
             // '?'? '[' expression (',' expression)* ']'; «a?[i]» yields null for a null «a».
             auto node = std::make_shared<IndexerAccessNode>(line, current);
             size_t first = 1;
-            if (bracket->children[0]->getText() == "?") {
+            if (TextAt(bracket, 0) == "?") {
                 node->nullConditional = true;
                 first = 2;
             }
@@ -134,7 +134,7 @@ antlrcpp::Any BuildAstVisitor::visitParenthesisExpressions(CSharpParser::Parenth
 //     | '[' expression_list ']' rank_specifier* array_initializer? | rank_specifier+ array_initializer)
 antlrcpp::Any BuildAstVisitor::visitObjectCreationExpression(CSharpParser::ObjectCreationExpressionContext* ctx) {
     auto node = std::make_shared<ObjectCreationNode>(LineOf(ctx), RequireType(Child(ctx, 1), "an object creation"));
-    if (!node->objectType) throw ScriptException("Unresolved type of object creation " + ctx->children[1]->getText());
+    if (!node->objectType) throw ScriptException("Unresolved type of object creation " + TextAt(ctx, 1));
     auto& c = ctx->children;
     auto initializer = [&](ParseTree* t) { node->arrayInitializer = std::make_unique<std::vector<NodePtr>>(Entries(V(t))); };
     for (size_t i = 2; i < c.size(); ++i) {
@@ -236,7 +236,7 @@ antlrcpp::Any BuildAstVisitor::visitLambda_expression(CSharpParser::Lambda_expre
         FindChildren(signature, params);
         function->parametters = Parameters(std::vector<ParserRuleContext*>(params.begin(), params.end()));
     }
-    auto* body = dynamic_cast<ParserRuleContext*>(ctx->children.back());
+    auto* body = ctx->children.empty() ? nullptr : dynamic_cast<ParserRuleContext*>(ctx->children.back());
     function->statements = V(body);
     function->expressionBody = body && !body->children.empty() && !dynamic_cast<CSharpParser::BlockContext*>(body->children[0]);
     return Result(function);

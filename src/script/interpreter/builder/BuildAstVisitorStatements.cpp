@@ -45,7 +45,7 @@ antlrcpp::Any BuildAstVisitor::visitDeclarationStatement(CSharpParser::Declarati
 
 // statement : 'using' namespace_or_type_name ';'
 antlrcpp::Any BuildAstVisitor::visitUsingClassDirective(CSharpParser::UsingClassDirectiveContext* ctx) {
-    ScriptContext::AddUsing(ctx->children[1]->getText());
+    ScriptContext::AddUsing(TextAt(ctx, 1));
     return Result(std::make_shared<NoOpNode>(LineOf(ctx)));
 }
 
@@ -78,7 +78,7 @@ antlrcpp::Any BuildAstVisitor::visitSwitchStatement(CSharpParser::SwitchStatemen
         for (ParseTree* part : section->children) {
             auto* label = dynamic_cast<CSharpParser::Switch_labelContext*>(part);
             if (!label) continue;
-            if (label->children[0]->getText() == "default") {
+            if (TextAt(label, 0) == "default") {
                 s.isDefault = true;
             } else if (!s.label) {
                 s.label = Child(label, 1);
@@ -112,12 +112,11 @@ antlrcpp::Any BuildAstVisitor::visitDoStatement(CSharpParser::DoStatementContext
 // 'for' '(' for_initializer? ';' expression? ';' for_iterator? ')' embedded_statement
 antlrcpp::Any BuildAstVisitor::visitForStatement(CSharpParser::ForStatementContext* ctx) {
     auto loop = std::make_shared<LoopNode>(LineOf(ctx), LoopType::ForLoop);
-    auto& c = ctx->children;
     size_t k = 3;
-    if (!IsToken(c[2], ";")) loop->initialization = V(c[2]), k = 4;
-    if (!IsToken(c[k], ";")) loop->condition = V(c[k]), k += 2;
+    if (!IsToken(At(ctx, 2), ";")) loop->initialization = V(At(ctx, 2)), k = 4;
+    if (!IsToken(At(ctx, k), ";")) loop->condition = V(At(ctx, k)), k += 2;
     else k += 1;
-    if (!IsToken(c[k], ")")) loop->increment = V(c[k]), k += 2;
+    if (!IsToken(At(ctx, k), ")")) loop->increment = V(At(ctx, k)), k += 2;
     else k += 1;
     loop->statements = Child(ctx, k);
     return Result(loop);
@@ -144,7 +143,7 @@ antlrcpp::Any BuildAstVisitor::visitForeachStatement(CSharpParser::ForeachStatem
     int line = LineOf(ctx);
     auto loop = std::make_shared<ForeachLoopNode>(line);
     const Type* type = RequireType(Child(ctx, 2), "the foreach variable");
-    loop->localVariable = std::make_shared<LocalVariableDefinition>(line, type, ctx->children[3]->getText());
+    loop->localVariable = std::make_shared<LocalVariableDefinition>(line, type, TextAt(ctx, 3));
     TreeDepth::Finish(loop->localVariable.get());
     loop->collection = Child(ctx, 5);
     loop->statements = Child(ctx, 7);
@@ -171,14 +170,14 @@ antlrcpp::Any BuildAstVisitor::visitLocal_variable_declaration(CSharpParser::Loc
     NodePtr typeNode = Child(ctx, 0);
     const Type* type = nullptr;
     if (auto* t = dynamic_cast<TypeNode*>(typeNode.get())) type = t->baseType;
-    else if (ctx->children[0]->getText() == "function") type = ICallable::InterfaceType();
+    else if (TextAt(ctx, 0) == "function") type = ICallable::InterfaceType();
     std::vector<NodePtr> definitions;
     for (size_t i = 1; i < ctx->children.size(); i += 2) {
         auto* declarator = dynamic_cast<ParserRuleContext*>(ctx->children[i]);
-        if (!type) throw ScriptException("Unresolved type of declaration " + ctx->children[0]->getText());
+        if (!type) throw ScriptException("Unresolved type of declaration " + TextAt(ctx, 0));
         if (!declarator) continue;
         NodePtr init;
-        std::string identifier = declarator->children[0]->getText();
+        std::string identifier = TextAt(declarator, 0);
         if (declarator->children.size() >= 2) {
             init = Child(declarator, 2);
             // «int[] a = { 1, 2 };»: an array initializer makes the array.
@@ -204,7 +203,7 @@ std::vector<FunctionParam> BuildAstVisitor::Parameters(const std::vector<ParserR
     for (ParserRuleContext* p : params) {
         FunctionParam param;
         param.paramType = RequireType(Child(p, 0), "a parameter");
-        param.identifier = p->children[1]->getText();
+        param.identifier = TextAt(p, 1);
         if (p->children.size() > 3) param.defaultValue = Child(p, 3);
         out.push_back(std::move(param));
     }
@@ -218,13 +217,14 @@ antlrcpp::Any BuildAstVisitor::visitFunctionDeclarationStatement(CSharpParser::F
     auto function = std::make_shared<FunctionNode>(line);
     NodePtr returnType = Child(ctx, 0);
     if (auto* t = dynamic_cast<TypeNode*>(returnType.get())) function->returnType = t->baseType;
-    auto* method = dynamic_cast<CSharpParser::Method_declarationContext*>(ctx->children[1]);
+    auto* method = dynamic_cast<CSharpParser::Method_declarationContext*>(At(ctx, 1));
     if (!method) throw ScriptException("Invalid function declaration");
     std::vector<CSharpParser::Arg_declarationContext*> args;
     for (ParseTree* part : method->children)
         if (dynamic_cast<CSharpParser::Formal_parameter_listContext*>(part)) FindChildren(part, args);
     function->parametters = Parameters(std::vector<ParserRuleContext*>(args.begin(), args.end()));
     const size_t n = method->children.size();
+    if (n == 0) throw ScriptException("Invalid function declaration");
     if (n >= 3 && dynamic_cast<CSharpParser::Right_arrowContext*>(method->children[n - 3])) {
         function->statements = V(method->children[n - 2]);
         function->expressionBody = true;
@@ -232,7 +232,7 @@ antlrcpp::Any BuildAstVisitor::visitFunctionDeclarationStatement(CSharpParser::F
         function->statements = V(method->children[n - 1]);
     }
     TreeDepth::Finish(function.get());
-    return Result(std::make_shared<LocalVariableDefinition>(line, ICallable::InterfaceType(), method->children[0]->getText(), function));
+    return Result(std::make_shared<LocalVariableDefinition>(line, ICallable::InterfaceType(), TextAt(method, 0), function));
 }
 
 }  // namespace WexScript
