@@ -4,6 +4,8 @@
 // build checks every access).
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "ScriptFixtures.h"
 #include "engine/core/Log.h"
 #include "script/interpreter/Script.h"
@@ -35,6 +37,21 @@ TEST(ScriptMalformed, PrefixesAndDeletionsNeverCrash) {
         std::vector<std::string> variants;
         for (size_t n = 0; n <= text.size(); ++n) variants.push_back(text.substr(0, n));
         for (size_t i = 0; i < text.size(); ++i) variants.push_back(text.substr(0, i) + text.substr(i + 1));
+        // A few random edits each: deletions, inserted punctuation, repeated pieces.
+        std::mt19937 random(static_cast<unsigned>(text.size()));
+        const std::string punctuation = "(){}[];,.=+-<>!?:'\"$@/ 1x";
+        for (int n = 0; n < 60; ++n) {
+            std::string m = text;
+            for (int edit = 0; edit < 3 && !m.empty(); ++edit) {
+                size_t at = random() % m.size();
+                switch (random() % 3) {
+                    case 0: m.erase(at, 1 + random() % 3); break;
+                    case 1: m.insert(at, 1, punctuation[random() % punctuation.size()]); break;
+                    default: m.insert(at, m.substr(at / 2, 1 + random() % 8)); break;
+                }
+            }
+            variants.push_back(m);
+        }
         for (const std::string& v : variants) {
             WexScript::ScriptContext context;
             try {
