@@ -10,17 +10,18 @@ namespace WexScript {
 struct ScriptLimits {
     // Node evaluations plus loop passes allowed from one entry from native
     // code (a run, or a call of a script callable from native code) until it
-    // returns. Thirty million is a few seconds on a phone at worst, and well
-    // above the million-pass loop of the benchmark (about 13 per pass).
+    // returns. Thirty million is a few seconds on a phone at worst, and above
+    // the million-pass loop of the benchmark (17 steps per pass).
     static constexpr int64_t kDefaultStepBudget = 30'000'000;
 
     // Nested calls of script functions, re-entry through native code
     // included. Each call stacks up to kMaxEvaluationNesting node frames.
     static constexpr int kMaxCallDepth = 64;
 
-    // Nested node evaluations alive at once, over all calls. Each nesting
-    // costs about three native frames (about 1 KB under AddressSanitizer);
-    // 3,000 stays well inside an 8 MB stack there.
+    // Nested node evaluations alive at once, over all calls. Each level is
+    // two native frames (Evaluate and the node's own), measured under 1.4 KB
+    // with AddressSanitizer: 3,000 levels fit in 4 MB, half the main
+    // thread's 8 MB stack, and far less without the sanitizer.
     static constexpr int kMaxEvaluationNesting = 3000;
 
     // Depth of one syntax tree, checked while it is built: evaluation and
