@@ -5,17 +5,20 @@
 
 namespace WexScript {
 
+AssignmentNode::AssignmentNode(int line, NodePtr target, std::string op, NodePtr expr)
+    : ASTNode(line), operatorStr(std::move(op)), variable(std::move(target)), expression(std::move(expr)) {
+    static constexpr std::string_view kCompound[] = {"+=", "-=", "*=", "/=", "&=", "|="};
+    if (operatorStr == "=") _operation = "=";
+    for (std::string_view c : kCompound)
+        if (operatorStr == c) _operation = c.substr(0, 1);
+}
+
 Value AssignmentNode::_Evaluate(ExecutionContext& context) {
     Value value = Require(expression).Evaluate(context);
-    if (operatorStr == "=") return Require(variable).Set(value, context);
-    static constexpr std::string_view kCompound[] = {"+=", "-=", "*=", "/=", "&=", "|="};
-    for (std::string_view op : kCompound) {
-        if (operatorStr != op) continue;
-        Value current = Require(variable).Evaluate(context);
-        Value combined = TypeConversions::Operation(current, value, op.substr(0, 1));
-        return variable->Set(combined, context);
-    }
-    throw ScriptException("Unhandled operator " + operatorStr);
+    if (_operation.empty()) throw ScriptException("Unhandled operator " + operatorStr);
+    if (_operation == "=") return Require(variable).Set(value, context);
+    Value current = Require(variable).Evaluate(context);
+    return variable->Set(TypeConversions::Operation(current, value, _operation), context);
 }
 
 }  // namespace WexScript

@@ -10,21 +10,25 @@ namespace WexScript {
 
 class AssignmentNode : public ASTNode {
 public:
-    AssignmentNode(int line, NodePtr target, std::string op, NodePtr expr)
-        : ASTNode(line), operatorStr(std::move(op)), variable(std::move(target)), expression(std::move(expr)) {}
+    AssignmentNode(int line, NodePtr target, std::string op, NodePtr expr);
     std::string_view NodeName() const override { return "AssignmentNode"; }
     void Children(std::vector<const ASTNode*>& out) const override {
         out.push_back(variable.get());
         out.push_back(expression.get());
     }
 
-    std::string operatorStr;
+    const std::string operatorStr;
     NodePtr variable;
     NodePtr expression;
 
 protected:
     Value _Evaluate(ExecutionContext& context) override;
     std::string ErrorContext() const override { return "Operator: " + operatorStr; }
+
+private:
+    // The operation of a compound operator ("+" for "+="), "=" for a plain
+    // store, empty for an operator that is not handled.
+    std::string_view _operation;
 };
 
 }  // namespace WexScript
