@@ -1,6 +1,6 @@
 // The sorvelo executable: reads the flags, opens the window (or the off-screen
 // surface when headless or when no display is available) and runs the frames.
-// Until the game exists it runs the demo scene.
+// Headless runs play by themselves through scripted taps (HeadlessTaps).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,12 +8,13 @@
 #include <string>
 #include <system_error>
 
-#include "DemoScene.h"
+#include "HeadlessTaps.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/CommandLine.h"
 #include "engine/runtime/Engine.h"
+#include "frame/GameScene.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
         options.headless = true;
     }
 
-    sorvelo_app::DemoScene::Register();
+    Nivra::GameScene::Register();
+    if (options.headless) sorvelo_app::HeadlessTaps::Install(options.frames > 0 ? options.frames : EngineOptions::kDefaultHeadlessFrames);
     int code;
     {
         Engine engine(options);

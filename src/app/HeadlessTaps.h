@@ -1,0 +1,21 @@
+#pragma once
+// The touches of a headless run, so that it plays the game without a person:
+// a tap in the middle of the screen at kFirstTapFrame and then every
+// kTapInterval frames (start screen → level → end screen → start screen ...).
+// Not installed when the environment sets SORVELO_NO_AUTOPLAY or when a
+// script is already installed.
+namespace sorvelo_app {
+
+class HeadlessTaps {
+public:
+    // Start-up and the first level generation are done well before this.
+    static constexpr int kFirstTapFrame = 30;
+    // Longer than a level of the default tuning takes to walk (the tutorial
+    // level, 95 units at 5 units a second: about 1140 frames).
+    static constexpr int kTapInterval = 1300;
+
+    // Installs taps up to `lastFrame` (0: a long run's worth).
+    static void Install(int lastFrame);
+};
+
+}  // namespace sorvelo_app

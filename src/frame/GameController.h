@@ -1,0 +1,324 @@
+#pragma once
+// The scene's single game controller: the game's concrete game manager and
+// the hub every subsystem reaches through GameController::Instance(). It
+// holds the level state, the player, the equipped skins, the tuning values
+// of gameplay and meta features, and the four level events.
+//
+// One level: GenerateNextLevel (seeded with level × 13456 + 456) → start
+// screen → StartLevel → main loop (Update) → cross-the-line 4 units before
+// the end line, finish past it → LevelComplete (save written) or
+// LevelFailed (the next generation replays the same grid, nothing written)
+// → Revive or OnEndScreenClicked → next generation.
+//
+// The ramp drawing is a RampDrawing the controller owns; its members keep
+// the controller's names and are reached through Drawing(). Collaborators
+// (level builder, camera rig, screen controller, shop, services) are found
+// through their Instance() and may be missing: each call is skipped then.
+//
+// Implementation files by concern: GameController.cpp (creation,
+// initialisation, skins, keys), GameControllerLevelFlow.cpp,
+// GameControllerMainLoop.cpp, GameControllerInterstitials.cpp,
+// GameControllerConsole.cpp.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Plane.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/TimeSpan.h"
+#include "frame/GameManager.h"
+#include "frame/LevelEvent.h"
+#include "frame/NivraSave.h"
+#include "gameplay/HapticTypes.h"
+#include "gameplay/LevelGrid.h"
+#include "gameplay/PlayerController.h"
+#include "gameplay/RampDrawing.h"
+#include "gameplay/RampSkin.h"
+#include "services/SupportedLanguage.h"
+#include "ui/ScreenType.h"
+#include "ui/meta/ShopItems.h"
+
+namespace Nivra {
+
+class GameController : public GameManager<NivraSave> {
+public:
+    using AfterVideoCallback = std::function<void(bool success)>;
+
+    // Cross-the-line fires this far before the end line.
+    static constexpr float kCrossTheLineDistance = 4;
+    // Seed of a level: level × kSeedFactor + kSeedOffset.
+    static constexpr int kSeedFactor = 13456;
+    static constexpr int kSeedOffset = 456;
+    // Temporary: the score a level ends with until the finish run and score
+    // panels exist (StartFinishAnim).
+    static constexpr float kTemporaryFinishScore = 1;
+    // Level indexes above this are reported as "400+".
+    static constexpr int kLevelReportCap = 400;
+    // The drawing sound's fades (real time).
+    static constexpr float kDrawSoundVolume = 0.6f;
+    static constexpr float kDrawSoundFadeIn = 1.5f;
+    static constexpr float kDrawSoundFadeOut = 0.5f;
+
+    GameController();
+    ~GameController() override;
+    static constexpr bool kNoCopyClone = true;
+
+    static GameController* Instance();
+    static NivraSave* GameSave() { return GameManager<NivraSave>::GameSave(); }
+
+    // Vertical field of view for a screen: 25° up to 16:9, more for taller screens.
+    static float FieldOfViewFor(float screenWidth, float screenHeight);
+    // The seed of a level index (wraps like the 32-bit arithmetic it is).
+    static int SeedForLevel(int level);
+
+    // --- level flow state ---
+    bool IsLevelPlaying = false;
+    bool EndReached = false;
+    bool IsInitialized = false;
+    engine::Handle<engine::GameObject> playerBase;  // inactive template; none: a default character
+    engine::Handle<PlayerController> playerReference;
+    engine::Handle<engine::Transform> CleanRoot;
+    engine::Handle<engine::Camera> cam;
+    std::vector<engine::Handle<engine::GameObject>> Collectibles;
+    LevelGrid _curChunks;
+    std::vector<engine::Handle<engine::GameObject>> Columns;
+    int NBChunks = 30;
+    bool GenerationByColumn = true;
+    bool ValueTesting = true;
+    float DifficultyRatio = 0;
+    int MaxDifficultyLevel = 0;
+    int MaxFloorNB = 2;
+    int MinFloorNB = 2;
+    int MaxChunkNB = 30;
+    int MinChunkNB = 30;
+    int PlayerStartingFloor = 1;
+    int PlateformStartCapacity = 0;
+    bool UseStartCamera = false;
+    int MiniWorldSize = -1;
+    int OverrideENV = -1;  // environment set for the next generation; -1: none
+    bool NewGpeTuto = false;  // the generation met an obstacle with a tutorial clip
+    float ReviveInvincibleTime = 5;
+    int LevelStartKeyMinCooldown = 2;
+    int LevelStartKeyMaxCooldown = 6;
+    int _keyRemainingCooldown = 0;
+    bool GotKeyThisLevel = false;
+    int _currentLevelAttempts = 1;
+    float LastScore = 0;
+    bool _shouldTryToShowPopup = false;
+    bool _playerCrossTheLine = false;
+    engine::Handle<engine::AudioSource> AmbienceSound;
+    engine::Handle<engine::AudioSource> _endMusic;
+    Nivra::ShopItems ShopItems;
+    std::shared_ptr<Nivra::RampSkinObject> RampSkinObject;
+    std::shared_ptr<const RampSkin> Skin = std::make_shared<RampSkin>();
+    std::string StartCharacterSkinName;
+    std::string StartRampName;
+    std::vector<std::shared_ptr<SkinObject>> HiddenSkins;
+    std::vector<int32_t> CharacterSkinCosts{5000};
+    std::vector<int32_t> RampSkinCosts{7000};
+    float _endingElevationDivider = 300;
+    bool _lastTutoPassed = false;
+    bool _inBoost = false;
+    float BoostRatio = 0;
+
+    // --- Notifs and Rating Conditions ---
+    int ISFirstLevel = 2;
+    int MinLevelToAskNotifsAndRating = 5;
+    bool UseShortTermNotifications = true;
+    std::vector<std::string> _notifications{"Notif1", "Notif2", "Notif3", "Notif4", "Notif5"};
+    std::string _notifDaily = "NotifDaily";
+    std::string _notifNewMissions = "NotifNewMissions";
+    // --- tuning of other features, constructor defaults ---
+    float PlayerScale = 1;
+    int MinCapacityToTriggerInteractiveEnd = 50;
+    float BoostFinalRampBonus = 15;
+    float LoopingRadiusBase = 4;
+    float LoopingBoostRadiusMutliplier = 2.5f;
+    float LoopingDuration = 4;
+    float SecondPerRamp = 0.04f;
+    float _finishRampPosMultiplicator = 1;
+    float _finishRampOffsetMult = 0;
+    float FinishRampOffset = 1;
+    float MinFinalRampLength = 10;
+    float JumpForceHeightMultiplier = 0.3f;
+    float JumpInBoostMultiplier = 0.1f;
+    float JumpForceAdderRatio = 0.5f;
+    bool _validateEndScore = false;
+    bool _showEndWidget = false;
+    bool _failedQTE = false;
+    bool EndStopped = false;
+    int EasyWidgetBeforeThisLevel = 2;
+    float AdGainMultiplierValue = 5;
+    float EndAdScoreAdder = 500;
+    float BoostTime = 5;
+    float DailyMissionsIntervalHours = 24;
+    int EasyMissionReward = 100;
+    int MediumMissionReward = 100;
+    int HardMissionReward = 100;
+    float DailyRewardsIntervalHours = 24;
+    int FreeButtonValue = 1000;
+    float Top1ScorePanelPercent = 1;
+    float Top2ScorePanelPercent = 5;
+    float Top3ScorePanelPercent = 25;
+    float Top4ScorePanelPercent = 50;
+    float ScoreForTop1ScorePanel = 300;
+    float ScoreForTop2ScorePanel = 250;
+    float ScoreForTop3ScorePanel = 200;
+    float ScoreForTop4ScorePanel = 100;
+    float WaveDuration = 5;
+    int CollectibleValue = 5;
+    float MegaCollectibleMultiplier = 1.5f;
+    int KeyMinCoolDown = 3;
+    int KeyMaxCoolDown = 6;
+
+    // --- main loop ---
+    bool ReduceTimeWhenDrawing = false;
+    float DrawTimeScale = 0.8f;
+    float DrawTimeScaleInBoost = 0.9f;
+    float TutoTimeScale = 0.1f;
+    float CurrentTimeScale = 1;
+    engine::Handle<engine::AudioSource> DrawSound;
+    bool _prevIsDrawing = false;
+    engine::DateTime _startCurrentChunk = engine::DateTime::MinValue();
+    bool IsTutoVideoShowing = false;  // the tutorial video pop-up is open
+
+    // --- level events ---
+    LevelEvent OnLevelStarted;
+    LevelEvent OnLevelEnded;
+    LevelEvent OnLevelFailed;
+    LevelEvent OnCrossTheLine;
+
+    // --- the drawing (owned) ---
+    RampDrawing& Drawing() { return *_drawing; }
+    const RampDrawing& Drawing() const { return *_drawing; }
+    Ramp* CurrentRamp() const { return _drawing->CurrentRamp.Get(); }
+    void ClearRamps() { _drawing->ClearRamps(); }
+
+    // --- level flow ---
+    bool IsTutoLevel() const;
+    void GenerateNextLevel(int level);
+    void SetDifficultyForLevel(int level);
+    void StartLevel(bool revived);
+    void LevelComplete(float score);
+    void LevelFailed();
+    void Revive();
+    void RespawnPlayer(engine::Vector3 position, bool revive, bool inMenu);
+    engine::Vector3 ComputeRespawnSafeSpot();
+    // None when the player passed no cell.
+    engine::Handle<Chunk> GetClosestSafeChunk();
+    void StartInvincibilityCounter(float time);
+    void OnEndScreenClicked(ScreenType screen);
+    void GainKey(int count);
+    void ClearPlayer();
+    void GeneratePlayer(engine::Vector3 position);
+    void SetCollectiblesActive(bool active);
+    void EnableColumns(bool enable);
+    void UpdateColumns(int column);
+    float EndingElevationRatio() const;
+    float EndingDuration() const;
+
+    // --- skins and prices ---
+    void SetCharacterSkin(const std::string& name, bool respaw);
+    void SetCharacterSkin(int index, bool respaw);
+    void SetRampSkin(const std::string& name);
+    void SetRampSkin(int index);
+    int CharacterSkinCost() const;
+    int RampSkinCost() const;
+    void SetCharacterPricesFromString(const std::string& pricesList);
+    void SetRampPricesFromString(const std::string& pricesList);
+
+    // --- initialisation helpers ---
+    void OverrideLocMessages();
+    static std::string FormatLocNotification(const std::string& key);
+    void CheckSettingsValue();
+    void TriggerHaptics(HapticTypes type);
+
+    // --- main loop, sessions, level timer ---
+    // The time scale of this frame, or none when the loop must not touch it.
+    struct TimeScaleInputs {
+        bool adServiceExists = true;
+        bool inAd = false;
+        bool pointerHeld = false;
+        bool tutoLevel = false;
+        bool inTutoZone = false;
+        bool endReached = false;
+        bool reduceTimeWhenDrawing = false;
+        bool tutoVideoShowing = false;
+        bool inBoost = false;
+        float drawTimeScale = 0.8f;
+        float drawTimeScaleInBoost = 0.9f;
+        float tutoTimeScale = 0.1f;
+        float currentTimeScale = 1;
+    };
+    static std::optional<float> ComputeTimeScale(const TimeScaleInputs& in);
+    float SessionLength() const;
+    float LevelLength() const;
+    void StartLevelTimer() { StartLevelTimerSegment(); }
+    void StartLevelTimerSegment();
+    engine::TimeSpan StopLevelTimer() const;
+    void OnPlayerCrossTheLine();
+    // Temporary: completes the level with kTemporaryFinishScore until the
+    // finish run and score panels exist.
+    void StartFinishAnim();
+
+    // --- between levels ---
+    bool TryShowInterstitial(AfterVideoCallback callback);
+
+    // --- console commands of the controller ---
+    void SetSaveLevel(int levelIndex);
+    void TeleportPlayerToEnd(float height, int capacity, float distanceToEnd, bool inBoost);
+    void ShowDebugMessage();
+    void SetEnvironementTest(int idx);
+    void TestAndroidHaptics(int64_t time, int amplitude);
+    void SetCharacterScale(float scale);
+    void ResetGDPRSettings();
+    void ShowUAHand(bool show);
+    void SetDrawTimeScale(float value) { DrawTimeScale = value; }
+    void SetGiftRatio(int ratio);
+    void SetHiddenSkin(int id);
+    void ResetKeys();
+    void TestChestRoom();
+    void ChangeLanguage(SupportedLanguage language);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnInitialized() override;
+    void RegisterCommands() override;
+
+private:
+    void UpdateDrawingSound();
+    void ApplyTimeScale();
+    void HandleFingerLifted();
+    void UpdateBoost() {}
+    void UpdateMinimap() {}
+    void UpdateCharacters();
+    void UpdateRamps() { _drawing->UpdateRamps(); }
+    void DrawFinishRamps() {}
+    void WatchEndLine();
+    void StartSession();
+    void EndSession();
+    void Instance_OnRefreshPushNotification() {}
+    void WireDrawing();
+    void RebuildColumns();
+    static std::string LevelDimension(int level);
+
+    std::unique_ptr<RampDrawing> _drawing;
+    engine::Plane _drawingPlane{engine::Vector3(0, 0, 1), engine::Vector3(0, 0, 0)};
+    engine::SubscriptionId _notificationSubscription = 0;
+    bool _sessionEnded = false;
+};
+
+}  // namespace Nivra

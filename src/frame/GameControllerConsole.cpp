@@ -1,0 +1,156 @@
+// The debug-console commands of the game controller (after the manager's).
+#include "engine/app/Application.h"
+#include "engine/app/DebugConsole.h"
+#include "engine/app/PlayerPrefs.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "frame/GameController.h"
+#include "frame/JSONUtils.h"
+#include "gameplay/WorldBuilder.h"
+#include "services/AndroidTriggerHaptics.h"
+#include "services/PlayerData.h"
+#include "ui/UIController.h"
+
+namespace Nivra {
+
+namespace {
+// The smallest character scale the skins look right at.
+constexpr float kMinCharacterScale = 0.5f;
+
+void RegisterHapticNames() {
+    using H = HapticTypes;
+    engine::DebugConsole::RegisterEnum<H>({{"SelectionChange", H::SelectionChange},
+                                           {"ImpactLight", H::ImpactLight},
+                                           {"ImpactMedium", H::ImpactMedium},
+                                           {"ImpactHeavy", H::ImpactHeavy},
+                                           {"Success", H::Success},
+                                           {"Warning", H::Warning},
+                                           {"Failure", H::Failure},
+                                           {"None", H::None}});
+}
+}  // namespace
+
+void GameController::RegisterCommands() {
+    GameManager<NivraSave>::RegisterCommands();
+    RegisterHapticNames();
+    RegisterSupportedLanguageNames();
+    auto& console = engine::DebugConsole::Main();
+    console.Register("TeleportPlayerToEnd", this, &GameController::TeleportPlayerToEnd);
+    console.Register("SetSaveLevel", this, &GameController::SetSaveLevel);
+    console.Register("ShowDebugMessage", this, &GameController::ShowDebugMessage);
+    console.Register("SetEnvironementTest", this, &GameController::SetEnvironementTest);
+    console.Register("TestAndroidHaptics", this, &GameController::TestAndroidHaptics);
+    console.Register("TriggerHaptics", this, [this](HapticTypes type) { TriggerHaptics(type); });
+    console.Register("SetCharacterScale", this, &GameController::SetCharacterScale);
+    console.Register("ResetGDPRSettings", this, &GameController::ResetGDPRSettings);
+    console.Register("ShowUAHand", this, &GameController::ShowUAHand);
+    console.Register("SetDrawTimeScale", this, &GameController::SetDrawTimeScale);
+    console.Register("SetGiftRatio", this, &GameController::SetGiftRatio);
+    console.Register("SetRampSkin", this, [this](int index) { SetRampSkin(index); });
+    console.Register("SetCharacterSkin", this, [this](int index, bool respaw) { SetCharacterSkin(index, respaw); });
+    console.Register("SetHiddenSkin", this, &GameController::SetHiddenSkin);
+    console.Register("GainKey", this, &GameController::GainKey);
+    console.Register("ResetKeys", this, &GameController::ResetKeys);
+    console.Register("TestChestRoom", this, &GameController::TestChestRoom);
+    console.Register("ChangeLanguage", this, &GameController::ChangeLanguage);
+}
+
+void GameController::SetSaveLevel(int levelIndex) {
+    NivraSave* save = GameSave();
+    if (!save) return;
+    if (levelIndex < 0) {
+        engine::Log::Warning("SetSaveLevel> level index must not be negative");
+        return;
+    }
+    save->LevelIdx = levelIndex;
+    GenerateNextLevel(save->LevelIdx);
+    // The score panels re-initialise here once they exist; the save is not written.
+}
+
+void GameController::TeleportPlayerToEnd(float height, int capacity, float distanceToEnd, bool inBoost) {
+    PlayerController* player = playerReference.Get();
+    WorldBuilder* builder = WorldBuilder::Instance();
+    if (!player || !builder) return;
+    player->transform()->SetPosition(engine::Vector3(builder->EndLinePosX() - distanceToEnd, height, 0));
+    if (IceCube* ice = player->IceBucket.Get()) ice->Init(capacity);
+    _inBoost = inBoost;
+    _drawing->_inBoost = inBoost;
+}
+
+void GameController::ShowDebugMessage() {
+    if (IdleUI* ui = IdleUI::Instance()) ui->ShowRatingMessage("", LikeMessage(), STRING_YES, STRING_NO, nullptr, nullptr);
+}
+
+void GameController::SetEnvironementTest(int idx) {
+    // The environments manager does not exist yet: the index is kept for the
+    // next generation, which it will read.
+    OverrideENV = idx;
+    if (NivraSave* save = GameSave()) GenerateNextLevel(save->LevelIdx);
+}
+
+void GameController::TestAndroidHaptics(int64_t time, int amplitude) {
+    AndroidTriggerHaptics::CreateOneShot(static_cast<long>(time), amplitude);
+}
+
+void GameController::SetCharacterScale(float scale) { PlayerScale = std::max(kMinCharacterScale, scale); }
+
+void GameController::ResetGDPRSettings() {
+    // The consent screens' manager is not in this build: write the record it
+    // would write (not accepted, other flags kept) and start again.
+    PlayerData consent;
+    if (JsonLoad<PlayerData> loaded = JSONUtils::LoadJson<PlayerData>(PlayerData::kFileName); loaded.value)
+        consent = *loaded.value;
+    consent.hasAccepted = false;
+    JsonStatus status = JSONUtils::SaveJson(consent, PlayerData::kFileName);
+    if (!status.ok()) engine::Log::Error("ResetGDPRSettings> " + status.ToString());
+    engine::SceneManager::LoadScene(0);
+}
+
+void GameController::ShowUAHand(bool show) {
+    engine::Log::Info(std::string("ShowUAHand> no demonstration hand in this build (") + (show ? "show" : "hide") + ")");
+}
+
+void GameController::SetGiftRatio(int ratio) {
+    if (NivraSave* save = GameSave()) save->GiftRatio = ratio;
+}
+
+void GameController::SetHiddenSkin(int id) {
+    if (id < 0 || static_cast<size_t>(id) >= HiddenSkins.size() || !HiddenSkins[static_cast<size_t>(id)]) return;
+    const std::shared_ptr<SkinObject>& skin = HiddenSkins[static_cast<size_t>(id)];
+    if (auto character = std::dynamic_pointer_cast<CharacterSkinObject>(skin)) {
+        playerBase = character->Template;
+        if (PlayerController* player = playerReference.Get())
+            RespawnPlayer(player->transform()->position(), false, !IsLevelPlaying);
+    } else if (auto ramp = std::dynamic_pointer_cast<Nivra::RampSkinObject>(skin)) {
+        if (ramp->Look) Skin = ramp->Look;
+        _drawing->Skin = Skin;
+    }
+}
+
+void GameController::ResetKeys() {
+    NivraSave* save = GameSave();
+    if (!save) return;
+    save->KeyAmount = 0;
+    if (UIController* ui = UIController::Instance()) ui->RefreshKeyDisplay();
+    SaveGame();
+}
+
+void GameController::TestChestRoom() {
+    NivraSave* save = GameSave();
+    if (!save) return;
+    save->KeyAmount = 3;
+    if (UIController* ui = UIController::Instance()) ui->ShowScreen(ScreenType::ChestRoom, true, false);
+}
+
+void GameController::ChangeLanguage(SupportedLanguage language) {
+    engine::PlayerPrefs::SetString("DebugLoc", std::string(SupportedLanguageName(language)));
+    engine::PlayerPrefs::Save();
+    // Build index 1 is the game's first scene after the consent screens; this
+    // build has no separate consent scene, so the game scene starts again.
+    if (engine::SceneManager::HasScene(1))
+        engine::SceneManager::LoadScene(1);
+    else
+        engine::SceneManager::ReloadActiveScene();
+}
+
+}  // namespace Nivra

@@ -1,0 +1,100 @@
+#include "ui/UIController.h"
+
+#include "engine/app/Input.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SingleInstance.h"
+#include "engine/time/Time.h"
+#include "frame/GameController.h"
+
+namespace Nivra {
+
+UIController* UIController::Instance() { return engine::SingleInstance<UIController>::Get(); }
+
+void UIController::Awake() {
+    IdleUI::Awake();
+    engine::SingleInstance<UIController>::Set(this);
+}
+
+void UIController::OnDestroy() {
+    engine::SingleInstance<UIController>::Clear(this);
+    IdleUI::OnDestroy();
+}
+
+void UIController::Init() {
+    GameController* game = GameController::Instance();
+    if (!game) {
+        engine::Log::Warning("UI> no game controller to follow");
+        return;
+    }
+    // Tied to this component: a reloaded scene never calls a destroyed one.
+    Subscribe(game->OnLevelStarted, [this](std::optional<float> v) { Instance_OnLevelStarted(v); });
+    Subscribe(game->OnLevelFailed, [this](std::optional<float> v) { Instance_OnLevelFailed(v); });
+    Subscribe(game->OnLevelEnded, [this](std::optional<float> v) { Instance_OnLevelEnded(v); });
+    Subscribe(game->OnCrossTheLine, [this](std::optional<float> v) { Instance_OnCrossTheLine(v); });
+    initialized_ = true;
+    ShowScreen(ScreenType::StartScreen, false, true);
+}
+
+void UIController::ShowScreen(ScreenType screen, bool showIS, bool fromGameplay) {
+    (void)fromGameplay;
+    _currentScreen = screen;
+    lastShowIS_ = showIS;
+    engine::Log::Info("UI> screen " + std::to_string(static_cast<int>(screen)));
+    RefreshCaption();
+    // The start screen asks for the between-levels interstitial once the app
+    // has run long enough.
+    if (screen == ScreenType::StartScreen && showIS) {
+        GameController* game = GameController::Instance();
+        if (game && engine::Time::realtimeSinceStartup() >= game->SecondsBeforeFirstInterstitial) {
+            ++interstitialRequests_;
+            game->TryShowInterstitial(nullptr);
+        }
+    }
+}
+
+void UIController::RefreshCaption() {
+    engine::ScreenText* caption = Caption.Get();
+    if (!caption) return;
+    const NivraSave* save = GameController::GameSave();
+    const std::string level = save ? "Level " + std::to_string(save->LevelIdx + 1) : "";
+    switch (_currentScreen) {
+        case ScreenType::StartScreen: caption->text = level + " - tap to start"; break;
+        case ScreenType::GameScreen: caption->text = level; break;
+        case ScreenType::EndScreen: caption->text = "Tap to continue"; break;
+        case ScreenType::ChestRoom: caption->text = "Chest room"; break;
+    }
+}
+
+void UIController::OnStartScreenClicked(bool revived) {
+    if (InMenu) return;
+    GameController* game = GameController::Instance();
+    if (!game) return;
+    ShowScreen(ScreenType::GameScreen, true, false);
+    game->StartLevel(revived);
+}
+
+void UIController::OnEndScreenButton(ScreenType screen) {
+    if (GameController* game = GameController::Instance()) game->OnEndScreenClicked(screen);
+}
+
+void UIController::StartReviveSequence() { OnStartScreenClicked(true); }
+
+void UIController::Update() {
+    if (!initialized_ || !GameManagerBase::IsGameInitialized()) return;
+    // A release, so the touch that starts a level never begins a ramp.
+    if (!engine::Input::GetMouseButtonUp(0)) return;
+    if (_currentScreen == ScreenType::StartScreen)
+        OnStartScreenClicked(false);
+    else if (_currentScreen == ScreenType::EndScreen)
+        OnEndScreenButton(ScreenType::StartScreen);
+}
+
+void UIController::Instance_OnLevelStarted(std::optional<float>) {}
+
+void UIController::Instance_OnLevelFailed(std::optional<float>) { ShowScreen(ScreenType::EndScreen, false, true); }
+
+void UIController::Instance_OnLevelEnded(std::optional<float>) { ShowScreen(ScreenType::EndScreen, false, true); }
+
+void UIController::Instance_OnCrossTheLine(std::optional<float>) {}
+
+}  // namespace Nivra

@@ -1,0 +1,71 @@
+#pragma once
+// The single screen controller: which screen shows, the level-event
+// handlers, the HUD calls of the level flow and the revive sequence.
+//
+// Temporary: until the screens and HUD exist, the screens are states only.
+// A touch (released) on the start screen starts the level; after a level
+// ends, a touch on the end screen goes back to the start screen through the
+// game controller (OnEndScreenClicked). A failed level offers no revive yet:
+// its end screen leads back to the same level. The HUD calls are recorded
+// (keys shown, boost visual) so the level flow can be followed.
+#include <optional>
+
+#include "engine/render/ScreenText.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "ui/IdleUI.h"
+#include "ui/ScreenType.h"
+
+namespace Nivra {
+
+class UIController : public IdleUI {
+public:
+    static UIController* Instance();
+
+    // Subscribes to the level events and shows the start screen.
+    void Init();
+    void ShowScreen(ScreenType screen, bool showIS, bool fromGameplay);
+    void OnStartScreenClicked(bool revived);
+    // The end screen's button back to the start screen (or the chest room).
+    void OnEndScreenButton(ScreenType screen);
+
+    // A line telling what the current screen waits for; none: no caption.
+    engine::Handle<engine::ScreenText> Caption;
+
+    ScreenType currentScreen() const { return _currentScreen; }
+    bool InMenu = false;
+    bool IsInitialized() const { return initialized_; }
+
+    // --- HUD ---
+    void RefreshKeyDisplay() { ++keyRefreshes_; }
+    void ToggleBoostVisual(bool boost, bool instant) { (void)instant; boostVisual_ = boost; }
+    // The revive sequence ends by starting the level again, revived.
+    void StartReviveSequence();
+
+    int keyRefreshes() const { return keyRefreshes_; }
+    bool boostVisual() const { return boostVisual_; }
+    // The interstitial flag of the last ShowScreen.
+    bool lastShowIS() const { return lastShowIS_; }
+    int interstitialRequests() const { return interstitialRequests_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void RefreshCaption();
+    void Instance_OnLevelStarted(std::optional<float> value);
+    void Instance_OnLevelFailed(std::optional<float> value);
+    void Instance_OnLevelEnded(std::optional<float> value);
+    void Instance_OnCrossTheLine(std::optional<float> value);
+
+    ScreenType _currentScreen = ScreenType::StartScreen;
+    bool initialized_ = false;
+    bool lastShowIS_ = false;
+    bool boostVisual_ = false;
+    int keyRefreshes_ = 0;
+    int interstitialRequests_ = 0;
+};
+
+}  // namespace Nivra

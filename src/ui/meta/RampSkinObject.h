@@ -1,0 +1,15 @@
+#pragma once
+// A ramp skin: the look of the drawn ramps.
+#include <memory>
+
+#include "gameplay/RampSkin.h"
+#include "ui/meta/SkinObject.h"
+
+namespace Nivra {
+
+class RampSkinObject : public SkinObject {
+public:
+    std::shared_ptr<RampSkin> Look = std::make_shared<RampSkin>();
+};
+
+}  // namespace Nivra

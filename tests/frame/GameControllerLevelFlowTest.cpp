@@ -1,0 +1,331 @@
+// Level flow of the game controller: seeds, difficulty, events, saves, replays.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GameControllerTestSupport.h"
+#include "engine/core/Random.h"
+#include "gameplay/WorldBuilder.h"
+#include "ui/UIController.h"
+
+namespace Nivra::testing {
+namespace {
+
+class GameControllerLevelFlowTest : public GameRunTest {};
+
+TEST_F(GameControllerLevelFlowTest, SeedOfALevel) {
+    struct Case {
+        int level, seed;
+    };
+    for (Case c : {Case{0, 456}, Case{1, 13912}, Case{10, 135016}, Case{159, 2139960}})
+        EXPECT_EQ(GameController::SeedForLevel(c.level), c.seed) << c.level;
+    // Far levels wrap like the 32-bit product, never undefined overflow.
+    EXPECT_EQ(GameController::SeedForLevel(200000),
+              static_cast<int>(200000u * 13456u + 456u));
+}
+
+TEST_F(GameControllerLevelFlowTest, GenerationSeedsTheGlobalRandomSource) {
+    GameController& game = StartedGame();
+    for (int level : {0, 1, 10}) {
+        game.GenerateNextLevel(level);
+        engine::Random::State after = engine::Random::GetState();
+        engine::Random::InitState(GameController::SeedForLevel(level));
+        EXPECT_EQ(after, engine::Random::GetState()) << "level " << level;
+    }
+}
+
+TEST_F(GameControllerLevelFlowTest, DifficultyTable) {
+    GameController& game = StartedGame();
+    game.MinFloorNB = 2;
+    game.MaxFloorNB = 4;
+    game.MinChunkNB = 10;
+    game.MaxChunkNB = 30;
+    struct Case {
+        int maxLevel, level;
+        float ratio;
+        int floors, chunks;
+    };
+    const Case cases[] = {
+        {4, 0, 0, 2, 10},     {4, 1, 0.25f, 3, 20}, {4, 4, 1, 4, 30}, {4, 6, 1.5f, 4, 30},
+        {0, 0, 0, 2, 10},     {0, 3, 1, 4, 30},  // no maximum: no NaN, the hardest above level 0
+        {4, -2, 0, 2, 10},                        // a negative level counts as the easiest
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.maxLevel) + "/" + std::to_string(c.level));
+        game.MaxDifficultyLevel = c.maxLevel;
+        game.SetDifficultyForLevel(c.level);
+        EXPECT_FALSE(std::isnan(game.DifficultyRatio));
+        EXPECT_FLOAT_EQ(game.DifficultyRatio, c.ratio);
+        EXPECT_EQ(WorldBuilder::Instance()->NBFloors, c.floors);
+        EXPECT_EQ(game.NBChunks, c.chunks);
+    }
+}
+
+TEST_F(GameControllerLevelFlowTest, ValueTestingKeepsTheDesignValues) {
+    GameController& game = StartedGame();
+    game.ValueTesting = true;
+    game.NBChunks = 7;
+    game.MaxDifficultyLevel = 1;
+    game.MinChunkNB = game.MaxChunkNB = 20;
+    game.GenerateNextLevel(5);
+    EXPECT_EQ(game.NBChunks, 7);
+    game.ValueTesting = false;
+    game.GenerateNextLevel(5);
+    EXPECT_EQ(game.NBChunks, 20);
+}
+
+TEST_F(GameControllerLevelFlowTest, ColumnsAreTwoMoreThanTheChunks) {
+    GameController& game = StartedGame();
+    game.NBChunks = 30;
+    Save().LevelIdx = 1;  // level 0 is the tutorial layout
+    game.GenerateNextLevel(1);
+    ASSERT_EQ(game.Columns.size(), 32u);
+    EXPECT_EQ(game.Columns.front()->name(), "Column 0");
+    EXPECT_EQ(game.Columns.back()->name(), "Column 31");
+    EXPECT_FLOAT_EQ(WorldBuilder::Instance()->EndLinePosX(), 320);
+}
+
+TEST_F(GameControllerLevelFlowTest, LevelEndedCarriesThreeOnlyAboveThree) {
+    GameController& game = StartedGame();
+    LevelEventRecorder rec(game);
+    for (float score : {2.5f, 3.5f, 3.0f}) {
+        game.StartLevel(false);
+        game.LevelComplete(score);
+    }
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Ended=1", "Started", "Ended=3", "Started", "Ended=1"}));
+    EXPECT_EQ(Save().LevelIdx, 3);
+}
+
+TEST_F(GameControllerLevelFlowTest, CompletingWritesTheSaveAndAdvances) {
+    GameController& game = StartedGame();
+    AppEventRecorder events;
+    game.StartLevel(false);
+    EXPECT_TRUE(game.IsLevelPlaying);
+    game.LevelComplete(2);
+    EXPECT_FALSE(game.IsLevelPlaying);
+    ASSERT_TRUE(dir.Has("save.json"));
+    EXPECT_NE(dir.Read("save.json").find("\"LevelIdx\":1"), std::string::npos);
+    const AppEvent* success = events.Last("levelSuccess");
+    ASSERT_NE(success, nullptr);
+    EXPECT_EQ(success->value, 0.0f);
+    EXPECT_EQ(success->dimensions.at("Level"), "0");
+    EXPECT_EQ(success->dimensions.at("Attempts"), "1");
+    EXPECT_FLOAT_EQ(game.LastScore, 2);
+    bool completed = false;
+    for (const AnalyticsRecord& r : GameAnalytics::Recorded())
+        completed |= r.kind == AnalyticsRecord::Kind::Progression && r.status == ProgressionStatus::Complete &&
+                     r.name == "Level 0";
+    EXPECT_TRUE(completed);
+}
+
+TEST_F(GameControllerLevelFlowTest, FarLevelsAreReportedAs400Plus) {
+    GameController& game = StartedGame();
+    AppEventRecorder events;
+    Save().LevelIdx = 401;
+    game.StartLevel(false);
+    game.LevelFailed();
+    game.StartLevel(false);
+    game.LevelComplete(1);
+    EXPECT_EQ(events.Last("levelFailed")->dimensions.at("Level"), "400+");
+    EXPECT_EQ(events.Last("levelFailed")->dimensions.at("Attempts"), "2");
+    EXPECT_EQ(events.Last("levelSuccess")->dimensions.at("Level"), "400+");
+    EXPECT_EQ(events.Last("levelSuccess")->dimensions.at("Attempts"), "2");
+
+    Save().LevelIdx = 400;
+    game.StartLevel(false);
+    game.LevelFailed();
+    EXPECT_EQ(events.Last("levelFailed")->dimensions.at("Level"), "400");
+    EXPECT_EQ(events.Last("levelFailed")->dimensions.count("Attempts"), 0u);
+}
+
+TEST_F(GameControllerLevelFlowTest, AFailedLevelWritesNothingAndReplaysTheSameGrid) {
+    GameController& game = StartedGame();
+    Save().LevelIdx = 3;
+    game.GenerateNextLevel(3);
+    ASSERT_TRUE(game.SaveGame().ok());
+    const std::string written = dir.Read("save.json");
+    LevelEventRecorder rec(game);
+    game.StartLevel(false);
+    game.GotKeyThisLevel = true;
+    const LevelGrid grid = game._curChunks;
+    std::vector<engine::Handle<engine::GameObject>> columns = game.Columns;
+    game.LevelFailed();
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Failed"}));
+    EXPECT_FALSE(game.IsLevelPlaying);
+    EXPECT_TRUE(WorldBuilder::Instance()->CreateSameLevel);
+    EXPECT_EQ(dir.Read("save.json"), written) << "a failure writes nothing";
+
+    game.OnEndScreenClicked(ScreenType::StartScreen);
+    EXPECT_EQ(game._curChunks, grid) << "the very same cells";
+    EXPECT_EQ(game.Columns, columns) << "the columns are kept";
+    EXPECT_TRUE(game.GotKeyThisLevel);
+    EXPECT_EQ(Save().LevelIdx, 3);
+    EXPECT_FALSE(WorldBuilder::Instance()->CreateSameLevel);
+
+    // The next generation after a completed level builds new cells.
+    game.StartLevel(false);
+    game.LevelComplete(1);
+    game.OnEndScreenClicked(ScreenType::StartScreen);
+    EXPECT_NE(game._curChunks, grid);
+    EXPECT_FALSE(game.GotKeyThisLevel);
+}
+
+TEST_F(GameControllerLevelFlowTest, AttemptsGrowWithFailuresAndResetOnCompletion) {
+    GameController& game = StartedGame();
+    game.StartLevel(false);
+    game.LevelFailed();
+    game.StartLevel(false);
+    game.LevelFailed();
+    EXPECT_EQ(game._currentLevelAttempts, 3);
+    game.StartLevel(false);
+    game.LevelComplete(1);
+    EXPECT_EQ(game._currentLevelAttempts, 1);
+}
+
+TEST_F(GameControllerLevelFlowTest, KeysStopAtThreeAndAreAlwaysSaved) {
+    GameController& game = StartedGame();
+    struct Case {
+        int before, after;
+    };
+    for (Case c : {Case{0, 1}, Case{2, 3}, Case{3, 3}, Case{5, 5}}) {
+        Save().KeyAmount = c.before;
+        int refreshes = UIController::Instance()->keyRefreshes();
+        game.GainKey(1);
+        EXPECT_EQ(Save().KeyAmount, c.after) << c.before;
+        EXPECT_EQ(UIController::Instance()->keyRefreshes(), refreshes + 1);
+        EXPECT_NE(dir.Read("save.json").find("\"KeyAmount\":" + std::to_string(c.after)), std::string::npos);
+    }
+}
+
+TEST_F(GameControllerLevelFlowTest, FirstStartGrantsTheDefaultSkins) {
+    GameController& game = StartedGame();
+    (void)game;
+    EXPECT_EQ(Save().UnlockedCharacterSkins, std::vector<std::string>{"Base"});
+    EXPECT_EQ(Save().UnlockedRampSkins, std::vector<std::string>{"Ice"});
+    EXPECT_EQ(Save().SelectedCharacterSkin, "Base");
+    EXPECT_EQ(Save().SelectedRampSkin, "Ice");
+    EXPECT_FALSE(dir.Has("save.json")) << "granted without a write";
+}
+
+TEST_F(GameControllerLevelFlowTest, SkinSettersRefuseUnknownSkinsWithALogLine) {
+    GameController& game = StartedGame();
+    std::shared_ptr<const RampSkin> look = game.Skin;
+    engine::LogCapture log;
+    game.SetRampSkin(5);
+    game.SetRampSkin(-1);
+    game.SetCharacterSkin(9, true);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3u);
+    EXPECT_EQ(game.Skin, look);
+    game.SetRampSkin(std::string("NoSuchSkin"));  // names that match nothing are ignored
+    EXPECT_EQ(game.Skin, look);
+}
+
+TEST_F(GameControllerLevelFlowTest, PricesFollowPurchasesAndRefuseEmptyLists) {
+    GameController& game = StartedGame();
+    EXPECT_EQ(game.CharacterSkinCost(), 5000) << "one granted skin: the last price repeats";
+    game.SetCharacterPricesFromString("100, 200;300");
+    EXPECT_EQ(game.CharacterSkinCosts, (std::vector<int32_t>{100, 200, 300}));
+    EXPECT_EQ(game.CharacterSkinCost(), 200) << "index = rarity-0 skins owned (1)";
+    engine::LogCapture log;
+    game.SetRampPricesFromString("none here");
+    EXPECT_EQ(game.RampSkinCosts, std::vector<int32_t>{7000});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "ramp prices kept"));
+    game.RampSkinCosts.clear();
+    EXPECT_EQ(game.RampSkinCost(), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no ramp skin prices"));
+}
+
+TEST_F(GameControllerLevelFlowTest, NoCellPassedGivesNoSafeChunkAndNoCrash) {
+    GameController& game = StartedGame();
+    EXPECT_FALSE(game.GetClosestSafeChunk());
+    engine::Vector3 spot = game.ComputeRespawnSafeSpot();
+    EXPECT_FLOAT_EQ(spot.x, game.playerReference->transform()->position().x - 4);
+}
+
+TEST_F(GameControllerLevelFlowTest, ReviveRespawnsBehindTheLastSafeCellAndRestarts) {
+    GameController& game = StartedGame();
+    Save().LevelIdx = 1;
+    game.GenerateNextLevel(1);
+    LevelEventRecorder rec(game);
+    UIController::Instance()->OnStartScreenClicked(false);
+    ASSERT_TRUE(FramesUntil([&] { return game.playerReference->transform()->position().x > 25; }, 600));
+    game.LevelFailed();
+    engine::Handle<Chunk> safe = game.GetClosestSafeChunk();
+    ASSERT_TRUE(safe);
+    EXPECT_EQ(safe->ColumnNumber, 2);
+    game.Revive();
+    EXPECT_FLOAT_EQ(game.playerReference->transform()->position().x, safe->transform()->position().x - 4);
+    EXPECT_TRUE(game.playerReference->IsInvicible);
+    EXPECT_TRUE(game.IsLevelPlaying);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Failed", "Started"}));
+    Frames(6 * 60);
+    EXPECT_FALSE(game.playerReference->IsInvicible) << "invincibility ends after ReviveInvincibleTime";
+}
+
+TEST_F(GameControllerLevelFlowTest, AHeadlessLevelWalksPastTheEndLineAndCompletes) {
+    GameController& game = StartedGame();
+    LevelEventRecorder rec(game);
+    UIController* ui = UIController::Instance();
+    ASSERT_EQ(ui->currentScreen(), ScreenType::StartScreen);
+    engine::ScriptedInput taps;
+    const int now = engine::Input::frameNumber();
+    taps.Tap(now + 2, {540, 960});
+    engine::Input::SetScript(std::move(taps));
+    ASSERT_TRUE(FramesUntil([&] { return game.IsLevelPlaying; }, 10)) << "a tap starts the level";
+    // Level 0 is the tutorial: 95 units to walk at 5 units a second.
+    ASSERT_TRUE(FramesUntil([&] { return Save().LevelIdx == 1; }, 1300));
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Cross", "Ended=1"}));
+    EXPECT_TRUE(game.EndReached);
+    EXPECT_EQ(ui->currentScreen(), ScreenType::EndScreen);
+    EXPECT_NE(dir.Read("save.json").find("\"LevelIdx\":1"), std::string::npos);
+    Frames(30);
+    EXPECT_EQ(rec.events.size(), 3u) << "each once per level";
+}
+
+TEST_F(GameControllerLevelFlowTest, CrossTheLineFiresFourUnitsBeforeTheEnd) {
+    GameController& game = StartedGame();
+    LevelEventRecorder rec(game);
+    game.StartLevel(false);
+    const float end = WorldBuilder::Instance()->EndLinePosX();
+    PlayerController* player = game.playerReference.Get();
+    player->SetState(CharacterState::Idle, true);
+    player->transform()->SetPosition({end - 4, 15, 0});
+    Frames(2);
+    EXPECT_EQ(rec.events, std::vector<std::string>{"Started"}) << "at exactly 4 units nothing yet";
+    player->transform()->SetPosition({end - 3.9f, 15, 0});
+    Frames(2);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Cross"}));
+    EXPECT_FALSE(game.EndReached);
+    player->transform()->SetPosition({end + 0.1f, 15, 0});
+    Frames(2);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Cross", "Ended=1"}));
+}
+
+TEST_F(GameControllerLevelFlowTest, EndScreenClickTriesTheRatingOrTheInterstitialNeverBoth) {
+    GameController& game = StartedGame();
+    UIController* ui = UIController::Instance();
+    // Level 6 after a completed level, every rating gate open.
+    Save().LevelIdx = 5;
+    game.Save->InstallTime = engine::DateTime::UtcNow().AddMinutes(-20);
+    game.Save->LastReviewTime = engine::DateTime::MinValue();
+    game.SetStartTimeForTests(engine::DateTime::UtcNow().AddMinutes(-5));
+    game.StartLevel(false);
+    game.LevelComplete(1);
+    game.OnEndScreenClicked(ScreenType::StartScreen);
+    ASSERT_TRUE(ui->OpenMessage().has_value());
+    EXPECT_TRUE(ui->OpenMessage()->rating);
+    EXPECT_FALSE(ui->lastShowIS()) << "the prompt was shown: no interstitial";
+
+    // Ten minutes after install: no prompt, the interstitial path is taken.
+    ui->AnswerMessage(false);
+    game.Save->InstallTime = engine::DateTime::UtcNow().AddMinutes(-10);
+    game.Save->LastReviewTime = engine::DateTime::MinValue();
+    game.StartLevel(false);
+    game.LevelComplete(1);
+    game.OnEndScreenClicked(ScreenType::StartScreen);
+    EXPECT_FALSE(ui->OpenMessage().has_value());
+    EXPECT_TRUE(ui->lastShowIS());
+}
+
+}  // namespace
+}  // namespace Nivra::testing

@@ -1,0 +1,151 @@
+// Between-level gates: the interstitial request, the rating prompt, the
+// placement filter and the URL hit.
+#include <gtest/gtest.h>
+
+#include "GameControllerTestSupport.h"
+#include "services/AdsManager.h"
+#include "ui/IdleUI.h"
+
+namespace Nivra::testing {
+namespace {
+
+using engine::DateTime;
+using engine::TimeSpan;
+
+class GameControllerRatingTest : public GameRunTest {
+protected:
+    const DateTime now = DateTime(2026, 6, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc);
+};
+
+TEST_F(GameControllerRatingTest, RatingGatesTable) {
+    ClockGuard clock(now, TimeSpan::FromHours(2));
+    GameController& game = StartedGame();
+    struct Case {
+        const char* what;
+        double installMinutesAgo, startMinutesAgo, reviewHoursAgo;
+        bool reviewedThisVersion, online, shown;
+    };
+    const Case cases[] = {
+        {"every gate open", 20, 5, 48, false, true, true},
+        {"reviewed in this version", 20, 5, 48, true, true, false},
+        {"installed 10 minutes ago", 10, 5, 48, false, true, false},
+        {"installed exactly 15 minutes ago", 15, 5, 48, false, true, false},
+        {"running for 2 minutes", 20, 2, 48, false, true, false},
+        {"prompted 23 hours ago", 20, 5, 23, false, true, false},
+        {"offline", 20, 5, 48, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.Save->InstallTime = now.AddMinutes(-c.installMinutesAgo);
+        game.Save->LastReviewTime = now.AddHours(-c.reviewHoursAgo);
+        game.Save->LastReviewedVersion =
+            c.reviewedThisVersion ? std::optional<std::string>(engine::Application::version()) : std::nullopt;
+        game.SetStartTimeForTests(now.AddMinutes(-c.startMinutesAgo));
+        NetworkStatus::SetReachable(c.online);
+        IdleUI::Instance()->AnswerMessage(false);
+        const DateTime reviewBefore = game.Save->LastReviewTime;
+        EXPECT_EQ(game.TryShowingRating(), c.shown);
+        EXPECT_EQ(IdleUI::Instance()->OpenMessage().has_value(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(game.Save->LastReviewTime, now);
+            EXPECT_EQ(IdleUI::Instance()->OpenMessage()->description, "DoYouLikeOurGame");
+        } else {
+            EXPECT_EQ(game.Save->LastReviewTime, reviewBefore);
+        }
+    }
+}
+
+TEST_F(GameControllerRatingTest, AcceptingStoresTheVersionAndOpensTheStorePage) {
+    ClockGuard clock(now, TimeSpan::FromHours(0));
+    GameController& game = StartedGame();
+    AppEventRecorder events;
+    game.AndroidPlayStoreURL = "https://store.example/app";
+    game.UseAndroidNativeReview = false;
+    game.Save->InstallTime = now.AddDays(-1);
+    game.SetStartTimeForTests(now.AddMinutes(-10));
+    ASSERT_TRUE(game.TryShowingRating());
+    ASSERT_TRUE(IdleUI::Instance()->AnswerMessage(true));
+    EXPECT_EQ(game.Save->LastReviewedVersion, engine::Application::version());
+    ASSERT_FALSE(engine::Application::openedURLs().empty());
+    EXPECT_EQ(engine::Application::openedURLs().back(), "https://store.example/app");
+    ASSERT_NE(events.Last("AcceptedRating"), nullptr);
+    EXPECT_EQ(events.Last("AcceptedRating")->dimensions.at("result"), "True");
+    EXPECT_NE(dir.Read("save.json").find(engine::Application::version()), std::string::npos);
+    EXPECT_FALSE(game.TryShowingRating()) << "never again in this version";
+}
+
+TEST_F(GameControllerRatingTest, DecliningOnlyReports) {
+    ClockGuard clock(now, TimeSpan::FromHours(0));
+    GameController& game = StartedGame();
+    AppEventRecorder events;
+    game.Save->InstallTime = now.AddDays(-1);
+    game.SetStartTimeForTests(now.AddMinutes(-10));
+    ASSERT_TRUE(game.TryShowingRating());
+    IdleUI::Instance()->AnswerMessage(false);
+    EXPECT_FALSE(game.Save->LastReviewedVersion.has_value());
+    EXPECT_EQ(events.Last("AcceptedRating")->dimensions.at("result"), "False");
+}
+
+TEST_F(GameControllerRatingTest, TheNativeReviewFallsBackToTheStorePage) {
+    ClockGuard clock(now, TimeSpan::FromHours(0));
+    GameController& game = StartedGame();
+    game.AndroidPlayStoreURL = "https://store.example/review";
+    game.Save->InstallTime = now.AddDays(-1);
+    game.SetStartTimeForTests(now.AddMinutes(-10));
+    ASSERT_TRUE(game.TryShowingRating());
+    IdleUI::Instance()->AnswerMessage(true);
+    Frames(2);
+    ASSERT_FALSE(engine::Application::openedURLs().empty());
+    EXPECT_EQ(engine::Application::openedURLs().back(), "https://store.example/review");
+}
+
+TEST_F(GameControllerRatingTest, InterstitialsWaitForTheFirstLevelGate) {
+    GameController& game = StartedGame();
+    struct Case {
+        int level;
+        bool handedOn;
+    };
+    for (Case c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{9, true}}) {
+        Save().LevelIdx = c.level;
+        std::optional<bool> answer;
+        const int before = AdsManager::Instance()->InterstitialRequests();
+        EXPECT_EQ(game.TryShowInterstitial([&](bool ok) { answer = ok; }), c.handedOn) << c.level;
+        ASSERT_TRUE(answer.has_value()) << "the callback always hears back here";
+        EXPECT_FALSE(*answer) << "no ad network: nothing is shown";
+        EXPECT_EQ(AdsManager::Instance()->InterstitialRequests(), before + (c.handedOn ? 1 : 0));
+        if (c.handedOn) EXPECT_EQ(AdsManager::Instance()->LastInterstitialPlacement(), "betweenLevels");
+    }
+    EXPECT_EQ(AdsManager::InterstitialName("BetweenLevels"), "betweenLevelsInterstitial");
+}
+
+TEST_F(GameControllerRatingTest, PlacementFilter) {
+    GameController& game = StartedGame();
+    EXPECT_TRUE(game.ShouldISBeDisplayed("betweenLevels"));
+    EXPECT_TRUE(game.ShouldISBeDisplayed(""));
+    game.ISRegexPattern = "^shop";
+    game.GDPRPopupAccepted();  // rebuilds the filter as initialisation does
+    EXPECT_TRUE(game.ShouldISBeDisplayed("shopExit"));
+    EXPECT_FALSE(game.ShouldISBeDisplayed("betweenLevels"));
+    engine::LogCapture log;
+    game.ISRegexPattern = "([";
+    game.GDPRPopupAccepted();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not a valid pattern"));
+    EXPECT_FALSE(game.ShouldISBeDisplayed("betweenLevels")) << "a broken filter lets nothing through";
+}
+
+TEST_F(GameControllerRatingTest, HitUrlTakesHttpsOnlyAndFollowsTheRatio) {
+    GameController& game = StartedGame();
+    std::vector<std::string> sent;
+    auto previous = NetworkStatus::SetSender([&](const std::string& url) { sent.push_back(url); });
+    engine::LogCapture log;
+    game.HitURL("https://example.org/hit", 1);
+    game.HitURL("https://example.org/never", 0);
+    game.HitURL("http://example.org/plain", 1);
+    game.HitURL("file:///etc/passwd", 1);
+    NetworkStatus::SetSender(previous);
+    EXPECT_EQ(sent, std::vector<std::string>{"https://example.org/hit"});
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);
+}
+
+}  // namespace
+}  // namespace Nivra::testing
