@@ -16,7 +16,7 @@ ExecutionContext ExecutionContext::CreateSubContext(bool loop, bool call) { retu
 int32_t ExecutionContext::VariableMap::Find(std::string_view name, size_t hash) const {
     if (index.empty()) {
         for (size_t i = 0; i < slots.size(); ++i)
-            if (slots[i].hash == hash && slots[i].variable->identifier == name) return static_cast<int32_t>(i);
+            if (slots[i].hash == hash && slots[i].name == name) return static_cast<int32_t>(i);
         return -1;
     }
     const size_t mask = index.size() - 1;
@@ -24,7 +24,7 @@ int32_t ExecutionContext::VariableMap::Find(std::string_view name, size_t hash) 
         int32_t i = index[p];
         if (i < 0) return -1;
         const Slot& s = slots[static_cast<size_t>(i)];
-        if (s.hash == hash && s.variable->identifier == name) return i;
+        if (s.hash == hash && s.name == name) return i;
     }
 }
 
@@ -43,10 +43,13 @@ void ExecutionContext::VariableMap::Reindex() {
 void ExecutionContext::VariableMap::Put(std::shared_ptr<LocalVariable> variable, size_t hash) {
     int32_t found = Find(variable->identifier, hash);
     if (found >= 0) {
-        slots[static_cast<size_t>(found)].variable = std::move(variable);
+        Slot& slot = slots[static_cast<size_t>(found)];
+        slot.variable = std::move(variable);
+        slot.name = slot.variable->identifier;
         return;
     }
-    slots.push_back(Slot{hash, std::move(variable)});
+    std::string_view name = variable->identifier;
+    slots.push_back(Slot{hash, name, std::move(variable)});
     if (slots.size() > kScanLimit && (index.empty() || slots.size() * 2 > index.size())) {
         Reindex();
     } else if (!index.empty()) {

@@ -68,6 +68,7 @@ private:
         static constexpr size_t kScanLimit = 8;
         struct Slot {
             size_t hash;
+            std::string_view name;  // the variable's own identifier, which never changes
             std::shared_ptr<LocalVariable> variable;
         };
         std::vector<Slot> slots;

@@ -16,7 +16,7 @@ public:
     void SetValue(const Value& val);
 
     const Type* variableType = nullptr;
-    std::string identifier;
+    const std::string identifier;  // fixed: frames index the variable by it
     Value currentValue;
 };
 
