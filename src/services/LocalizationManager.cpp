@@ -1,12 +1,27 @@
 #include "services/LocalizationManager.h"
 
+#include "engine/app/PlayerPrefs.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SingleInstance.h"
 
 namespace Nivra {
 
 LocalizationManager* LocalizationManager::Instance() { return engine::SingleInstance<LocalizationManager>::Get(); }
 
-void LocalizationManager::Awake() { engine::SingleInstance<LocalizationManager>::Set(this); }
+void LocalizationManager::Awake() {
+    engine::SingleInstance<LocalizationManager>::Set(this);
+    const std::string stored = engine::PlayerPrefs::GetString(kDebugLanguagePref);
+    if (stored.empty()) return;
+    for (int i = 0; i <= static_cast<int>(SupportedLanguage::Default); ++i) {
+        auto language = static_cast<SupportedLanguage>(i);
+        if (SupportedLanguageName(language) == stored) {
+            CurrentLanguage = language;
+            engine::Log::Info("Localization> language " + stored);
+            return;
+        }
+    }
+    engine::Log::Warning("Localization> unknown language \"" + stored + "\" in " + kDebugLanguagePref);
+}
 
 void LocalizationManager::OnDestroy() { engine::SingleInstance<LocalizationManager>::Clear(this); }
 

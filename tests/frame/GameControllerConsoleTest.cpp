@@ -6,6 +6,7 @@
 #include "engine/app/PlayerPrefs.h"
 #include "gameplay/WorldBuilder.h"
 #include "services/AndroidTriggerHaptics.h"
+#include "services/LocalizationManager.h"
 #include "services/PlayerData.h"
 #include "ui/UIController.h"
 
@@ -159,6 +160,8 @@ TEST_F(GameControllerConsoleTest, EnumArguments) {
     EXPECT_EQ(Run("ChangeLanguage french"), ConsoleStatus::Ok);
     EXPECT_EQ(engine::PlayerPrefs::GetString("DebugLoc"), "French");
     EXPECT_TRUE(Reloaded());
+    ASSERT_NE(LocalizationManager::Instance(), nullptr);
+    EXPECT_EQ(LocalizationManager::Instance()->CurrentLanguage, SupportedLanguage::French) << "read at start";
     EXPECT_EQ(Run("ChangeLanguage Klingon"), ConsoleStatus::BadArgument);
 }
 
