@@ -1,0 +1,132 @@
+// The services start-up and the level flow lean on, in their smallest form.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "GameControllerTestSupport.h"
+#include "engine/core/Random.h"
+#include "services/AdsManager.h"
+#include "services/LocalizationManager.h"
+#include "services/NotificationManager.h"
+#include "ui/meta/ShopManager.h"
+
+namespace Nivra::testing {
+namespace {
+
+class GameManagerServicesTest : public GameRunTest {};
+
+TEST_F(GameManagerServicesTest, DecidePanelTable) {
+    StartedGame();
+    ConfigManager& config = *ConfigManager::Instance();
+    struct Case {
+        std::vector<ConfigManager::Panel> panels;
+        std::string previous, decided;
+    };
+    const Case cases[] = {
+        {{}, "NotSet", "NotSet"},             // no panels: the previous one stays
+        {{}, "Old", "Old"},
+        {{{"A", 1}, {"B", 1}}, "B", "B"},     // defined: kept
+        {{{"A", 1}, {"B", 1}}, "Gone", "A"},  // no longer defined: the first
+        {{{"A", 0}, {"B", 5}}, "NotSet", "B"},  // a new player: drawn by the odds
+        {{{"A", 3}, {"B", 0}}, "NotSet", "A"},
+    };
+    for (const Case& c : cases) {
+        config.Panels = c.panels;
+        EXPECT_EQ(config.DecidePanel(c.previous), c.decided) << c.previous;
+    }
+    // The draw follows the odds.
+    config.Panels = {{"A", 1}, {"B", 3}};
+    engine::Random::InitState(1);
+    int b = 0;
+    for (int i = 0; i < 4000; ++i) b += config.DecidePanel("NotSet") == "B";
+    EXPECT_NEAR(b / 4000.0, 0.75, 0.04);
+}
+
+TEST_F(GameManagerServicesTest, AppEventsCarryThePanelAndRespectTheSwitch) {
+    StartedGame();
+    GameController::Instance()->Save->ABTestPanel = "P1";
+    AppEventRecorder events;
+    int thrown = 0;
+    int throwing = TrackingManager::AddListener(TrackingChannel::Analytics, [&](const AppEvent&) {
+        ++thrown;
+        throw std::runtime_error("listener down");
+    });
+    engine::LogCapture log;
+    TrackingManager::LogAppEvent("Probe", 2.5f, TrackingManager::Dimensions{{"k", "v"}});
+    TrackingManager::RemoveListener(throwing);
+    ASSERT_EQ(events.Count("Probe"), 1);
+    EXPECT_EQ(events.Last("Probe")->dimensions.at("panel"), "P1");
+    EXPECT_EQ(events.Last("Probe")->dimensions.at("k"), "v");
+    EXPECT_EQ(events.Last("Probe")->value, 2.5f);
+    EXPECT_EQ(thrown, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "listener down"));
+
+    TrackingManager::UseAnalytics = false;
+    log.Clear();
+    TrackingManager::LogAppEvent("Hidden");
+    GameAnalytics::NewDesignEvent("HiddenDesign");
+    TrackingManager::UseAnalytics = true;
+    EXPECT_EQ(events.Count("Hidden"), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "(analytics off) Hidden"));
+    for (const AnalyticsRecord& r : GameAnalytics::Recorded()) EXPECT_NE(r.name, "HiddenDesign");
+}
+
+TEST_F(GameManagerServicesTest, InterstitialGatesAnswerFalseWhenNothingShows) {
+    StartedGame();
+    AdsManager& ads = *AdsManager::Instance();
+    std::vector<bool> answers;
+    GameController::Instance()->Save->ShowAds = false;
+    ads.ShowInterstitial("betweenLevels", [&](bool ok) { answers.push_back(ok); }, true);
+    GameController::Instance()->Save->ShowAds = true;
+    ads.ShowInterstitial("betweenLevels", [&](bool ok) { answers.push_back(ok); }, true);
+    ads.ShowInterstitial("betweenLevels", nullptr, false);  // no callback: nothing to call
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    ads.ShowRewarded("revive", [&](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(answers.size(), 3u);
+    EXPECT_FALSE(answers.back()) << "no rewarded video ready";
+    EXPECT_FALSE(ads.IsInAd());
+}
+
+TEST_F(GameManagerServicesTest, NotificationTextsSplitIntoTitleAndBody) {
+    StartedGame();
+    NotificationManager& n = *NotificationManager::Instance();
+    const engine::DateTime at(2026, 1, 2, 9, 30, 0, 0, engine::DateTimeKind::Local);
+    engine::LogCapture log;
+    n.ScheduleNotification("Body only", at, false);
+    n.ScheduleNotification("Title|Body", at, true);
+    n.ScheduleNotification("a|b|c", at, false);
+    ASSERT_EQ(n.Pending().size(), 2u);
+    EXPECT_EQ(n.Pending()[0].title, engine::Application::productName());
+    EXPECT_EQ(n.Pending()[0].body, "Body only");
+    EXPECT_EQ(n.Pending()[1].title, "Title");
+    EXPECT_EQ(n.Pending()[1].body, "Body");
+    EXPECT_TRUE(n.Pending()[1].repeatEveryDay);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Invalid Push Notification text"));
+    int refreshes = 0;
+    n.OnRefreshPushNotification.Add([&] { ++refreshes; });
+    engine_->SetPaused(true);
+    engine_->SetPaused(false);
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_TRUE(n.Pending().empty()) << "every pause or resume cancels the pending reminders";
+}
+
+TEST_F(GameManagerServicesTest, LocalisedTextsAndSkinNames) {
+    StartedGame();
+    EXPECT_EQ(LocalizationManager::FormatPattern("{0} and {1}, {0}", {"a", "b"}), "a and b, a");
+    EXPECT_EQ(LocalizationManager::FormatPattern("{2} {x} {", {"a"}), "{2} {x} {") << "unknown markers stay";
+    EXPECT_EQ(GameManagerBase::STRING_LIKEMSG, "DoYouLikeOurGame") << "replaced at initialisation";
+    EXPECT_EQ(GameController::FormatLocNotification("Notif1"), "GameName|Notif1");
+    EXPECT_EQ(GameController::Instance()->_notifications.size(), 5u);
+    EXPECT_EQ(ShopManager::CheckName(" ice "), "Ice");
+    EXPECT_EQ(ShopManager::CheckName("BASE"), "Base");
+    EXPECT_FALSE(ShopManager::CheckName("Lava").has_value());
+    EXPECT_EQ(ShopManager::GetSkinIndexWithName("Ice"), 0);
+    EXPECT_EQ(ShopManager::GetSkinIndexWithName("ice"), -1) << "exact names only";
+    EXPECT_EQ(GameController::gdpr_zones().size(), 30u);
+    EXPECT_EQ(GameController::gdpr_zones().back(), "GB");
+    EXPECT_FALSE(GameManagerBase::IsGDPRRegion());
+    EXPECT_FALSE(GameManagerBase::GDPRConsentGiven());
+}
+
+}  // namespace
+}  // namespace Nivra::testing
