@@ -142,4 +142,30 @@ TEST_F(ScriptLimitsTest, NestingJustBelowTheBoundDoesNotOverflowTheStack) {
     EXPECT_TRUE(o.thrown.empty()) << Innermost(o);
 }
 
+// Deep enough that dropping the values recursively overflows the stack:
+// sanitizer frames are several times larger.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kNestedValueDepth = 40000;
+#else
+constexpr int kNestedValueDepth = 400000;
+#endif
+
+TEST_F(ScriptLimitsTest, DeeplyNestedValuesAreDroppedWithoutRecursion) {
+    const std::string loop = "for (int i = 0; i < " + std::to_string(kNestedValueDepth) + "; i++) ";
+    const std::string scripts[] = {
+        "List<object> a = new List<object>();\n" + loop + "{ List<object> b = new List<object>(); b.Add(a); a = b; }\n$r = 1;",
+        "object[] a = new object[1];\n" + loop + "{ object[] b = new object[] { a, i }; a = b; }\n$r = 1;",
+        "Dictionary<int, object> a = new Dictionary<int, object>();\n" + loop +
+            "{ Dictionary<int, object> b = new Dictionary<int, object>(); b[i] = a; a = b; }\n$r = 1;",
+        // Replaced while a variable still holds it: the old value goes the same way.
+        "List<object> a = new List<object>();\n" + loop + "{ List<object> b = new List<object>(); b.Add(a); a = b; }\na = null;\n$r = 1;",
+    };
+    for (const std::string& text : scripts) {
+        SCOPED_TRACE(text);
+        scripttest::Outcome o = scripttest::Run(text);  // its context, and the values, end here
+        EXPECT_TRUE(o.thrown.empty()) << Innermost(o);
+        EXPECT_EQ(o.result, "System.Int64 1");
+    }
+}
+
 }  // namespace

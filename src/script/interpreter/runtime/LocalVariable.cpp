@@ -1,5 +1,6 @@
 #include "script/interpreter/runtime/LocalVariable.h"
 
+#include "script/interpreter/runtime/DeepRelease.h"
 #include "script/interpreter/values/TypeConversions.h"
 
 namespace WexScript {
@@ -9,12 +10,17 @@ LocalVariable::LocalVariable(std::string id, const Type* type, const Value& valu
     SetValue(value);
 }
 
+LocalVariable::~LocalVariable() { DeepRelease::Release(currentValue); }
+
 void LocalVariable::SetValue(const Value& val) {
     if (!val.IsNull() && TypeConversions::isStruct(val.GetType())) {
         currentValue = TypeConversions::ShallowCopyValues(val, currentValue);
         return;
     }
-    currentValue = val;
+    Value next = val;  // `val` may be this variable's own value
+    Value old = std::move(currentValue);
+    currentValue = std::move(next);
+    DeepRelease::Release(old);
 }
 
 }  // namespace WexScript

@@ -10,6 +10,10 @@ namespace WexScript {
 class LocalVariable {
 public:
     LocalVariable(std::string identifier, const Type* type, const Value& value);
+    // Values nested deeper than the stack allows are dropped without recursion.
+    ~LocalVariable();
+    LocalVariable(const LocalVariable&) = delete;
+    LocalVariable& operator=(const LocalVariable&) = delete;
 
     // A structure is copied into the current value when that has the same
     // type, else into a new instance; anything else is stored as it is.
