@@ -32,6 +32,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/DateTime.h"
+#include "engine/time/DelayedCalls.h"
+#include "engine/time/Tween.h"
 #include "engine/time/TimeSpan.h"
 #include "frame/GameManager.h"
 #include "frame/LevelEvent.h"
@@ -128,6 +130,23 @@ public:
     bool _inBoost = false;
     float BoostRatio = 0;
 
+    // --- Boost (design-time rates from the scene's tuning) ---
+    bool UseBoost = false;
+    float BoostIncreaseSpeedMin = 0.1f;
+    float BoostIncreaseSpeedMax = 0.2f;
+    int BoostIncreaseSpeedLevelMax = 30;
+    float BoostDecreaseSpeed = 0.1f;
+    float BoostStopDelay = 1;
+    float _lastIncreaseTime = 0;
+    engine::Tween _boostRatioTween;
+    engine::DelayedCallHandle _boostDelayCallTween;
+    bool EnableBoostMusic = false;
+    // The character's sounds (the scene sets them; none: silent).
+    engine::Handle<engine::AudioSource> SlideSound;
+    engine::Handle<engine::AudioSource> WalkSound;
+    // Inactive template of a key; none: keys are not spawned.
+    engine::Handle<engine::GameObject> KeyPrefab;
+
     // --- Notifs and Rating Conditions ---
     int ISFirstLevel = 2;
     int MinLevelToAskNotifsAndRating = 5;
@@ -221,6 +240,19 @@ public:
     void SetCollectiblesActive(bool active);
     void EnableColumns(bool enable);
     void UpdateColumns(int column);
+    // --- boost, cells, keys and the shop display ---
+    void UpdateBoost();
+    void TriggerBoost();
+    float GetBoostIncreaseSpeed() const;
+    void UpdateCharacters();
+    bool IsCharacterEnteringNewChunk(const CharacterController* character) const;
+    int GetCharacterFloorIndex(const CharacterController* character) const;
+    void ManageKeySpawn(int floor, int column);
+    bool TryToSpawnKey(int floor, int column);
+    // A caught key flies to the HUD and is credited (GainKey) when it lands.
+    void FlyKey(int index, float seconds);
+    void OnShopOpened();
+    void OnShopClosed();
     float EndingElevationRatio() const;
     float EndingDuration() const;
 
@@ -302,9 +334,7 @@ private:
     void UpdateDrawingSound();
     void ApplyTimeScale();
     void HandleFingerLifted();
-    void UpdateBoost() {}
     void UpdateMinimap() {}
-    void UpdateCharacters();
     void UpdateRamps() { _drawing->UpdateRamps(); }
     void DrawFinishRamps() {}
     void WatchEndLine();

@@ -74,14 +74,7 @@ void GameController::EnableColumns(bool enable) {
         if (engine::GameObject* go = column.Get()) go->SetActive(enable);
 }
 
-void GameController::UpdateColumns(int column) {
-    // The columns around the player stay on; the rest is switched off.
-    for (size_t i = 0; i < Columns.size(); ++i)
-        if (engine::GameObject* go = Columns[i].Get()) {
-            int index = static_cast<int>(i);
-            go->SetActive(index >= column - 1 && index < column + kStartColumns);
-        }
-}
+// UpdateColumns: GameControllerCells.cpp.
 
 void GameController::GenerateNextLevel(int level) {
     EndReached = false;

@@ -89,22 +89,7 @@ void GameController::HandleFingerLifted() {
     _drawing->HandleRelease();
 }
 
-void GameController::UpdateCharacters() {
-    PlayerController* player = playerReference.Get();
-    WorldBuilder* builder = WorldBuilder::Instance();
-    if (!player || !builder) return;
-    // Cell entry: remember each cell the player walks into.
-    const int column = builder->GetColumnNb(player->transform()->position().x);
-    const int floor = builder->FloorHeight > 0
-                          ? static_cast<int>(std::floor(player->transform()->position().y / builder->FloorHeight + 0.5f))
-                          : 0;
-    while (player->ChunkIndex <= column) {
-        engine::Handle<Chunk> cell = WorldBuilder::SafeGetChunk(_curChunks, floor, player->ChunkIndex);
-        if (cell) player->LastChunks.push_back(cell);
-        ++player->ChunkIndex;
-        if (GenerationByColumn && !IsTutoLevel()) UpdateColumns(player->ChunkIndex);
-    }
-}
+// UpdateCharacters: GameControllerCells.cpp.
 
 void GameController::WatchEndLine() {
     PlayerController* player = playerReference.Get();

@@ -1,9 +1,23 @@
 #include "gameplay/Collectible.h"
 
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/scene/CloneMap.h"
+#include "engine/time/DelayedCalls.h"
+#include "engine/time/Time.h"
+#include "engine/time/TweenManager.h"
+#include "engine/time/TweenShortcuts.h"
+#include "frame/GameController.h"
+#include "gameplay/CharacterController.h"
+#include "services/SimpleSoundManager.h"
 
 namespace Nivra {
+
+float Collectible::_lastCollect = 0;
+float Collectible::_collectPitch = Collectible::kBasePitch;
 
 void Collectible::SetColor(engine::Color color) {
     _cubeColor = color;
@@ -18,6 +32,87 @@ void Collectible::RefreshCubeColor() {
     renderer->SetPropertyBlock(block);
 }
 
-void Collectible::RemapReferences(const engine::CloneMap& map) { CubeRenderer = map.Remap(CubeRenderer); }
+void Collectible::RemapReferences(const engine::CloneMap& map) {
+    CubeRenderer = map.Remap(CubeRenderer);
+    Root = map.Remap(Root);
+    FX = map.Remap(FX);
+    Trail = map.Remap(Trail);
+}
+
+void Collectible::Start() {
+    if (engine::Transform* root = Root.Get())
+        root->SetLocalEulerAngles(engine::Vector3(0, engine::Random::value() * 360, 0));
+    if (engine::TrailRenderer* trail = Trail.Get()) trail->gameObject()->SetActive(false);
+}
+
+void Collectible::Update() {
+    if (engine::Transform* root = Root.Get())
+        root->Rotate(engine::Vector3(0, RotSpeed * engine::Time::deltaTime(), 0));
+}
+
+float Collectible::NextCollectPitch(float now) {
+    if (now > _lastCollect + kPitchResetSeconds)
+        _collectPitch = kBasePitch;
+    else if (now > _lastCollect + kPitchStepSeconds)
+        _collectPitch = std::min(_collectPitch + kPitchStep, kMaxPitch);
+    _lastCollect = now;
+    return _collectPitch;
+}
+
+void Collectible::OnTouched(CharacterController* character) {
+    // A cube is taken once: a second contact during its flight changes nothing.
+    if (!character || _attracted) return;
+    _target = character;
+    AttractToPlayer();
+}
+
+void Collectible::AttractToPlayer() {
+    CharacterController* target = _target.Get();
+    if (!target || target->IsDead()) return;
+    _attracted = true;
+    if (engine::TrailRenderer* trail = Trail.Get()) trail->gameObject()->SetActive(true);
+    const engine::Vector3 s = transform()->position();
+    engine::Handle<Collectible> self(this);
+    engine::TweenManager::Main()
+        .Value(
+            0, kFlightEnd, kFlightSeconds,
+            [self, s](float v) {
+                Collectible* c = self.Get();
+                if (!c) return;
+                const float t = std::min(1.0f, v);
+                engine::Vector3 b = s;
+                if (CharacterController* who = c->_target.Get()) {
+                    b = who->transform()->position() + engine::Vector3(0, 1, 0);
+                    if (IceCube* ice = who->IceBucket.Get())
+                        if (engine::Transform* top = ice->MaxIceCubePos.Get()) b = top->position();
+                }
+                c->transform()->SetPosition(engine::Vector3(engine::Mathf::LerpUnclamped(s.x, b.x, t * t),
+                                                            engine::Mathf::LerpUnclamped(s.y, b.y, std::sqrt(t)),
+                                                            engine::Mathf::LerpUnclamped(s.z, b.z, t)));
+            },
+            this, Life())
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self] {
+            // The daily missions count collected cubes here once they exist.
+            if (Collectible* c = self.Get()) engine::Object::Destroy(c->gameObject());
+        });
+    engine::DelayedCalls::Main().Call(kGainDelay, [self] {
+        if (Collectible* c = self.Get()) c->Gain();
+    }, false, Life());
+}
+
+void Collectible::Gain() {
+    CharacterController* target = _target.Get();
+    GameController* game = GameController::Instance();
+    if (!target || target->IsDead() || (game && game->EndReached)) return;
+    const float pitch = NextCollectPitch(engine::Time::time());
+    if (SimpleSoundManager* sound = SimpleSoundManager::Instance()) sound->PlayOnce("Collect", false, 0.2f, pitch, 0.1f);
+    if (IceCube* ice = target->IceBucket.Get()) ice->IncreaseCapacity(IsBonus);
+    if (game) game->TriggerHaptics(HapticTypes::ImpactLight);
+    if (engine::GameObject* fx = FX.Get()) fx->SetActive(false);
+    if (engine::TrailRenderer* trail = Trail.Get()) trail->emitting = false;
+    engine::DOScale(transform(), engine::Vector3(kShrinkScale, kShrinkScale, kShrinkScale), kShrinkSeconds)
+        .SetLink(Life());
+}
 
 }  // namespace Nivra

@@ -1,0 +1,82 @@
+#include "gameplay/Key.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/DelayedCalls.h"
+#include "engine/time/Time.h"
+#include "engine/time/TweenManager.h"
+#include "engine/time/TweenShortcuts.h"
+#include "frame/GameController.h"
+#include "gameplay/CharacterController.h"
+#include "services/SimpleSoundManager.h"
+
+namespace Nivra {
+
+void Key::RemapReferences(const engine::CloneMap& map) { Trail = map.Remap(Trail); }
+
+void Key::Start() {
+    transform()->SetLocalEulerAngles(engine::Vector3(0, engine::Random::value() * 360, 0));
+    if (engine::TrailRenderer* trail = Trail.Get()) trail->gameObject()->SetActive(false);
+}
+
+void Key::Update() { transform()->Rotate(engine::Vector3(0, RotSpeed * engine::Time::deltaTime(), 0)); }
+
+void Key::OnTouched(CharacterController* character) {
+    if (!character || _isAttracted) return;
+    _isAttracted = true;
+    _target = character;
+    AttractToPlayer();
+}
+
+void Key::AttractToPlayer() {
+    CharacterController* target = _target.Get();
+    if (!target || target->IsDead()) return;
+    if (engine::TrailRenderer* trail = Trail.Get()) trail->gameObject()->SetActive(true);
+    const engine::Vector3 s = transform()->position();
+    engine::Handle<Key> self(this);
+    engine::TweenManager::Main()
+        .Value(
+            0, kFlightEnd, kFlightSeconds,
+            [self, s](float v) {
+                Key* k = self.Get();
+                if (!k) return;
+                const float t = std::min(1.0f, v);
+                engine::Vector3 b = s;
+                if (CharacterController* who = k->_target.Get()) b = who->transform()->position() + engine::Vector3(0, 1, 0);
+                k->transform()->SetPosition(engine::Vector3(engine::Mathf::LerpUnclamped(s.x, b.x, t * t),
+                                                            engine::Mathf::LerpUnclamped(s.y, b.y, std::sqrt(t)),
+                                                            engine::Mathf::LerpUnclamped(s.z, b.z, t)));
+            },
+            this, Life())
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self] {
+            if (Key* k = self.Get()) engine::Object::Destroy(k->gameObject());
+        });
+    engine::DelayedCalls::Main().Call(kGainDelay, [self] {
+        if (Key* k = self.Get()) k->Gain();
+    }, false, Life());
+}
+
+void Key::Gain() {
+    CharacterController* target = _target.Get();
+    GameController* game = GameController::Instance();
+    if (!target || target->IsDead() || (game && game->EndReached)) return;
+    if (game) {
+        game->TriggerHaptics(HapticTypes::ImpactLight);
+        game->FlyKey(0, kFlyToHudSeconds);
+        game->GotKeyThisLevel = true;
+        // The daily missions count collected keys here once they exist.
+    }
+    if (engine::TrailRenderer* trail = Trail.Get()) trail->emitting = false;
+    engine::DOScale(transform(), engine::Vector3(kShrinkScale, kShrinkScale, kShrinkScale), kShrinkSeconds)
+        .SetLink(Life());
+    target->SpawnKeyFX();
+    if (SimpleSoundManager* sound = SimpleSoundManager::Instance()) sound->Play("GetKey", false, 0.5f, 1);
+}
+
+}  // namespace Nivra

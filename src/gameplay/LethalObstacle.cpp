@@ -1,0 +1,55 @@
+#include "gameplay/LethalObstacle.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/DelayedCalls.h"
+#include "frame/GameController.h"
+#include "gameplay/PlayerController.h"
+#include "services/TrackingManager.h"
+
+namespace Nivra {
+
+void LethalObstacle::RemapReferences(const engine::CloneMap& map) { FX_Spike = map.Remap(FX_Spike); }
+
+bool LethalObstacle::OnCharacterContact(CharacterController* character) {
+    auto* player = dynamic_cast<PlayerController*>(character);
+    GameController* game = GameController::Instance();
+    if (!player || player->IsInvicible || player->IsDead() || !game || !game->IsLevelPlaying) return false;
+
+    if (const engine::GameObject* fx = FX_Spike.Get()) {
+        const engine::Vector3 angles = fx->transform()->localEulerAngles();
+        engine::GameObject* spawned = engine::GameObject::Instantiate(
+            fx, player->transform()->position(), engine::Quaternion::Euler(angles.x, angles.y, kFXTilt));
+        if (spawned) {
+            spawned->SetActive(true);
+            engine::Handle<engine::GameObject> h(spawned);
+            engine::DelayedCalls::Main().Call(kFXSeconds, [h] {
+                if (engine::GameObject* go = h.Get()) engine::Object::Destroy(go);
+            });
+        }
+    }
+    TrackingManager::LogAppEvent("playerDied", std::nullopt, TrackingManager::Dimensions{{"Reason", GPEName}});
+
+    NivraSave* save = GameController::GameSave();
+    if (!game->IsTutoLevel()) {
+        player->Die();
+        game->LevelFailed();
+        if (save && save->NeverDied) {
+            const int level = save->LevelIdx;
+            TrackingManager::LogAppEvent("firstDeath", static_cast<float>(level),
+                                         TrackingManager::Dimensions{{"Level", std::to_string(level)}});
+            save->NeverDied = false;
+            game->SaveGame();
+        }
+        return true;
+    }
+    // The tutorial does not kill: back before the last step, walking.
+    TrackingManager::LogAppEvent("tutoFailed", std::nullopt, TrackingManager::Dimensions{{"TutoIndex", "0"}});
+    // Until the tutorial zones exist, the last step is the last safe cell.
+    game->RespawnPlayer(game->ComputeRespawnSafeSpot() + engine::Vector3(4 - kTutoRespawnBack, 0, 0), false, false);
+    game->ClearRamps();
+    return true;
+}
+
+}  // namespace Nivra
