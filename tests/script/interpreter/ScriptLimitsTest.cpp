@@ -157,6 +157,9 @@ TEST_F(ScriptLimitsTest, DeeplyNestedValuesAreDroppedWithoutRecursion) {
         "object[] a = new object[1];\n" + loop + "{ object[] b = new object[] { a, i }; a = b; }\n$r = 1;",
         "Dictionary<int, object> a = new Dictionary<int, object>();\n" + loop +
             "{ Dictionary<int, object> b = new Dictionary<int, object>(); b[i] = a; a = b; }\n$r = 1;",
+        // Returned by a function and dropped by the statement that called it.
+        "List<object> make(int n) { List<object> a = new List<object>();\n" + loop +
+            "{ List<object> b = new List<object>(); b.Add(a); a = b; }\nreturn a; }\nmake(0);\n$r = 1;",
         // Replaced while a variable still holds it: the old value goes the same way.
         "List<object> a = new List<object>();\n" + loop + "{ List<object> b = new List<object>(); b.Add(a); a = b; }\na = null;\n$r = 1;",
     };

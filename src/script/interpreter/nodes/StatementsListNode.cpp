@@ -1,5 +1,6 @@
 #include "script/interpreter/nodes/StatementsListNode.h"
 
+#include "script/interpreter/runtime/DeepRelease.h"
 #include "script/interpreter/runtime/ExecutionContext.h"
 
 namespace WexScript {
@@ -10,7 +11,8 @@ void StatementsListNode::Children(std::vector<const ASTNode*>& out) const {
 
 Value StatementsListNode::_Evaluate(ExecutionContext& context) {
     for (const NodePtr& s : statements) {
-        Require(s).Evaluate(context);
+        Value dropped = Require(s).Evaluate(context);
+        DeepRelease::Release(dropped);
         if (context.NeedBreak()) break;
     }
     return Value();

@@ -1,5 +1,7 @@
 #include "script/interpreter/runtime/ExecutionContext.h"
 
+#include "script/interpreter/runtime/DeepRelease.h"
+
 namespace WexScript {
 
 ExecutionContext::ExecutionContext(ScriptContext* parentContext) : _top(this), _parentScriptContext(parentContext) {}
@@ -10,6 +12,11 @@ ExecutionContext::ExecutionContext(ExecutionContext* parent, bool loop, bool cal
       _loopContext(loop),
       _callContext(call),
       _parentScriptContext(parent->_parentScriptContext) {}
+
+ExecutionContext::~ExecutionContext() {
+    DeepRelease::Release(_returnValue);
+    DeepRelease::Release(callerInstance);
+}
 
 ExecutionContext ExecutionContext::CreateSubContext(bool loop, bool call) { return ExecutionContext(this, loop, call); }
 

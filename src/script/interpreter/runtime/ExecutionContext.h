@@ -23,6 +23,7 @@ class ExecutionContext {
 public:
     // A root frame of `parentContext`.
     explicit ExecutionContext(ScriptContext* parentContext);
+    ~ExecutionContext();
     ExecutionContext(const ExecutionContext&) = delete;
     ExecutionContext& operator=(const ExecutionContext&) = delete;
 
