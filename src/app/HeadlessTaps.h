@@ -9,10 +9,11 @@ namespace sorvelo_app {
 class HeadlessTaps {
 public:
     // Start-up and the first level generation are done well before this.
-    static constexpr int kFirstTapFrame = 30;
+    static constexpr int kFirstTapFrame = 20;
     // Longer than a level of the default tuning takes to walk (the tutorial
-    // level, 95 units at 5 units a second: about 1140 frames).
-    static constexpr int kTapInterval = 1300;
+    // level, 95 units at 12 units a second: about 475 frames), so the default
+    // 600-frame headless run completes the first level.
+    static constexpr int kTapInterval = 600;
 
     // Installs taps up to `lastFrame` (0: a long run's worth).
     static void Install(int lastFrame);

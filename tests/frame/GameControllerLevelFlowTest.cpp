@@ -272,7 +272,7 @@ TEST_F(GameControllerLevelFlowTest, AHeadlessLevelWalksPastTheEndLineAndComplete
     taps.Tap(now + 2, {540, 960});
     engine::Input::SetScript(std::move(taps));
     ASSERT_TRUE(FramesUntil([&] { return game.IsLevelPlaying; }, 10)) << "a tap starts the level";
-    // Level 0 is the tutorial: 95 units to walk at 5 units a second.
+    // Level 0 is the tutorial: 95 units to walk at the tuned speed.
     ASSERT_TRUE(FramesUntil([&] { return Save().LevelIdx == 1; }, 1300));
     EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Cross", "Ended=1"}));
     EXPECT_TRUE(game.EndReached);
