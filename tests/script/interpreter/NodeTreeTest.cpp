@@ -245,6 +245,8 @@ class SceneHooks : public NodeTree {
 protected:
     void SetUp() override {
         NodeTree::SetUp();
+        player = engine::reflect::Box(std::make_shared<scriptfixtures::Derived>());
+        holder = engine::reflect::Box(std::make_shared<scriptfixtures::Holder>());
         SceneBridge::FindByPath = [this](std::string_view path) { return path == "World/Player" ? player : Value(); };
         SceneBridge::FindByName = [this](std::string_view name) { return name == "Player" || name == "Holder" ? player : Value(); };
         SceneBridge::GetComponent = [this](const Value& object, std::string_view type, Value& component) {
@@ -258,9 +260,9 @@ protected:
         SceneBridge::FindByName = nullptr;
         SceneBridge::GetComponent = nullptr;
     }
-    // A stand-in scene object: any registered reference serves.
-    Value player = engine::reflect::Box(std::make_shared<scriptfixtures::Derived>());
-    Value holder = engine::reflect::Box(std::make_shared<scriptfixtures::Holder>());
+    // A stand-in scene object (any registered reference serves) and its component.
+    Value player;
+    Value holder;
 };
 
 TEST_F(SceneHooks, NamesResolveAsVariableThenTypeThenSceneObject) {
