@@ -26,6 +26,13 @@ void UIController::Init() {
         engine::Log::Warning("UI> no game controller to follow");
         return;
     }
+    if (subscribedTo_ == game) {
+        game->OnLevelStarted.RemoveOwner(this);
+        game->OnLevelFailed.RemoveOwner(this);
+        game->OnLevelEnded.RemoveOwner(this);
+        game->OnCrossTheLine.RemoveOwner(this);
+    }
+    subscribedTo_ = game;
     // Tied to this component: a reloaded scene never calls a destroyed one.
     Subscribe(game->OnLevelStarted, [this](std::optional<float> v) { Instance_OnLevelStarted(v); });
     Subscribe(game->OnLevelFailed, [this](std::optional<float> v) { Instance_OnLevelFailed(v); });

@@ -22,7 +22,8 @@ class UIController : public IdleUI {
 public:
     static UIController* Instance();
 
-    // Subscribes to the level events and shows the start screen.
+    // Subscribes to the level events (once: a second Init replaces the
+    // subscriptions) and shows the start screen.
     void Init();
     void ShowScreen(ScreenType screen, bool showIS, bool fromGameplay);
     void OnStartScreenClicked(bool revived);
@@ -60,6 +61,7 @@ private:
     void Instance_OnLevelEnded(std::optional<float> value);
     void Instance_OnCrossTheLine(std::optional<float> value);
 
+    const void* subscribedTo_ = nullptr;
     ScreenType _currentScreen = ScreenType::StartScreen;
     bool initialized_ = false;
     bool lastShowIS_ = false;

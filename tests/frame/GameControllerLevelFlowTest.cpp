@@ -282,6 +282,17 @@ TEST_F(GameControllerLevelFlowTest, AHeadlessLevelWalksPastTheEndLineAndComplete
     EXPECT_EQ(rec.events.size(), 3u) << "each once per level";
 }
 
+TEST_F(GameControllerLevelFlowTest, TheScreenControllerFollowsEachLevelEventOnce) {
+    GameController& game = StartedGame();
+    EXPECT_EQ(game.OnLevelStarted.Count(), 1u);
+    UIController::Instance()->Init();  // a second initialisation replaces, never adds
+    for (LevelEvent* e : {&game.OnLevelStarted, &game.OnLevelEnded, &game.OnLevelFailed, &game.OnCrossTheLine})
+        EXPECT_EQ(e->Count(), 1u);
+    game.StartLevel(false);
+    game.LevelFailed();
+    EXPECT_EQ(UIController::Instance()->currentScreen(), ScreenType::EndScreen);
+}
+
 TEST_F(GameControllerLevelFlowTest, CrossTheLineFiresFourUnitsBeforeTheEnd) {
     GameController& game = StartedGame();
     LevelEventRecorder rec(game);
