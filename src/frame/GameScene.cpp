@@ -89,6 +89,12 @@ void ApplyController(const Json& s, GameController& g) {
     Take(s, "SecondsBeforeFirstInterstitial", g.SecondsBeforeFirstInterstitial);
     Take(s, "LevelsBetweenInterstitials", g.LevelsBetweenInterstitials);
     Take(s, "ISRegexPattern", g.ISRegexPattern);
+    Take(s, "UseBoost", g.UseBoost);
+    Take(s, "BoostIncreaseSpeedMin", g.BoostIncreaseSpeedMin);
+    Take(s, "BoostIncreaseSpeedMax", g.BoostIncreaseSpeedMax);
+    Take(s, "BoostIncreaseSpeedLevelMax", g.BoostIncreaseSpeedLevelMax);
+    Take(s, "BoostDecreaseSpeed", g.BoostDecreaseSpeed);
+    Take(s, "BoostStopDelay", g.BoostStopDelay);
 }
 
 void ApplySkins(const Json& s, GameController& g) {
@@ -233,6 +239,8 @@ void GameScene::Build(engine::Scene&) {
     game->CleanRoot = cleanRoot->transform();
     game->playerBase = playerTemplate;
     ApplyTuning(LoadTuning());
+    // The level's own tuning (content/level) has the last word on the level values.
+    world->ApplyControllerTuning(*game);
 }
 
 }  // namespace Nivra

@@ -4,9 +4,9 @@
 
 namespace Nivra {
 
-void CollectiblePattern::AddCollectiblesToGM(std::vector<engine::Handle<Collectible>>& levelCollectibles) const {
+void CollectiblePattern::AddCollectiblesToGM(std::vector<engine::Handle<engine::GameObject>>& levelCollectibles) const {
     for (const auto& c : Collectibles)
-        if (c) levelCollectibles.push_back(c);
+        if (Collectible* live = c.Get()) levelCollectibles.emplace_back(live->gameObject());
 }
 
 void CollectiblePattern::RemapReferences(const engine::CloneMap& map) {

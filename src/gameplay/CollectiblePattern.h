@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "gameplay/Collectible.h"
 
@@ -20,9 +21,9 @@ public:
     CollectiblePlacing Placing = CollectiblePlacing::Floor;
     std::vector<engine::Handle<Collectible>> Collectibles;
 
-    // Appends the group's live collectibles to `levelCollectibles` (the game
-    // controller's list).
-    void AddCollectiblesToGM(std::vector<engine::Handle<Collectible>>& levelCollectibles) const;
+    // Appends the objects of the group's live collectibles to
+    // `levelCollectibles` (the game controller's list).
+    void AddCollectiblesToGM(std::vector<engine::Handle<engine::GameObject>>& levelCollectibles) const;
 
     void RemapReferences(const engine::CloneMap& map) override;
 

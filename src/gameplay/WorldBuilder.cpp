@@ -1,87 +1,233 @@
 #include "gameplay/WorldBuilder.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SingleInstance.h"
 #include "engine/scene/Transform.h"
+#include "frame/GameController.h"
+#include "gameplay/CharacterController.h"
+#include "gameplay/LevelContent.h"
 
 namespace Nivra {
 
+void WorldBuilder::ApplyControllerTuning(GameController& gc) const {
+    const LevelTuning& t = _tuning;
+    gc.NBChunks = t.NBChunks;
+    gc.ValueTesting = t.ValueTesting;
+    gc.MaxDifficultyLevel = t.MaxDifficultyLevel;
+    gc.MinFloorNB = t.MinFloorNB;
+    gc.MaxFloorNB = t.MaxFloorNB;
+    gc.MinChunkNB = t.MinChunkNB;
+    gc.MaxChunkNB = t.MaxChunkNB;
+    gc.MiniWorldSize = t.MiniWorldSize;
+    gc.PlayerStartingFloor = t.PlayerStartingFloor;
+}
+
 WorldBuilder* WorldBuilder::Instance() { return engine::SingleInstance<WorldBuilder>::Get(); }
 
-void WorldBuilder::Awake() { engine::SingleInstance<WorldBuilder>::Set(this); }
-
-void WorldBuilder::OnDestroy() { engine::SingleInstance<WorldBuilder>::Clear(this); }
-
-LevelGrid WorldBuilder::GenerateLevel(int length) {
-    if (CreateSameLevel && !_previousLevelChunks.empty()) {
-        CreateSameLevel = false;
-        return _previousLevelChunks;
+void WorldBuilder::Awake() {
+    engine::SingleInstance<WorldBuilder>::Set(this);
+    if (auto tuning = LevelTuning::Load()) {
+        ApplyTuning(*tuning);
+        if (GameController* gc = GameController::Instance()) ApplyControllerTuning(*gc);
+    } else {
+        engine::Log::Error("WorldBuilder: level tuning not loaded; the built-in values stand");
     }
-    CreateSameLevel = false;
-    if (length < 0) {
-        engine::Log::Warning("WorldBuilder> negative level length " + std::to_string(length) + ", using 0");
-        length = 0;
+    // Templates live under an inactive root of their own: outside the builder,
+    // so clearing a level never touches them.
+    engine::GameObject* root = engine::GameObject::Create("LevelTemplates");
+    root->SetActive(false);
+    _templateRoot = root;
+    LevelTemplates templates;
+    if (LevelContent::Load(root->transform(), templates)) SetTemplates(templates);
+    else engine::Log::Error("WorldBuilder: level templates not loaded; levels cannot be generated");
+}
+
+void WorldBuilder::OnDestroy() {
+    engine::SingleInstance<WorldBuilder>::Clear(this);
+    if (engine::GameObject* root = _templateRoot.Get()) engine::Object::Destroy(root);
+}
+
+void WorldBuilder::ApplyTuning(const LevelTuning& tuning) {
+    _tuning = tuning;
+    NBFloors = tuning.NBFloors;
+    MaxComboSpikes = tuning.MaxComboSpikes;
+    CollectibleDensity = tuning.CollectibleDensity;
+    EasyStartZoneEndIndex = tuning.EasyStartZoneEndIndex;
+    EasyStartZoneEndFloor = tuning.EasyStartZoneEndFloor;
+    MinCollectibleProba = tuning.MinCollectibleProba;
+    MaxCollectibleProba = tuning.MaxCollectibleProba;
+}
+
+void WorldBuilder::SetTemplates(const LevelTemplates& t) {
+    Chunks = t.Chunks;
+    ChunksFloor0 = t.ChunksFloor0;
+    LethalChunks = t.LethalChunks;
+    LethalChunksFloor0 = t.LethalChunksFloor0;
+    StartChunkPrefab = t.StartChunkPrefab;
+    EmptyChunkPrefab = t.EmptyChunkPrefab;
+    ExtraChunkPrefab = t.ExtraChunkPrefab;
+    UpDownFloorChunkPrefab = t.UpDownFloorChunkPrefab;
+    IceFloorChunkPrefab = t.IceFloorChunkPrefab;
+    IceRampChunkPrefab = t.IceRampChunkPrefab;
+    PassThroughChunkPrefab = t.PassThroughChunkPrefab;
+    FrontSpikeChunkPrefab = t.FrontSpikeChunkPrefab;
+    InversionSpikeChunkPrefab = t.InversionSpikeChunkPrefab;
+    MovingSpikeBallPrefab = t.MovingSpikeBallPrefab;
+    SpikeBallPrefab = t.SpikeBallPrefab;
+    BalancingBoulderPrefab = t.BalancingBoulderPrefab;
+    BalancingSpikesPrefab = t.BalancingSpikesPrefab;
+    CollectiblePrefab = t.CollectiblePrefab;
+    BonusCollectiblePrefab = t.BonusCollectiblePrefab;
+    BigAerialPatterns = t.BigAerialPatterns;
+    MediumAerialPatterns = t.MediumAerialPatterns;
+    FloorPatterns = t.FloorPatterns;
+    ArrowPattern = t.ArrowPattern;
+    EndingPrefab = t.EndingPrefab;
+    _hasContent = true;
+
+    // S = first safe cell, L = first lethal cell, E = gap.
+    const engine::Handle<Chunk> S = Chunks.empty() ? engine::Handle<Chunk>() : Chunks.front();
+    const engine::Handle<Chunk> L = LethalChunks.empty() ? engine::Handle<Chunk>() : LethalChunks.front();
+    const engine::Handle<Chunk> E = EmptyChunkPrefab;
+    tuto01 = {
+        {L, L, L, L, L, L, L, L, L},
+        {S, S, L, S, S, S, L, L, L},
+        {S, S, S, S, S, E, E, S, S},
+    };
+}
+
+bool WorldBuilder::CheckTemplates(const LevelGenContext& ctx) const {
+    auto need = [](bool ok, const char* what) {
+        if (!ok) engine::Log::Error(std::string("WorldBuilder: no template in ") + what + "; the level is not generated");
+        return ok;
+    };
+    bool ok = need(static_cast<bool>(StartChunkPrefab), "StartChunkPrefab") &&
+              need(static_cast<bool>(EmptyChunkPrefab), "EmptyChunkPrefab") &&
+              need(!ChunksFloor0.empty() && ChunksFloor0.front(), "ChunksFloor0") &&
+              need(!Chunks.empty() && Chunks.front(), "Chunks") &&
+              need(static_cast<bool>(EndingPrefab), "EndingPrefab");
+    // Lethal lists are drawn from only when the difficulty allows lethal cells.
+    if (ok && ctx.DifficultyRatio > 0 && MaxComboSpikes > 0)
+        ok = need(!LethalChunksFloor0.empty() && LethalChunksFloor0.front(), "LethalChunksFloor0") &&
+             need(!LethalChunks.empty() && LethalChunks.front(), "LethalChunks");
+    return ok;
+}
+
+Chunk* WorldBuilder::CreateChunk(const engine::Handle<Chunk>& chunkTemplate, float posOffset, int floor) {
+    const Chunk* source = chunkTemplate.Get();
+    if (!source) {
+        engine::Log::Error("WorldBuilder: a cell without template cannot be placed");
+        return nullptr;
     }
-    // length + 1 columns after the leading cell; the end line 5 past the last.
-    return Build(NBFloors < 1 ? 1 : NBFloors, length + 2, static_cast<float>(length + 1) * Chunk::kSize + 5);
+    Chunk* chunk = engine::GameObject::Instantiate(source, transform(), false);
+    if (!chunk) return nullptr;
+    chunk->IsEmpty = chunkTemplate == EmptyChunkPrefab;
+    chunk->transform()->SetPosition({posOffset + kHalfChunk, FloorHeight * static_cast<float>(floor), 0});
+    chunk->FloorNumber = floor;
+    chunk->XEntryPos = posOffset;
+    return chunk;
 }
 
-LevelGrid WorldBuilder::GenerateTutoLevel() {
-    CreateSameLevel = false;
-    return Build(kTutoFloors, kTutoColumns, static_cast<float>(kTutoColumns) * Chunk::kSize);
-}
+int WorldBuilder::GetColumnNb(float posX) const { return static_cast<int>(std::floor(posX / kChunkSize)); }
 
-LevelGrid WorldBuilder::Build(int floors, int cells, float maxXPosition) {
-    CleanWorld();
-    LevelGrid grid(static_cast<size_t>(floors));
-    for (int f = 0; f < floors; ++f) {
-        ChunkRow& row = grid[static_cast<size_t>(f)];
-        row.reserve(static_cast<size_t>(cells));
-        for (int i = 0; i < cells; ++i) {
-            auto* go = engine::GameObject::Create("Chunk " + std::to_string(f) + "_" + std::to_string(i), transform());
-            go->transform()->SetPosition({static_cast<float>(i) * Chunk::kSize, f * FloorHeight, 0});
-            Chunk* chunk = go->AddComponent<Chunk>();
-            chunk->FloorNumber = f;
-            chunk->ColumnNumber = i;
-            chunk->XEntryPos = static_cast<float>(i) * Chunk::kSize;
-            chunk->HaveFloor = true;
-            chunk->SafeSpot = true;
-            chunk->StartingChunk = i == 0;
-            if (CellMesh) {
-                auto* slab = engine::GameObject::Create("Floor", go->transform());
-                slab->transform()->SetLocalPosition({Chunk::kSize * 0.5f, -0.5f, 0});
-                slab->transform()->SetLocalScale({Chunk::kSize, 1, Chunk::kSize * 0.5f});
-                slab->AddComponent<engine::MeshFilter>()->SetSharedMesh(CellMesh);
-                slab->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(CellMaterial);
-            }
-            row.push_back(chunk);
-        }
-    }
-    _maxXPosition = maxXPosition;
-    _previousLevelChunks = grid;
-    return grid;
+void WorldBuilder::AddObjectToColumn(engine::GameObject* object, const LevelGenContext& ctx) const {
+    if (!object || !ctx.GenerationByColumn || ctx.IsTutoLevel() || !ctx.Columns) return;
+    const int index = std::abs(GetColumnNb(object->transform()->position().x));
+    if (index >= static_cast<int>(ctx.Columns->size())) return;
+    if (engine::GameObject* column = (*ctx.Columns)[static_cast<size_t>(index)].Get())
+        object->transform()->SetParent(column->transform(), true);
 }
-
-void WorldBuilder::CleanWorld() {
-    for (ChunkRow& row : _previousLevelChunks)
-        for (auto& cell : row)
-            if (Chunk* chunk = cell.Get()) engine::Object::Destroy(chunk->gameObject());
-    _previousLevelChunks.clear();
-}
-
-int WorldBuilder::GetColumnNb(float posX) const { return static_cast<int>(std::floor(posX / Chunk::kSize)); }
 
 engine::Handle<Chunk> WorldBuilder::SafeGetChunk(const LevelGrid& grid, int floor, int id) {
     if (floor < 0 || id < 0 || static_cast<size_t>(floor) >= grid.size()) return {};
     const ChunkRow& row = grid[static_cast<size_t>(floor)];
     if (static_cast<size_t>(id) >= row.size()) return {};
     return row[static_cast<size_t>(id)];
+}
+
+engine::Handle<Chunk> WorldBuilder::StartChunk() const {
+    const int floor = GameController::Instance() ? GameController::Instance()->PlayerStartingFloor : 1;
+    return SafeGetChunk(_previousLevelChunks, floor, 0);
+}
+
+float WorldBuilder::GetCharacterLevelProgressionRatio(const CharacterController* character) const {
+    if (!character || _maxXPosition == 0) return 0;
+    return character->transform()->position().x / _maxXPosition;
+}
+
+void WorldBuilder::PlaceEnding(float x) {
+    engine::GameObject* source = EndingPrefab.Get();
+    if (!source) return;
+    engine::GameObject* ending = engine::GameObject::Instantiate(source, transform(), false);
+    const engine::Vector3 here = transform()->position();
+    ending->transform()->SetPosition({x, here.y, here.z});
+    Ending = ending;
+}
+
+void WorldBuilder::CleanWorld() {
+    // The ending panels are cleared with the score panels (level end).
+    for (engine::Transform* child : std::vector<engine::Transform*>(transform()->children()))
+        engine::Object::Destroy(child->gameObject());
+    Ending.Reset();
+    _previousLevelChunks.clear();
+}
+
+Chunk* WorldBuilder::CreateExtraEndChunk(Chunk* lastChunk) {
+    if (!lastChunk || !ExtraChunkPrefab) return nullptr;
+    return CreateChunk(ExtraChunkPrefab, lastChunk->XEntryPos + lastChunk->GetSize(Axis::X), 0);
+}
+
+engine::Color WorldBuilder::ChoseColorForEndBlock(int i) const {
+    if (EndLineColors.empty()) return engine::Color::white();
+    const int n = static_cast<int>(EndLineColors.size());
+    return EndLineColors[static_cast<size_t>(((i % n) + n) % n)];
+}
+
+LevelGenContext WorldBuilder::ControllerContext() const {
+    LevelGenContext ctx;
+    GameController* gc = GameController::Instance();
+    if (!gc) {
+        engine::Log::Warning("WorldBuilder: no game controller; generating with default settings");
+        return ctx;
+    }
+    if (NivraSave* save = GameController::GameSave()) ctx.LevelIdx = save->LevelIdx;
+    ctx.PlayerStartingFloor = gc->PlayerStartingFloor;
+    ctx.DifficultyRatio = gc->DifficultyRatio;
+    ctx.MiniWorldSize = gc->MiniWorldSize;
+    ctx.HardcoreMode = _tuning.HardcoreMode;
+    ctx.GenerationByColumn = gc->GenerationByColumn;
+    ctx.Columns = &gc->Columns;
+    ctx.Collectibles = &gc->Collectibles;
+    ctx.CleanRoot = gc->CleanRoot.Get();
+    if (gc->Skin) ctx.CollectibleColor = &gc->Skin->CollectibleColor;
+    return ctx;
+}
+
+void WorldBuilder::WriteBack(const LevelGenContext& ctx) {
+    XBuildLimit = ctx.XBuildLimit;
+    NewGpeTutoClip = ctx.NewGpeTuto ? ctx.NewGpeTutoClip : std::string();
+    GameController* gc = GameController::Instance();
+    if (gc && ctx.NewGpeTuto) gc->NewGpeTuto = true;
+}
+
+LevelGrid WorldBuilder::GenerateLevel(int length) {
+    LevelGenContext ctx = ControllerContext();
+    LevelGrid grid = GenerateLevel(length, ctx);
+    WriteBack(ctx);
+    return grid;
+}
+
+LevelGrid WorldBuilder::GenerateTutoLevel() {
+    LevelGenContext ctx = ControllerContext();
+    LevelGrid grid = GenerateTutoLevel(nullptr, ctx);
+    WriteBack(ctx);
+    return grid;
 }
 
 }  // namespace Nivra

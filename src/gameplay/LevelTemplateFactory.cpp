@@ -1,0 +1,290 @@
+#include "gameplay/LevelTemplateFactory.h"
+
+#include <cstdio>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/scene/Transform.h"
+#include "gameplay/AppearanceProbabilityRanges.h"
+#include "gameplay/BalancingBoulder.h"
+#include "gameplay/Chunk.h"
+#include "gameplay/Collectible.h"
+#include "gameplay/CollectiblePattern.h"
+#include "gameplay/GpeTutorial.h"
+#include "gameplay/IceFloorChunk.h"
+#include "gameplay/IceRampChunk.h"
+#include "gameplay/InversionSpikeChunk.h"
+#include "gameplay/LethalObstacle.h"
+#include "gameplay/MovingSpikeBall.h"
+#include "gameplay/PassThroughChunk.h"
+#include "gameplay/Ramp.h"
+#include "gameplay/UpDownFloorChunk.h"
+
+namespace Nivra {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using Roles = std::map<std::string, std::vector<GameObject*>>;
+
+// A four-sided spike of unit base and height, pointing up from y = 0.
+std::shared_ptr<engine::Mesh> SpikeMesh() {
+    static std::shared_ptr<engine::Mesh> mesh = [] {
+        auto m = std::make_shared<engine::Mesh>();
+        m->name = "Spike";
+        const Vector3 apex(0, 1, 0);
+        const Vector3 b[4] = {{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}};
+        std::vector<Vector3> v;
+        std::vector<int> t;
+        for (int i = 0; i < 4; ++i) {
+            const int base = static_cast<int>(v.size());
+            v.push_back(b[i]);
+            v.push_back(apex);
+            v.push_back(b[(i + 1) % 4]);
+            t.insert(t.end(), {base, base + 1, base + 2});
+        }
+        const int base = static_cast<int>(v.size());
+        v.insert(v.end(), {b[0], b[1], b[2], b[3]});
+        t.insert(t.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        m->SetVertices(std::move(v));
+        m->SetTriangles(std::move(t));
+        m->RecalculateNormals();
+        return m;
+    }();
+    return mesh;
+}
+
+std::shared_ptr<engine::Mesh> CubeMesh() {
+    static std::shared_ptr<engine::Mesh> mesh = engine::PrimitiveMesh::Cube(1);
+    return mesh;
+}
+
+std::shared_ptr<engine::Mesh> SphereMesh() {
+    static std::shared_ptr<engine::Mesh> mesh = engine::PrimitiveMesh::Sphere(0.5f, 12);
+    return mesh;
+}
+
+std::string ColorKey(engine::Color c) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3f,%.3f,%.3f,%.3f", c.r, c.g, c.b, c.a);
+    return buf;
+}
+
+std::shared_ptr<const AppearanceProbabilityRanges> ReadAppearance(const ContentField& f) {
+    f.RequireObject();
+    std::shared_ptr<AppearanceProbabilityRanges> asset;
+    if (auto mini = f.Find("MiniWorldRanges")) {
+        auto variant = std::make_shared<AppearanceProbabilityRangesMiniWorldVariant>();
+        for (size_t i = 0, n = mini->Size(); i < n; ++i) {
+            ContentField row = mini->At(i);
+            variant->MiniWorldRanges.push_back({row["MiniWorldID"].AsInt(), row["AppearenceProbability"].AsFloat()});
+        }
+        asset = variant;
+    } else {
+        asset = std::make_shared<AppearanceProbabilityRanges>();
+    }
+    if (auto ranges = f.Find("Ranges")) {
+        asset->Ranges.emplace();
+        for (size_t i = 0, n = ranges->Size(); i < n; ++i) {
+            ContentField row = ranges->At(i);
+            asset->Ranges->push_back(
+                {row["Start"].AsInt(), row["End"].AsInt(), row["AppearenceProbability"].AsFloat()});
+        }
+    }
+    return asset;
+}
+
+GameObject* OneRole(const Roles& roles, const std::string& role) {
+    auto it = roles.find(role);
+    return it == roles.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
+}  // namespace
+
+int LevelTemplateFactory::FloorLayer() {
+    int layer = engine::LayerMask::NameToLayer(kFloorLayer);
+    return layer >= 0 ? layer : engine::LayerMask::Define(kFloorLayer);
+}
+
+void LevelTemplateFactory::ReadMaterials(const ContentField& materials) {
+    for (const std::string& name : materials.Keys()) {
+        auto m = std::make_shared<engine::Material>();
+        m->name = name;
+        m->SetColor(materials[name].AsColor());
+        materials_[name] = m;
+    }
+}
+
+engine::GameObject* LevelTemplateFactory::Find(const std::string& name) const {
+    auto it = built_.find(name);
+    return it == built_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<engine::Material> LevelTemplateFactory::MaterialFor(const ContentField& part) {
+    if (auto name = part.Find("Material")) {
+        auto it = materials_.find(name->AsString());
+        if (it == materials_.end()) name->Fail("no material named \"" + name->AsString() + "\"");
+        return it->second;
+    }
+    engine::Color c = part.Find("Color") ? part["Color"].AsColor() : engine::Color::white();
+    auto& slot = colorMaterials_[ColorKey(c)];
+    if (!slot) {
+        slot = std::make_shared<engine::Material>();
+        slot->SetColor(c);
+        if (c.a < 1) slot->SetFloat("_Unlit", 1);
+    }
+    return slot;
+}
+
+void LevelTemplateFactory::BuildPart(const ContentField& part, engine::Transform* parent, GameObject* root,
+                                     Roles& roles) {
+    part.RequireObject();
+    GameObject* go = GameObject::Create(part.String("Name", "Part"), parent);
+    go->transform()->SetLocalPosition(part.Vector3("Position", Vector3()));
+    go->transform()->SetLocalEulerAngles(part.Vector3("Rotation", Vector3()));
+    const bool hasChildren = part.Has("Children");
+    if (auto size = part.Find("Size")) {
+        if (hasChildren) size->Fail("a part with children takes no size");
+        go->transform()->SetLocalScale(size->AsVector3());
+    }
+    const std::string shape = part.String("Shape", hasChildren ? "None" : "Cube");
+    if (shape != "None") {
+        std::shared_ptr<engine::Mesh> mesh;
+        if (shape == "Cube") mesh = CubeMesh();
+        else if (shape == "Sphere") mesh = SphereMesh();
+        else if (shape == "Spike") mesh = SpikeMesh();
+        else part["Shape"].Fail("expected Cube, Sphere, Spike or None");
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(MaterialFor(part));
+    }
+    if (auto c2 = part.Find("Collider2D")) {
+        const std::string kind = c2->AsString();
+        if (kind != "Solid" && kind != "Trigger") c2->Fail("expected Solid or Trigger");
+        engine::Collider2D* collider = nullptr;
+        if (shape == "Sphere") collider = go->AddComponent<engine::CircleCollider2D>();
+        else collider = go->AddComponent<engine::BoxCollider2D>();
+        if (shape == "Spike") static_cast<engine::BoxCollider2D*>(collider)->SetOffset({0, 0.5f});
+        collider->SetIsTrigger(kind == "Trigger");
+        if (kind == "Solid") go->SetLayer(FloorLayer());
+    }
+    if (part.Bool("Collider3D", false)) {
+        auto* box = go->AddComponent<engine::BoxCollider>();
+        if (shape == "Spike") box->SetCenter({0, 0.5f, 0});
+        go->SetLayer(FloorLayer());
+    }
+    if (auto lethal = part.Find("Lethal")) go->AddComponent<LethalObstacle>()->GPEName = lethal->AsString();
+    if (auto role = part.Find("Role")) roles[role->AsString()].push_back(go);
+    if (!part.Bool("Active", true)) go->SetActive(false);
+    if (hasChildren) {
+        ContentField children = part["Children"];
+        for (size_t i = 0, n = children.Size(); i < n; ++i) BuildPart(children.At(i), go->transform(), root, roles);
+    }
+}
+
+void LevelTemplateFactory::AddRootComponents(const std::string& kind, const ContentField& desc, GameObject* go,
+                                             Roles& roles) {
+    auto fillChunk = [&](Chunk* c) {
+        c->IsDownSpike = desc.Bool("IsDownSpike", false);
+        c->IsUpSpike = desc.Bool("IsUpSpike", false);
+        c->HaveFloor = desc.Bool("HaveFloor", false);
+        c->SafeSpot = desc.Bool("SafeSpot", false);
+        if (auto a = desc.Find("Appearance")) c->AppearanceProbabilityRanges = ReadAppearance(*a);
+    };
+    if (kind == "Chunk" || kind == "IceFloor" || kind == "IceRamp") {
+        fillChunk(go->AddComponent<Chunk>());
+        if (kind == "IceFloor") go->AddComponent<IceFloorChunk>();
+        if (kind == "IceRamp") go->AddComponent<IceRampChunk>()->SlopeFactor = desc.Float("SlopeFactor", 0.02f);
+    } else if (kind == "PassThrough") {
+        auto* c = go->AddComponent<PassThroughChunk>();
+        fillChunk(c);
+        c->OpaqueBloc = OneRole(roles, "OpaqueBloc");
+        c->TransparentBloc = OneRole(roles, "TransparentBloc");
+        if (GameObject* ghost = c->TransparentBloc.Get()) {
+            c->TransparentMesh = ghost->GetComponent<engine::MeshFilter>();
+            if (auto* filter = ghost->GetComponent<engine::MeshFilter>())
+                c->FrontMesh = c->MiddleMesh = c->EndMesh = c->FullMesh = filter->sharedMesh();
+        }
+        if (GameObject* solid = c->OpaqueBloc.Get()) c->Collider = solid->GetComponent<engine::Collider2D>();
+        if (!c->OpaqueBloc || !c->TransparentBloc) desc.Fail("a pass-through cell needs OpaqueBloc and TransparentBloc parts");
+    } else if (kind == "UpDownFloor") {
+        auto* c = go->AddComponent<UpDownFloorChunk>();
+        fillChunk(c);
+        c->MoveAmount = desc.Float("MoveAmount", c->MoveAmount);
+        c->MoveDuration = desc.Float("MoveDuration", c->MoveDuration);
+        if (auto it = roles.find("Arrow"); it != roles.end())
+            for (GameObject* a : it->second) c->Arrows.emplace_back(a->transform());
+    } else if (kind == "InversionSpike") {
+        auto* c = go->AddComponent<InversionSpikeChunk>();
+        fillChunk(c);
+        c->InversionTiming = desc.Float("InversionTiming", c->InversionTiming);
+        if (GameObject* r = OneRole(roles, "InversionRoot")) c->InversionRoot = r->transform();
+    } else if (kind == "MovingSpikeBall") {
+        auto* b = go->AddComponent<MovingSpikeBall>();
+        b->MoveAmount = desc.Float("MoveAmount", b->MoveAmount);
+        b->MoveDuration = desc.Float("MoveDuration", b->MoveDuration);
+        b->CanNivra = desc.Bool("CanNivra", false);
+        b->Direction = OneRole(roles, "Direction");
+        if (auto a = desc.Find("Appearance")) b->AppearanceProbabilityRanges = ReadAppearance(*a);
+    } else if (kind == "BalancingBoulder") {
+        auto* b = go->AddComponent<BalancingBoulder>();
+        b->MoveDuration = desc.Float("MoveDuration", b->MoveDuration);
+        b->CanNivra = desc.Bool("CanNivra", false);
+        if (GameObject* r = OneRole(roles, "AxeRoot")) b->AxeRoot = r->transform();
+        if (GameObject* r = OneRole(roles, "SphereOrigin")) b->SphereOrigin = r->transform();
+        if (auto a = desc.Find("Appearance")) b->AppearanceProbabilityRanges = ReadAppearance(*a);
+    } else if (kind == "Collectible") {
+        auto* c = go->AddComponent<Collectible>();
+        c->IsBonus = desc.Bool("IsBonus", false);
+        if (GameObject* r = OneRole(roles, "CubeRenderer")) c->CubeRenderer = r->GetComponent<engine::MeshRenderer>();
+    } else if (kind == "Pattern") {
+        BuildPattern(desc, go);
+    } else if (kind != "Object") {
+        desc["Kind"].Fail("unknown kind \"" + kind + "\"");
+    }
+    if (auto t = desc.Find("Tutorial")) {
+        auto* tuto = go->AddComponent<GpeTutorial>();
+        tuto->TutoVideo = (*t)["TutoVideo"].AsString();
+        tuto->TutoName = t->String("TutoName", "");
+    }
+}
+
+void LevelTemplateFactory::BuildPattern(const ContentField& desc, GameObject* go) {
+    auto* pattern = go->AddComponent<CollectiblePattern>();
+    const std::string placing = desc.String("Placing", "Floor");
+    if (placing == "BigInAir") pattern->Placing = CollectiblePlacing::BigInAir;
+    else if (placing == "MediumInAir") pattern->Placing = CollectiblePlacing::MediumInAir;
+    else if (placing == "Floor") pattern->Placing = CollectiblePlacing::Floor;
+    else desc["Placing"].Fail("expected BigInAir, MediumInAir or Floor");
+    ContentField itemName = desc["Collectible"];
+    GameObject* item = Find(itemName.AsString());
+    if (!item || !item->GetComponent<Collectible>())
+        itemName.Fail("no collectible template named \"" + itemName.AsString() + "\" (list it before the pattern)");
+    ContentField points = desc["Points"];
+    for (size_t i = 0, n = points.Size(); i < n; ++i) {
+        GameObject* copy = GameObject::Instantiate(item, go->transform(), false);
+        copy->SetName(item->name());
+        copy->SetActive(true);
+        copy->transform()->SetLocalPosition(points.At(i).AsVector3());
+        pattern->Collectibles.emplace_back(copy->GetComponent<Collectible>());
+    }
+}
+
+engine::GameObject* LevelTemplateFactory::Build(const std::string& name, const ContentField& desc) {
+    desc.RequireObject();
+    if (built_.count(name)) desc.Fail("a template with this name exists already");
+    GameObject* go = GameObject::Create(name, root_);
+    Roles roles;
+    if (auto parts = desc.Find("Parts"))
+        for (size_t i = 0, n = parts->Size(); i < n; ++i) BuildPart(parts->At(i), go->transform(), go, roles);
+    AddRootComponents(desc["Kind"].AsString(), desc, go, roles);
+    built_[name] = go;
+    return go;
+}
+
+}  // namespace Nivra

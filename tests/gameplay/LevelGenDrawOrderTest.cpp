@@ -1,0 +1,174 @@
+// The generator's rules draw by draw, with a scripted random source.
+#include "LevelGenTestSupport.h"
+#include "gameplay/Collectible.h"
+
+namespace levelgentest {
+namespace {
+
+using Draw = Nivra::LevelRandom::Draw;
+constexpr Draw V{false, 0, 0};
+constexpr Draw R2{true, 0, 2};
+
+class LevelGenDrawOrderTest : public LevelGenTest {
+protected:
+    void Script(std::initializer_list<float> values) {
+        script_ = {};
+        script_.values.assign(values);
+        Nivra::LevelRandom::SetScript(&script_);
+    }
+    const std::vector<Draw>& Draws() const { return script_.draws; }
+    Nivra::LevelRandom::Script script_;
+};
+
+struct GapCase {
+    int platChained, gapChained;
+    float scripted;
+    bool gap;
+    int draws;
+};
+
+TEST_F(LevelGenDrawOrderTest, GapRuleDrawsOnlyWhenItIsUndecided) {
+    const GapCase cases[] = {
+        {1, 0, 0, false, 0},  // platforms come two at least
+        {1, 2, 0, false, 0},  //   whatever the gaps before
+        {0, 1, 1, true, 0},   // gaps come two at least
+        {5, 0, 1, true, 0},   // five platforms end in a gap
+        {6, 2, 1, true, 0},
+        {2, 0, 0, true, 1},   // else a coin flip: 0 is a gap
+        {2, 0, 1, false, 1},
+        {0, 2, 0, true, 1},
+        {0, 3, 0, false, 0},  // three gaps: no more
+        {4, 3, 0, false, 0},
+    };
+    for (const GapCase& c : cases) {
+        Script({c.scripted});
+        Nivra::FloorInfo info(0);
+        EXPECT_EQ(builder->CheckIfGapNeeded(info, c.gapChained, c.platChained), c.gap)
+            << "plat " << c.platChained << " gap " << c.gapChained;
+        ASSERT_EQ(Draws().size(), static_cast<size_t>(c.draws)) << "plat " << c.platChained << " gap " << c.gapChained;
+        if (c.draws) EXPECT_EQ(Draws()[0], R2);
+    }
+}
+
+TEST_F(LevelGenDrawOrderTest, SpikeComboDecreasesByADrawAndNeverBelowZero) {
+    const struct { int combo; float draw; int result; } cases[] = {{0, 1, 0}, {0, 0, 0}, {3, 1, 2}, {3, 0, 3}, {5, 1, 4}};
+    for (const auto& c : cases) {
+        Script({c.draw});
+        EXPECT_EQ(builder->DecreaseComboSpikes(c.combo), c.result);
+        ASSERT_EQ(Draws().size(), 1u);
+        EXPECT_EQ(Draws()[0], R2);
+    }
+}
+
+TEST_F(LevelGenDrawOrderTest, ChooseInteractiveObjectKeepsTheDrawnMarkInOrder) {
+    Nivra::Chunk* cell = engine::GameObject::Create("Cell")->AddComponent<Nivra::Chunk>();
+    Script({});
+    builder->ChooseInteractiveObject(cell);
+    EXPECT_TRUE(Draws().empty()) << "no mark, no draw";
+
+    cell->CanHaveBigAerialPattern = true;
+    cell->CanHaveSpikeBall = true;
+    cell->CanHaveBalancingSpikes = true;
+    cell->CanHaveFloorPattern = true;
+    cell->CanHaveArrowPattern = true;
+    Script({1});
+    builder->ChooseInteractiveObject(cell);
+    ASSERT_EQ(Draws().size(), 1u);
+    EXPECT_EQ(Draws()[0], (Draw{true, 0, 3}));
+    EXPECT_FALSE(cell->CanHaveBigAerialPattern);
+    EXPECT_TRUE(cell->CanHaveSpikeBall);
+    EXPECT_FALSE(cell->CanHaveBalancingSpikes);
+    EXPECT_TRUE(cell->CanHaveFloorPattern) << "floor and arrow patterns are not part of the choice";
+    EXPECT_TRUE(cell->CanHaveArrowPattern);
+
+    Script({0});
+    builder->ChooseInteractiveObject(cell);
+    EXPECT_EQ(Draws().size(), 1u) << "a single mark still draws";
+    EXPECT_TRUE(cell->CanHaveSpikeBall);
+}
+
+TEST_F(LevelGenDrawOrderTest, RandomItemDrawsNothingForOneItem) {
+    Script({1});
+    const std::vector<int> none, one{7}, two{7, 8};
+    EXPECT_EQ(Nivra::LevelRandom::RandomItem(none), 0);
+    EXPECT_EQ(Nivra::LevelRandom::RandomItem(one), 7);
+    EXPECT_TRUE(Draws().empty());
+    EXPECT_EQ(Nivra::LevelRandom::RandomItem(two), 8);
+    ASSERT_EQ(Draws().size(), 1u);
+    EXPECT_EQ(Draws()[0], R2);
+    // Unscripted it is the shared helper on the engine's source.
+    Nivra::LevelRandom::SetScript(nullptr);
+    const uint64_t before = engine::Random::DrawCount();
+    EXPECT_EQ(Nivra::LevelRandom::RandomItem(one), 7);
+    EXPECT_EQ(engine::Random::DrawCount(), before);
+}
+
+TEST_F(LevelGenDrawOrderTest, RandomizeObstaclesDrawsTheFourVariantsInOrder) {
+    builder->SecondsSinceStart = [] { return 0.0; };
+    Nivra::LevelGenContext ctx = Context(140, 0, false, 1);
+    Script({1, 0, 3, 1});
+    builder->RandomizeObstacles(140, ctx);
+    const std::vector<Draw> expected{R2, R2, {true, 0, 4}, R2};
+    EXPECT_EQ(Draws(), expected);
+    EXPECT_EQ(builder->_pendulumObstacleRandom, 1);
+    EXPECT_EQ(builder->_plateformHazardRandom, 0);
+    EXPECT_EQ(builder->_extraSpikeRandom, 3);
+    EXPECT_EQ(builder->_icedPlateformRandom, 1);
+}
+
+// One floor that is both the bottom and the start floor, one column: the gap
+// rule (always evaluated), the bottom rule's draw, the floor-0 pick (two
+// templates) and the combo decrease; the start cell gets no mark.
+TEST_F(LevelGenDrawOrderTest, BottomRuleDrawsGapThenValueThenPickThenCombo) {
+    Nivra::LevelGenContext ctx = Context(3, 0.9f, false, 0);
+    ctx.PlayerStartingFloor = 0;
+    builder->NBFloors = 1;
+    ASSERT_EQ(builder->ChunksFloor0.size(), 2u);
+    Script({0, 0.1f, 1, 1});
+    Nivra::LevelGrid grid = builder->GenerateLevel(0, ctx);
+    const std::vector<Draw> expected{R2, V, R2, R2};
+    ASSERT_EQ(Draws(), expected);
+    ASSERT_EQ(grid.size(), 1u);
+    ASSERT_EQ(grid[0].size(), 2u);
+    EXPECT_TRUE(grid[0][0]->StartingChunk);
+    EXPECT_EQ(TemplateName(grid[0][1].Get()), TemplateName(builder->ChunksFloor0[1].Get()))
+        << "column 0 is never lethal, whatever the draw";
+    EXPECT_FALSE(grid[0][1]->IsEmpty) << "the gap decision is ignored on the bottom floor";
+}
+
+// On the bottom floor from column 3: a draw below the difficulty picks a
+// lethal cell; the combo then counts up instead of drawing a decrease.
+TEST_F(LevelGenDrawOrderTest, BottomRuleLethalPickCountsTheComboUp) {
+    Nivra::LevelGenContext ctx = Context(3, 0.5f, false, 3);
+    ctx.PlayerStartingFloor = 0;
+    builder->NBFloors = 1;
+    // Column 0: gap rule, value, pick, combo; column 1: no gap draw (a single
+    // platform never ends in a gap); column 2 as column 0; column 3: value
+    // 0.2 < 0.5 gives a lethal pick and no combo draw.
+    Script({1, 0.9f, 0, 0, 0.9f, 0, 0, 1, 0.9f, 0, 0, 1, 0.2f, 0});
+    builder->GenerateLevel(3, ctx);
+    std::vector<Draw> expected{R2, V, R2, R2, V, R2, R2, R2, V, R2, R2, R2, V, R2};
+    ASSERT_GE(Draws().size(), expected.size());
+    EXPECT_EQ(std::vector<Draw>(Draws().begin(), Draws().begin() + static_cast<long>(expected.size())), expected);
+    EXPECT_TRUE(IsLethal(builder->previousLevelChunks()[0][4].Get()));
+}
+
+TEST_F(LevelGenDrawOrderTest, TrailEdgesCarryCollectiblesWithoutDraws) {
+    Nivra::LevelGenContext ctx = Context(3, 0, false, 1);
+    Script({});
+    builder->CreateCollectibles({0, 0, 0}, {10, 0, 0}, nullptr, ctx);
+    EXPECT_EQ(collectibles.size(), 4u) << "a 10-unit edge at density 0.5";
+    for (auto& c : collectibles) EXPECT_FALSE(c->GetComponent<Nivra::Collectible>()->IsBonus);
+    collectibles.clear();
+    builder->CreateCollectibles({0, 0, 0}, {3.9f, 0, 0}, nullptr, ctx);
+    EXPECT_TRUE(collectibles.empty()) << "below 4 units nothing";
+    builder->CreateCollectibles({0, 0, 0}, {10, 15, 0}, nullptr, ctx);
+    ASSERT_EQ(collectibles.size(), 8u);
+    EXPECT_TRUE(collectibles.back()->GetComponent<Nivra::Collectible>()->IsBonus) << "a rising edge ends in a bonus";
+    for (size_t i = 0; i + 1 < collectibles.size(); ++i)
+        EXPECT_FALSE(collectibles[i]->GetComponent<Nivra::Collectible>()->IsBonus);
+    EXPECT_TRUE(Draws().empty());
+}
+
+}  // namespace
+}  // namespace levelgentest
