@@ -7,14 +7,17 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "HeadlessTaps.h"
+#include "TutorialSkip.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/CommandLine.h"
 #include "engine/runtime/Engine.h"
 #include "frame/GameScene.h"
+#include "gameplay/Autopilot.h"
 
 namespace {
 
@@ -32,11 +35,22 @@ void OnSignal(int) { engine::Application::Quit(); }
 int main(int argc, char** argv) {
     using namespace engine;
 
+    // --autoplay (ours, not the engine's): the autopilot plays instead of the taps.
+    bool autoplay = false;
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--autoplay")
+            autoplay = true;
+        else
+            args.emplace_back(argv[i]);
+    }
     EngineOptions options;
     std::string error;
-    switch (CommandLine::Parse(argc, argv, options, error)) {
+    switch (CommandLine::Parse(args, options, error)) {
         case CommandLine::Result::Help:
             std::fputs(CommandLine::Usage(), stdout);
+            std::fputs("  --autoplay            play by itself through the pointer (states, ice and results in the log)\n",
+                       stdout);
             return 0;
         case CommandLine::Result::Error:
             Log::Error(error);
@@ -67,6 +81,8 @@ int main(int argc, char** argv) {
     }
 
     Nivra::GameScene::Register();
+    sorvelo_app::TutorialSkip::Install();
+    if (autoplay) Nivra::Autopilot::Install();
     if (options.headless) sorvelo_app::HeadlessTaps::Install(options.frames > 0 ? options.frames : EngineOptions::kDefaultHeadlessFrames);
     int code;
     {

@@ -92,8 +92,17 @@ void PlaySound(const std::string& name, float volume, float pitch = 1) {
     if (SimpleSoundManager* s = SimpleSoundManager::Instance()) s->Play(name, false, volume, pitch);
 }
 
-int FloorMask() { return engine::LayerMask::GetMask("Floor"); }
-int RampMask() { return engine::LayerMask::GetMask("Ramp"); }
+// The game's layers, named on first use when start-up has not named them.
+int LayerOf(const char* name) {
+    const int layer = engine::LayerMask::NameToLayer(name);
+    return layer >= 0 ? layer : engine::LayerMask::Define(name);
+}
+int MaskOf(const char* name) {
+    const int layer = LayerOf(name);
+    return layer >= 0 ? 1 << layer : 0;
+}
+int FloorMask() { return MaskOf("Floor"); }
+int RampMask() { return MaskOf("Ramp"); }
 
 // Probes ignore triggers: hazards and pickups are not ground.
 engine::ContactFilter2D Filter(int mask, bool depth, float minDepth, float maxDepth) {
@@ -327,8 +336,7 @@ void CharacterController::UpdateGrounding() {
     if (engine::RaycastHit2D hit = FirstCircle(XY(centre), kProbeRadius, XY(up * -1.0f), kGroundProbeDistance, groundBand)) {
         distance = hit.fraction * kGroundProbeDistance;
         _floorNormal = Vector3(hit.normal.x, hit.normal.y, 0);
-        if (Ramp* ramp = hit.collider->GetComponent<Ramp>(); ramp && hit.collider->gameObject()->layer() ==
-                                                                          engine::LayerMask::NameToLayer("Ramp")) {
+        if (Ramp* ramp = hit.collider->GetComponent<Ramp>(); ramp && hit.collider->gameObject()->layer() == LayerOf("Ramp")) {
             _targetTilt = ramp->Angle();
             ramp->RefreshSprinkles(1);
             if (Ramp* prev = ramp->PreviousRamp.Get()) prev->RefreshSprinkles(1);
@@ -427,7 +435,8 @@ void CharacterController::SetState(CharacterState newState, bool force, bool isF
     else if (newState == CharacterState::Sliding && old != CharacterState::Sliding)
         FadeSlideSound(kSlideVolume, kSlideFadeInSeconds);
     if (old == CharacterState::Recovering && !fallAfterRecover) {
-        if (IceCube* ice = IceBucket.Get()) {
+        // A stack on the character's own object has no parent to move between.
+        if (IceCube* ice = IceBucket.Get(); ice && ice->gameObject() != gameObject()) {
             if (engine::Transform* root = IceBucketRoot.Get()) ice->transform()->SetParent(root, true);
             ice->ResetPos();
         }
@@ -468,7 +477,8 @@ void CharacterController::SetState(CharacterState newState, bool force, bool isF
             break;
         case CharacterState::Recovering:
             PlaySound("Fall", 0.25f);
-            if (IceCube* ice = IceBucket.Get()) ice->transform()->SetParent(transform(), true);
+            if (IceCube* ice = IceBucket.Get(); ice && ice->gameObject() != gameObject())
+                ice->transform()->SetParent(transform(), true);
             PlayAnimation("Roll", 1, kRollStart);
             _recoverStartTime = engine::Time::time();
             break;

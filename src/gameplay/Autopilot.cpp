@@ -1,0 +1,247 @@
+#include "gameplay/Autopilot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/app/Input.h"
+#include "engine/app/Screen.h"
+#include "engine/app/ScriptedInput.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactFilter2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/FrameHooks.h"
+#include "engine/scene/FrameInfo.h"
+#include "frame/GameController.h"
+#include "gameplay/LethalObstacle.h"
+#include "gameplay/PlayerController.h"
+
+namespace Nivra {
+
+namespace {
+
+const char* StateName(CharacterState s) {
+    switch (s) {
+        case CharacterState::Idle: return "Idle";
+        case CharacterState::Walking: return "Walking";
+        case CharacterState::Digging: return "Digging";
+        case CharacterState::Falling: return "Falling";
+        case CharacterState::Sliding: return "Sliding";
+        case CharacterState::Recovering: return "Recovering";
+    }
+    return "?";
+}
+
+int IceOf(const PlayerController& p) {
+    const IceCube* ice = p.IceBucket.Get();
+    return ice ? ice->PlateformCapacity() : 0;
+}
+
+engine::Vector2 ScreenOf(engine::Vector3 world) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+    const engine::Vector3 s = cam->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+engine::ScriptedInput& Script() {
+    if (!engine::Input::HasScript()) engine::Input::SetScript(engine::ScriptedInput());
+    return *engine::Input::script();
+}
+
+// The top of the ground under x, searched from `fromY` down to `depth` below.
+bool GroundTop(float x, float fromY, float depth, float& top) {
+    engine::ContactFilter2D f;
+    int mask = 0;
+    for (const char* name : {"Floor", "Ramp"})
+        if (int layer = engine::LayerMask::NameToLayer(name); layer >= 0) mask |= 1 << layer;
+    f.SetLayerMask(mask);
+    f.SetDepth(CharacterController::kPlayerDepthMin, CharacterController::kPlayerDepthMax);
+    f.useTriggers = false;
+    std::array<engine::RaycastHit2D, 1> hit{};
+    if (engine::Physics2D::Raycast({x, fromY}, {0, -1}, f, hit, depth) <= 0) return false;
+    top = hit[0].point.y;
+    return true;
+}
+
+bool LethalAt(float x, float y) {
+    std::array<engine::Collider2D*, 8> found{};
+    engine::ContactFilter2D f;
+    f.SetDepth(CharacterController::kPlayerDepthMin, CharacterController::kPlayerDepthMax);
+    const int n = engine::Physics2D::OverlapBox({x, y + 1.2f}, {1.0f, 3.0f}, 0, f, found);
+    for (int i = 0; i < n; ++i)
+        if (found[static_cast<size_t>(i)] && found[static_cast<size_t>(i)]->gameObject()->GetComponentInParent<LethalObstacle>())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int Autopilot::hookId_ = 0;
+Autopilot::Stats Autopilot::stats_;
+Autopilot::Stroke Autopilot::stroke_;
+int Autopilot::lastTapFrame_ = -1000;
+bool Autopilot::pointerDown_ = false;
+bool Autopilot::wasPlaying_ = false;
+CharacterState Autopilot::lastState_ = CharacterState::Idle;
+const void* Autopilot::subscribedTo_ = nullptr;
+
+void Autopilot::Install() {
+    if (hookId_) return;
+    Script();
+    stats_ = Stats();
+    stroke_ = Stroke();
+    pointerDown_ = false;
+    wasPlaying_ = false;
+    subscribedTo_ = nullptr;
+    lastTapFrame_ = -1000;
+    hookId_ = engine::FrameHooks::Add(engine::FrameHooks::Stage::PollEvents, &Autopilot::OnFrame, 100);
+    engine::Log::Info("Autopilot> on: taps the screens, bridges gaps and hazards with strokes");
+}
+
+void Autopilot::Uninstall() {
+    if (hookId_) engine::FrameHooks::Remove(hookId_);
+    hookId_ = 0;
+}
+
+bool Autopilot::Installed() { return hookId_ != 0; }
+
+const Autopilot::Stats& Autopilot::stats() { return stats_; }
+
+void Autopilot::Log(int frame, const std::string& what) {
+    engine::Log::Info("Autopilot> frame " + std::to_string(frame) + ": " + what);
+}
+
+void Autopilot::OnFrame(const engine::FrameInfo& info) {
+    const int frame = static_cast<int>(info.frame);
+    GameController* game = GameController::Instance();
+    if (!game || !game->IsInitialized) return;
+    if (subscribedTo_ != game) {
+        subscribedTo_ = game;
+        game->OnLevelEnded.Add([](std::optional<float>) {
+            ++stats_.levelsCompleted;
+            const NivraSave* save = GameController::GameSave();
+            stats_.lastCompletedLevel = save ? save->LevelIdx - 1 : -1;
+            engine::Log::Info("Autopilot> result: level " + std::to_string(stats_.lastCompletedLevel) + " completed");
+        }, game->Life());
+        game->OnLevelFailed.Add([](std::optional<float>) {
+            ++stats_.levelsFailed;
+            const NivraSave* save = GameController::GameSave();
+            engine::Log::Info("Autopilot> result: level " + std::to_string(save ? save->LevelIdx : -1) + " failed");
+        }, game->Life());
+        game->OnLevelStarted.Add([](std::optional<float>) { ++stats_.levelsStarted; }, game->Life());
+    }
+    PlayerController* player = game->playerReference.Get();
+    if (!game->IsLevelPlaying || !player || game->EndReached) {
+        if (pointerDown_) {
+            Script().Release(frame);
+            pointerDown_ = false;
+        }
+        stroke_ = Stroke();
+        wasPlaying_ = false;
+        if (frame - lastTapFrame_ >= kTapInterval) {
+            Script().Tap(frame, {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
+            lastTapFrame_ = frame;
+        }
+        return;
+    }
+    if (!wasPlaying_) {
+        wasPlaying_ = true;
+        const NivraSave* save = GameController::GameSave();
+        Log(frame, "level " + std::to_string(save ? save->LevelIdx : -1) + " playing, ice " +
+                       std::to_string(IceOf(*player)));
+    }
+    PlayFrame(frame, *player);
+}
+
+bool Autopilot::PlanStroke(const PlayerController& player, engine::Vector3& from, engine::Vector3& to) {
+    const engine::Vector3 p = player.transform()->position();
+    const float feet = p.y;
+    const float look = std::max(kLookAhead, player.HorizontalSpeed() * 0.5f + 4);
+    // Never aim into the floor above.
+    float ceiling = feet + 100;
+    {
+        engine::ContactFilter2D f;
+        if (int layer = engine::LayerMask::NameToLayer("Floor"); layer >= 0) f.SetLayerMask(1 << layer);
+        f.useTriggers = false;
+        std::array<engine::RaycastHit2D, 1> hit{};
+        if (engine::Physics2D::Raycast({p.x + 2, feet + 1}, {0, 1}, f, hit, 20) > 0) ceiling = hit[0].point.y;
+    }
+    const float highest = ceiling - kCeilingMargin;
+    from = engine::Vector3(p.x + kStrokeAhead, feet - kStrokeBelowFeet, 0);
+    for (float d = kProbeStep; d <= look; d += kProbeStep) {
+        const float x = p.x + d;
+        float top = 0;
+        const bool ground = GroundTop(x, feet + 2.5f, 2.5f + kSafeDrop, top);
+        if (LethalAt(x, ground ? top : feet)) {
+            float end = x;
+            while (end < x + kMaxBridge && LethalAt(end + kProbeStep, ground ? top : feet)) end += kProbeStep;
+            to = engine::Vector3(end + kStrokePast, std::min(highest, feet + kClearance), 0);
+            return true;
+        }
+        if (!ground) {
+            // A gap: bridge it when its far side is near and about as high;
+            // otherwise drop to the floor below.
+            for (float e = x + kProbeStep; e <= x + kMaxBridge; e += kProbeStep) {
+                float far = 0;
+                if (GroundTop(e, feet + 2.5f, 4.5f, far) && !LethalAt(e, far)) {
+                    to = engine::Vector3(e + kStrokePast, std::min(highest, std::max(feet, far) + 0.3f), 0);
+                    return true;
+                }
+            }
+            return false;
+        }
+        if (top > feet + kVaultHeight) {
+            // A wall too high to hop: climb over it.
+            to = engine::Vector3(x + kStrokePast, std::min(highest, top + 0.5f), 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Autopilot::PlayFrame(int frame, PlayerController& player) {
+    if (player.GetState() != lastState_) {
+        lastState_ = player.GetState();
+        Log(frame, std::string("state ") + StateName(lastState_) + ", ice " + std::to_string(IceOf(player)));
+    } else if (frame % kLogEveryFrames == 0) {
+        const engine::Vector3 p = player.transform()->position();
+        Log(frame, std::string("at ") + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)) + ", state " + StateName(lastState_) +
+                       ", ice " + std::to_string(IceOf(player)));
+    }
+    engine::ScriptedInput& script = Script();
+    if (stroke_.active) {
+        const float length = (stroke_.to - stroke_.from).Magnitude();
+        stroke_.drawn = std::min(length, stroke_.drawn + kStrokeSpeed);
+        const float t = length > 0 ? stroke_.drawn / length : 1;
+        script.Move(frame, ScreenOf(engine::Vector3::Lerp(stroke_.from, stroke_.to, t)));
+        if (stroke_.drawn >= length) {
+            script.Release(frame + 1);
+            pointerDown_ = false;
+            stroke_.active = false;
+            stroke_.releaseFrame = frame + 1;
+        }
+        return;
+    }
+    if (frame <= stroke_.releaseFrame + 1 || IceOf(player) <= 1) return;
+    // Strokes start on the ground ahead of the feet; in the air the character
+    // is already over the trouble or past its chance.
+    if (!player.IsGrounded()) return;
+    engine::Vector3 from, to;
+    if (!PlanStroke(player, from, to)) return;
+    stroke_.active = true;
+    stroke_.drawn = 0;
+    stroke_.from = from;
+    stroke_.to = to;
+    ++stats_.strokes;
+    Log(frame, "stroke from " + std::to_string(static_cast<int>(from.x)) + "," + std::to_string(static_cast<int>(from.y)) +
+                   " to " + std::to_string(static_cast<int>(to.x)) + "," + std::to_string(static_cast<int>(to.y)) +
+                   ", ice " + std::to_string(IceOf(player)));
+    script.Press(frame, ScreenOf(stroke_.from));
+    pointerDown_ = true;
+}
+
+}  // namespace Nivra
