@@ -242,6 +242,8 @@ void LevelTemplateFactory::AddRootComponents(const std::string& kind, const Cont
         auto* c = go->AddComponent<Collectible>();
         c->IsBonus = desc.Bool("IsBonus", false);
         if (GameObject* r = OneRole(roles, "CubeRenderer")) c->CubeRenderer = r->GetComponent<engine::MeshRenderer>();
+        if (GameObject* r = OneRole(roles, "Root")) c->Root = r->transform();
+        if (GameObject* r = OneRole(roles, "FX")) c->FX = r;
     } else if (kind == "Pattern") {
         BuildPattern(desc, go);
     } else if (kind != "Object") {
