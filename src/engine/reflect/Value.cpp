@@ -1,15 +1,74 @@
 #include "engine/reflect/Value.h"
 
+#include <vector>
+
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine::reflect {
 
 namespace {
+
+// Objects that died while another teardown was running on this thread, in
+// the order the drain loop ends them (last first, so a deep chain keeps the
+// list short). The capacity stays for the next teardown: no allocation per
+// drop once warm.
+struct PendingOwners {
+    std::vector<std::shared_ptr<const void>> items;
+    ~PendingOwners();
+};
+
+// A teardown is running on this thread: nested objects go onto the list.
+thread_local bool tDraining = false;
+// The thread is ending and its list is gone; later drops (static values at
+// exit) end objects directly.
+thread_local bool tPendingGone = false;
+
+PendingOwners::~PendingOwners() { tPendingGone = true; }
+
+PendingOwners& Pending() {
+    thread_local PendingOwners pending;
+    return pending;
+}
+
+// A drain that needed this many slots keeps no more than this afterwards, so
+// one huge flat collection does not pin its size in memory for good.
+constexpr size_t kKeptPendingCapacity = 4096;
+
+// Text holds no further values; ending it cannot recurse.
+bool IsLeaf(const Type* t) { return t && t->IsString(); }
+
 Value Inline(const Type* t, int64_t i) {
     Value v = Value::Integer(t, i);
     return v;
 }
 }  // namespace
+
+void Value::Release(const Type* type, std::shared_ptr<const void>& owner) noexcept {
+    // Shared with another holder, or not able to nest: dropping it ends at
+    // most this one object.
+    if (owner.use_count() != 1 || IsLeaf(type) || tPendingGone) {
+        owner.reset();
+        return;
+    }
+    std::vector<std::shared_ptr<const void>>& pending = Pending().items;
+    if (tDraining) {
+        try {
+            pending.push_back(std::move(owner));
+        } catch (...) {
+            owner.reset();  // out of memory: end it here, recursing as a last resort
+        }
+        return;
+    }
+    tDraining = true;
+    owner.reset();
+    while (!pending.empty()) {
+        std::shared_ptr<const void> next = std::move(pending.back());
+        pending.pop_back();
+        next.reset();
+    }
+    if (pending.capacity() > kKeptPendingCapacity) std::vector<std::shared_ptr<const void>>().swap(pending);
+    tDraining = false;
+}
 
 Value Value::Integer(const Type* t, int64_t i) {
     Value v;

@@ -17,6 +17,12 @@
 //     access fails cleanly instead of touching freed memory. A reference with
 //     an untied token and no tracker is taken to live forever (singletons and
 //     test fixtures).
+//
+// Dropping the last Value of an object never recurses: a script may nest
+// collections (or structures, or objects with Value fields) as deep as its
+// step budget allows, and tearing down one level per stack frame would
+// overflow the stack. The first Value to end an object drains, in a loop,
+// every nested object that dies meanwhile on the same thread.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,6 +37,21 @@ class Type;
 class Value {
 public:
     Value() = default;  // null
+    Value(const Value& o) = default;
+    Value(Value&& o) noexcept = default;
+    // The replaced payload is released after the new one is in place, so
+    // `o` may lie inside the object being replaced.
+    Value& operator=(const Value& o) {
+        if (this != &o) Assign(o.type_, o.p_, std::shared_ptr<const void>(o.owner_), LifeToken(o.life_));
+        return *this;
+    }
+    Value& operator=(Value&& o) noexcept {
+        if (this != &o) Assign(o.type_, o.p_, std::move(o.owner_), std::move(o.life_));
+        return *this;
+    }
+    ~Value() {
+        if (owner_) Release(type_, owner_);
+    }
 
     static Value Boolean(bool v);
     static Value Char(char16_t v);
@@ -91,6 +112,10 @@ public:
     bool SameInstance(const Value& o) const;
 
 private:
+    // Ends `owner` (left empty); the teardown of what it kept alive is
+    // iterative, see above.
+    static void Release(const Type* type, std::shared_ptr<const void>& owner) noexcept;
+
     struct Ref {
         void* ptr;
         uint64_t tag;  // a tracked reference's identity (see Type::Tracker)
@@ -104,6 +129,15 @@ private:
         engine::Decimal dec;
         Payload() : dec() {}
     };
+    void Assign(const Type* type, const Payload& payload, std::shared_ptr<const void>&& owner, LifeToken&& life) noexcept {
+        const Type* oldType = type_;
+        std::shared_ptr<const void> old = std::move(owner_);
+        type_ = type;
+        p_ = payload;
+        owner_ = std::move(owner);
+        life_ = std::move(life);
+        if (old) Release(oldType, old);
+    }
     const Type* type_ = nullptr;
     Payload p_;
     std::shared_ptr<const void> owner_;

@@ -1,9 +1,8 @@
 #pragma once
-// Drops a value without recursion. A script can nest collections as deep as
-// its step budget allows (a list holding a list holding ...); destroying
-// such a value the ordinary way recurses once per level and overflows the
-// stack. Release takes apart every collection of which it holds the last
-// reference, level by level, with a work list instead.
+// Drops a value a variable, frame or statement no longer needs. Values end
+// nested collections iteratively by themselves (see engine::reflect::Value),
+// so this is an ordinary release kept as the one place those callers drop
+// their values.
 #include "script/interpreter/values/ScriptValue.h"
 
 namespace WexScript {
