@@ -140,7 +140,7 @@ public:
         } else if constexpr (std::is_void_v<T>) {
             b_.SetStatic(true);
         } else if constexpr (std::is_class_v<T>) {
-            if constexpr (std::is_copy_constructible_v<T> && std::is_default_constructible_v<T>) {
+            if constexpr (std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T> && std::is_default_constructible_v<T>) {
                 if (kind == TypeKind::Struct) {
                     b_.SetCreateDefault([] { return BoxAs<T>(T{}); });
                     b_.SetCopy([](const reflect::Value& v) { return BoxAs<T>(detail::Self<T>(v)); },

@@ -1,0 +1,37 @@
+// The game classes scripts can reach, one line each, in registration order
+// (a base class before the classes derived from it). Each entry names a
+// function `void Nivra::Register<Name>Type()` defined beside the class, in
+// <Name>Reflection.cpp. A new component class adds its file and one line here.
+//
+// No include guard: GameTypes.cpp includes this list twice.
+NIVRA_GAME_TYPE(HugeNumber)
+NIVRA_GAME_TYPE(GameManagerBase)
+NIVRA_GAME_TYPE(GameController)
+NIVRA_GAME_TYPE(Ramp)
+NIVRA_GAME_TYPE(IceCube)
+NIVRA_GAME_TYPE(CharacterController)
+NIVRA_GAME_TYPE(PlayerController)
+NIVRA_GAME_TYPE(CameraRig)
+NIVRA_GAME_TYPE(WorldBuilder)
+NIVRA_GAME_TYPE(Chunk)
+NIVRA_GAME_TYPE(IceFloorChunk)
+NIVRA_GAME_TYPE(IceRampChunk)
+NIVRA_GAME_TYPE(InversionSpikeChunk)
+NIVRA_GAME_TYPE(PassThroughChunk)
+NIVRA_GAME_TYPE(UpDownFloorChunk)
+NIVRA_GAME_TYPE(Collectible)
+NIVRA_GAME_TYPE(Key)
+NIVRA_GAME_TYPE(CollectiblePattern)
+NIVRA_GAME_TYPE(BalancingBoulder)
+NIVRA_GAME_TYPE(MovingSpikeBall)
+NIVRA_GAME_TYPE(LethalObstacle)
+NIVRA_GAME_TYPE(GpeTutorial)
+NIVRA_GAME_TYPE(AdsManager)
+NIVRA_GAME_TYPE(SoundManager)
+NIVRA_GAME_TYPE(SimpleSoundManager)
+NIVRA_GAME_TYPE(LocalizationManager)
+NIVRA_GAME_TYPE(NotificationManager)
+NIVRA_GAME_TYPE(IdleUI)
+NIVRA_GAME_TYPE(UIController)
+NIVRA_GAME_TYPE(ShopManager)
+NIVRA_GAME_TYPE(ConfigManager)

@@ -1,0 +1,10 @@
+#include "script/live/ScriptHookComponents.h"
+
+#include "engine/reflect/ValueTraits.h"
+#include "engine/scene/GameObject.h"
+
+namespace WexScript {
+
+Value ScriptHookComponent::HookObject() const { return engine::reflect::Box(gameObject()); }
+
+}  // namespace WexScript

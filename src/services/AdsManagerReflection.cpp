@@ -1,0 +1,19 @@
+// Script view of the ad manager: its state queries. Showing ads takes native
+// completion callbacks, which scripts cannot hand over, so it stays native.
+#include "script/live/ComponentReflection.h"
+#include "services/AdsManager.h"
+
+namespace Nivra {
+
+void RegisterAdsManagerType() {
+    using A = AdsManager;
+    WexScript::RegisterComponent<A>("Nivra.AdsManager")
+        .Property("Instance", [] { return A::Instance(); })
+        .Method("IsInAd", &A::IsInAd)
+        .Method("IsRewardedAdAvailable", &A::IsRewardedAdAvailable)
+        .Method("IsInterstitialLoaded", &A::IsInterstitialLoaded)
+        .Method("RefreshBannerDisplay", &A::RefreshBannerDisplay)
+        .Method("InterstitialName", &A::InterstitialName);
+}
+
+}  // namespace Nivra

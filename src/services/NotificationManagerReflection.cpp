@@ -1,0 +1,15 @@
+#include "script/live/ComponentReflection.h"
+#include "services/NotificationManager.h"
+
+namespace Nivra {
+
+void RegisterNotificationManagerType() {
+    using N = NotificationManager;
+    WexScript::RegisterComponent<N>("Nivra.NotificationManager")
+        .Property("Instance", [] { return N::Instance(); })
+        .Field("TestMode", &N::TestMode)
+        .Method("CancelAll", &N::CancelAll)
+        .Property("PendingCount", [](const N& n) { return static_cast<int32_t>(n.Pending().size()); });
+}
+
+}  // namespace Nivra

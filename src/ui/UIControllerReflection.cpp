@@ -1,0 +1,26 @@
+#include "script/live/ComponentReflection.h"
+#include "ui/ScreenType.h"
+#include "ui/UIController.h"
+
+namespace Nivra {
+
+void RegisterUIControllerType() {
+    engine::reflect::RegisterEnum<ScreenType>("Nivra.ScreenType")
+        .EnumValue("GameScreen", ScreenType::GameScreen)
+        .EnumValue("StartScreen", ScreenType::StartScreen)
+        .EnumValue("EndScreen", ScreenType::EndScreen)
+        .EnumValue("ChestRoom", ScreenType::ChestRoom);
+    using U = UIController;
+    WexScript::RegisterComponent<U, IdleUI>("Nivra.UIController")
+        .Property("Instance", [] { return U::Instance(); })
+        .Field("InMenu", &U::InMenu)
+        .Method("ShowScreen", &U::ShowScreen)
+        .Method("OnStartScreenClicked", &U::OnStartScreenClicked)
+        .Method("OnEndScreenButton", &U::OnEndScreenButton)
+        .Property("currentScreen", [](const U& u) { return u.currentScreen(); })
+        .Method("RefreshKeyDisplay", &U::RefreshKeyDisplay)
+        .Method("ToggleBoostVisual", &U::ToggleBoostVisual)
+        .Method("StartReviveSequence", &U::StartReviveSequence);
+}
+
+}  // namespace Nivra
