@@ -104,6 +104,10 @@ public:
     int PlateformStartCapacity = 0;
     bool UseStartCamera = false;
     int MiniWorldSize = -1;
+    // Design time: the level builder offers special cells and obstacles (nothing in the game sets it).
+    bool HardcoreMode = false;
+    // x of the right edge of the level's last column, written by the level builder.
+    float XBuildLimit = 0;
     int OverrideENV = -1;  // environment set for the next generation; -1: none
     bool NewGpeTuto = false;  // the generation met an obstacle with a tutorial clip
     float ReviveInvincibleTime = 5;

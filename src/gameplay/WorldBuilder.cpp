@@ -19,6 +19,7 @@ void WorldBuilder::ApplyControllerTuning(GameController& gc) const {
     const LevelTuning& t = _tuning;
     gc.NBChunks = t.NBChunks;
     gc.ValueTesting = t.ValueTesting;
+    gc.HardcoreMode = t.HardcoreMode;
     gc.MaxDifficultyLevel = t.MaxDifficultyLevel;
     gc.MinFloorNB = t.MinFloorNB;
     gc.MaxFloorNB = t.MaxFloorNB;
@@ -200,7 +201,7 @@ LevelGenContext WorldBuilder::ControllerContext() const {
     ctx.PlayerStartingFloor = gc->PlayerStartingFloor;
     ctx.DifficultyRatio = gc->DifficultyRatio;
     ctx.MiniWorldSize = gc->MiniWorldSize;
-    ctx.HardcoreMode = _tuning.HardcoreMode;
+    ctx.HardcoreMode = gc->HardcoreMode;
     ctx.GenerationByColumn = gc->GenerationByColumn;
     ctx.Columns = &gc->Columns;
     ctx.Collectibles = &gc->Collectibles;
@@ -213,7 +214,9 @@ void WorldBuilder::WriteBack(const LevelGenContext& ctx) {
     XBuildLimit = ctx.XBuildLimit;
     NewGpeTutoClip = ctx.NewGpeTuto ? ctx.NewGpeTutoClip : std::string();
     GameController* gc = GameController::Instance();
-    if (gc && ctx.NewGpeTuto) gc->NewGpeTuto = true;
+    if (!gc) return;
+    gc->XBuildLimit = ctx.XBuildLimit;
+    if (ctx.NewGpeTuto) gc->NewGpeTuto = true;
 }
 
 LevelGrid WorldBuilder::GenerateLevel(int length) {

@@ -20,8 +20,9 @@
 //
 // The generation reads the game controller's fields through a
 // LevelGenContext: GenerateLevel(length) fills one from GameController::
-// Instance() (and the level tuning's HardcoreMode) and sets the controller's
-// NewGpeTuto when an obstacle appears for the first time; tests hand their own.
+// Instance(), writes its XBuildLimit back and sets its NewGpeTuto when an
+// obstacle appears for the first time (the clip stays here, NewGpeTutoClip);
+// tests hand their own.
 //
 // Implementation files: WorldBuilder.cpp (creation, content, cells, columns,
 // clearing), WorldBuilderGeneration.cpp (random and tutorial levels, the
@@ -158,10 +159,8 @@ public:
     const LevelTuning& Tuning() const { return _tuning; }
     bool HasContent() const { return _hasContent; }
     // Gives the game controller its share of the level tuning (difficulty
-    // ranges, chunk count, start floor, mini-world size, ValueTesting).
+    // ranges, chunk count, start floor, mini-world size, ValueTesting, HardcoreMode).
     void ApplyControllerTuning(GameController& controller) const;
-    // HardcoreMode of the level tuning (design time; nothing in the game sets it).
-    bool HardcoreMode() const { return _tuning.HardcoreMode; }
 
     // --- generation ---
     // With the game controller's fields (a default context without one).
