@@ -71,7 +71,9 @@ bool LethalAt(float x, float y) {
     std::array<engine::Collider2D*, 8> found{};
     engine::ContactFilter2D f;
     f.SetDepth(CharacterController::kPlayerDepthMin, CharacterController::kPlayerDepthMax);
-    const int n = engine::Physics2D::OverlapBox({x, y + 1.2f}, {1.0f, 3.0f}, 0, f, found);
+    // From just above the ground to above the head: hazards under a bridge
+    // the character rides do not count.
+    const int n = engine::Physics2D::OverlapBox({x, y + 1.5f}, {1.0f, 2.6f}, 0, f, found);
     for (int i = 0; i < n; ++i)
         if (found[static_cast<size_t>(i)] && found[static_cast<size_t>(i)]->gameObject()->GetComponentInParent<LethalObstacle>())
             return true;
@@ -88,6 +90,7 @@ bool Autopilot::pointerDown_ = false;
 bool Autopilot::wasPlaying_ = false;
 CharacterState Autopilot::lastState_ = CharacterState::Idle;
 const void* Autopilot::subscribedTo_ = nullptr;
+float Autopilot::lastStrokeEndX_ = -1e9f;
 
 void Autopilot::Install() {
     if (hookId_) return;
@@ -98,6 +101,7 @@ void Autopilot::Install() {
     wasPlaying_ = false;
     subscribedTo_ = nullptr;
     lastTapFrame_ = -1000;
+    lastStrokeEndX_ = -1e9f;
     hookId_ = engine::FrameHooks::Add(engine::FrameHooks::Stage::PollEvents, &Autopilot::OnFrame, 100);
     engine::Log::Info("Autopilot> on: taps the screens, bridges gaps and hazards with strokes");
 }
@@ -141,6 +145,7 @@ void Autopilot::OnFrame(const engine::FrameInfo& info) {
             pointerDown_ = false;
         }
         stroke_ = Stroke();
+        lastStrokeEndX_ = -1e9f;
         wasPlaying_ = false;
         if (frame - lastTapFrame_ >= kTapInterval) {
             Script().Tap(frame, {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
@@ -157,8 +162,23 @@ void Autopilot::OnFrame(const engine::FrameInfo& info) {
     PlayFrame(frame, *player);
 }
 
-bool Autopilot::PlanStroke(const PlayerController& player, engine::Vector3& from, engine::Vector3& to) {
+bool Autopilot::PlanCatch(const PlayerController& player, engine::Vector3& from, engine::Vector3& to) {
     const engine::Vector3 p = player.transform()->position();
+    for (float d = 0; d <= kMaxBridge; d += 1) {
+        float below = 0;
+        if (GroundTop(p.x + d, p.y, kDropLook, below) && LethalAt(p.x + d, below)) {
+            from = engine::Vector3(p.x + 0.5f, p.y - kCatchBelow, 0);
+            to = engine::Vector3(p.x + kMaxBridge, p.y - kCatchBelow + 0.5f, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Autopilot::PlanStroke(const PlayerController& player, engine::Vector3& from, engine::Vector3& mid,
+                           engine::Vector3& to) {
+    const engine::Vector3 p = player.transform()->position();
+    mid = engine::Vector3(-1e9f, 0, 0);
     const float feet = p.y;
     const float look = std::max(kLookAhead, player.HorizontalSpeed() * 0.5f + 4);
     // Never aim into the floor above.
@@ -179,7 +199,10 @@ bool Autopilot::PlanStroke(const PlayerController& player, engine::Vector3& from
         if (LethalAt(x, ground ? top : feet)) {
             float end = x;
             while (end < x + kMaxBridge && LethalAt(end + kProbeStep, ground ? top : feet)) end += kProbeStep;
-            to = engine::Vector3(end + kStrokePast, std::min(highest, feet + kClearance), 0);
+            // Up to the clearance before the hazard, then level over it.
+            const float h = std::min(highest, (ground ? top : feet) + kClearance);
+            mid = engine::Vector3(std::max(from.x + 0.5f, x - 1.5f), h, 0);
+            to = engine::Vector3(end + kStrokePast, h, 0);
             return true;
         }
         if (!ground) {
@@ -189,6 +212,14 @@ bool Autopilot::PlanStroke(const PlayerController& player, engine::Vector3& from
                 float far = 0;
                 if (GroundTop(e, feet + 2.5f, 4.5f, far) && !LethalAt(e, far)) {
                     to = engine::Vector3(e + kStrokePast, std::min(highest, std::max(feet, far) + 0.3f), 0);
+                    return true;
+                }
+            }
+            // No far side: drop to the floor below unless hazards wait there.
+            for (float e = x; e <= x + kMaxBridge; e += 1) {
+                float below = 0;
+                if (GroundTop(e, feet, kDropLook, below) && LethalAt(e, below)) {
+                    to = engine::Vector3(x + kMaxBridge, feet + 0.3f, 0);
                     return true;
                 }
             }
@@ -214,10 +245,15 @@ void Autopilot::PlayFrame(int frame, PlayerController& player) {
     }
     engine::ScriptedInput& script = Script();
     if (stroke_.active) {
-        const float length = (stroke_.to - stroke_.from).Magnitude();
+        const float first = (stroke_.mid - stroke_.from).Magnitude();
+        const float length = first + (stroke_.to - stroke_.mid).Magnitude();
         stroke_.drawn = std::min(length, stroke_.drawn + kStrokeSpeed);
-        const float t = length > 0 ? stroke_.drawn / length : 1;
-        script.Move(frame, ScreenOf(engine::Vector3::Lerp(stroke_.from, stroke_.to, t)));
+        const engine::Vector3 at =
+            stroke_.drawn <= first
+                ? engine::Vector3::Lerp(stroke_.from, stroke_.mid, first > 0 ? stroke_.drawn / first : 1)
+                : engine::Vector3::Lerp(stroke_.mid, stroke_.to,
+                                        length > first ? (stroke_.drawn - first) / (length - first) : 1);
+        script.Move(frame, ScreenOf(at));
         if (stroke_.drawn >= length) {
             script.Release(frame + 1);
             pointerDown_ = false;
@@ -229,13 +265,23 @@ void Autopilot::PlayFrame(int frame, PlayerController& player) {
     if (frame <= stroke_.releaseFrame + 1 || IceOf(player) <= 1) return;
     // Strokes start on the ground ahead of the feet; in the air the character
     // is already over the trouble or past its chance.
-    if (!player.IsGrounded()) return;
-    engine::Vector3 from, to;
-    if (!PlanStroke(player, from, to)) return;
+    // The last stroke still lies ahead: ride it first.
+    if (player.transform()->position().x < lastStrokeEndX_ - kStrokeLead) return;
+    engine::Vector3 from, mid(-1e9f, 0, 0), to;
+    if (player.IsGrounded()) {
+        if (!PlanStroke(player, from, mid, to)) return;
+    } else if (player.GetState() != CharacterState::Falling || player.VerticalSpeed() > 0 ||
+               !PlanCatch(player, from, to)) {
+        return;
+    }
+    // A straight stroke bends nowhere: its bend is its start.
+    if (mid.x < -1e8f) mid = from;
     stroke_.active = true;
     stroke_.drawn = 0;
     stroke_.from = from;
+    stroke_.mid = mid;
     stroke_.to = to;
+    lastStrokeEndX_ = to.x;
     ++stats_.strokes;
     Log(frame, "stroke from " + std::to_string(static_cast<int>(from.x)) + "," + std::to_string(static_cast<int>(from.y)) +
                    " to " + std::to_string(static_cast<int>(to.x)) + "," + std::to_string(static_cast<int>(to.y)) +

@@ -39,8 +39,12 @@ public:
     // Steps up to this height are hopped; gaps up to kMaxBridge are bridged.
     static constexpr float kVaultHeight = 2;
     static constexpr float kMaxBridge = 16;
+    // How deep a drop is looked into, and how far under a falling
+    // character a catching stroke goes.
+    static constexpr float kDropLook = 30;
+    static constexpr float kCatchBelow = 1.2f;
     // Strokes stay this far under the floor above.
-    static constexpr float kCeilingMargin = 3;
+    static constexpr float kCeilingMargin = 2;
     // The stroke: starts this far ahead of the feet and this far below them,
     // clears trouble by this height, ends this far past it.
     static constexpr float kStrokeAhead = 0.8f;
@@ -50,6 +54,8 @@ public:
     // World units the pointer travels per frame while drawing.
     static constexpr float kStrokeSpeed = 1.5f;
     static constexpr int kLogEveryFrames = 120;
+    // A new stroke waits until the last one ends this close ahead.
+    static constexpr float kStrokeLead = 5;
 
     struct Stats {
         int levelsStarted = 0;
@@ -71,13 +77,16 @@ public:
 private:
     struct Stroke {
         bool active = false;
-        engine::Vector3 from, to;
+        engine::Vector3 from, mid, to;  // a stroke bends once, at mid
         float drawn = 0;  // world units along the stroke
         int releaseFrame = -1;
     };
     static void PlayFrame(int frame, PlayerController& player);
     // The stroke that gets the player over the trouble ahead, if there is any.
-    static bool PlanStroke(const PlayerController& player, engine::Vector3& from, engine::Vector3& to);
+    static bool PlanStroke(const PlayerController& player, engine::Vector3& from, engine::Vector3& mid,
+                           engine::Vector3& to);
+    // A stroke under a falling character headed for hazards below.
+    static bool PlanCatch(const PlayerController& player, engine::Vector3& from, engine::Vector3& to);
     static void Log(int frame, const std::string& what);
 
     static int hookId_;
@@ -88,6 +97,7 @@ private:
     static bool wasPlaying_;
     static CharacterState lastState_;
     static const void* subscribedTo_;
+    static float lastStrokeEndX_;
 };
 
 }  // namespace Nivra
