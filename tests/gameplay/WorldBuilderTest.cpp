@@ -9,6 +9,9 @@
 #include "gameplay/GpeTutorial.h"
 #include "gameplay/LevelContent.h"
 #include "gameplay/LevelTuning.h"
+#include "gameplay/PassThroughChunk.h"
+
+#include <map>
 
 namespace levelgentest {
 namespace {
@@ -329,6 +332,63 @@ TEST_F(WorldBuilderTest, NegativeLengthAndStartFloorOutsideTheGridAreHandled) {
     ASSERT_EQ(grid.size(), 2u);
     EXPECT_TRUE(grid[1][0]->StartingChunk);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PlayerStartingFloor"));
+}
+
+}  // namespace
+}  // namespace levelgentest
+
+namespace levelgentest {
+namespace {
+
+TEST_F(WorldBuilderTest, NoComboRoomMeansNoLethalCell) {
+    builder->MaxComboSpikes = 0;
+    for (int level : {30, 90}) {
+        Nivra::LevelGenContext ctx = Context(level, 0.95f, true, 30);
+        Nivra::LevelGrid grid = Generate(ctx, 30, 4);
+        for (const auto& row : grid)
+            for (const auto& cell : row) EXPECT_FALSE(IsLethal(cell.Get())) << "level " << level;
+    }
+}
+
+TEST_F(WorldBuilderTest, ShippedTuningOffersEverySpecialFamilyOnceItsLevelIsReached) {
+    std::map<std::string, int> seen;
+    for (int level = 40; level <= 70; ++level) {
+        const Difficulty d = DifficultyFor(builder->Tuning(), level);
+        Nivra::LevelGenContext ctx = Context(level, d.ratio, true, d.chunks);
+        Nivra::LevelGrid grid = Generate(ctx, d.chunks, d.floors);
+        for (const auto& row : grid)
+            for (const auto& cell : row) ++seen[TemplateName(cell.Get())];
+        for (engine::Transform* t : cleanRoot->children()) ++seen["root:" + t->gameObject()->name()];
+        for (const auto& column : columns)
+            for (engine::Transform* t : column->transform()->children()) ++seen["col:" + t->gameObject()->name()];
+    }
+    for (const char* name : {"UpDownFloor", "IceFloor", "IceRamp", "PassThrough", "FrontSpike", "InversionSpike",
+                             "SpikesUp", "SpikesDown", "GroundSpikes", "GroundSpikesTall"})
+        EXPECT_GT(seen[name], 0) << name;
+    for (const char* name : {"MovingSpikeBall(Clone)", "SpikeBall(Clone)", "BalancingBoulder(Clone)", "BalancingSpikes(Clone)"})
+        EXPECT_GT(seen[std::string("col:") + name], 0) << name;
+}
+
+TEST_F(WorldBuilderTest, PassThroughRunsAreLinkedBothWays) {
+    int links = 0;
+    for (int level = 40; level <= 70 && links == 0; ++level) {
+        const Difficulty d = DifficultyFor(builder->Tuning(), level);
+        Nivra::LevelGenContext ctx = Context(level, d.ratio, true, d.chunks);
+        Nivra::LevelGrid grid = Generate(ctx, d.chunks, d.floors);
+        for (const auto& row : grid)
+            for (size_t i = 1; i + 1 < row.size(); ++i) {
+                auto* a = dynamic_cast<Nivra::PassThroughChunk*>(row[i].Get());
+                auto* b = dynamic_cast<Nivra::PassThroughChunk*>(row[i + 1].Get());
+                if (a && b) {
+                    ++links;
+                    EXPECT_EQ(a->Next.Get(), b);
+                    EXPECT_EQ(b->Prev.Get(), a);
+                } else if (a) {
+                    EXPECT_FALSE(a->Next);
+                }
+            }
+    }
+    EXPECT_GT(links, 0) << "pass-through runs continue half of the time";
 }
 
 }  // namespace
