@@ -147,3 +147,18 @@ TEST_F(ScriptEventTest, ACallbackMayDropTheLastReferenceToItsEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptEventTest, ScriptsMayStoreANullCallbackButNotAValueThatCannotBeCalled) {
+    ASSERT_EQ(RunScript("$ev = new ScriptEvent(); $ev.AddCallback(null); $ev.AddCallback(evB); $ev.Call(new object[] { 5 });"),
+              "");
+    EXPECT_EQ(InfoLines(), (std::vector<std::string>{"b 5"}));
+    EXPECT_TRUE(livetest::HasLineContaining(Log(), engine::LogLevel::Exception, "Object reference not set"));
+    const std::string failure = RunScript("$ev.AddCallback(12);");
+    EXPECT_NE(failure.find("Not a callable: 12"), std::string::npos) << failure;
+    ASSERT_EQ(RunScript("$n = $ev.Count;"), "");
+    EXPECT_EQ(Global("$n").AsInt64(), 2);
+}
+
+}  // namespace

@@ -188,3 +188,19 @@ TEST_F(ScriptHookTest, ACloneGetsEmptyHooks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptHookTest, AnEmptyCallableIsStoredAndFailsAtEachNotification) {
+    GameObject* go = GameObject::Create("Runner");
+    ASSERT_EQ(RunScript("ScriptHook.SetHook(@Runner, \"Update\", null); ScriptHook.AddHook(@Runner, \"Update\", hookTick);"),
+              "");
+    Frames(2);
+    EXPECT_EQ(Count("tick Runner"), 2);
+    int exceptions = 0;
+    for (const engine::LogLine& l : Log().Lines()) exceptions += l.level == engine::LogLevel::Exception ? 1 : 0;
+    EXPECT_EQ(exceptions, 2);
+    EXPECT_EQ(go->GetComponent<WexScript::ScriptHookUpdate>()->Event().Count(), 2u);
+}
+
+}  // namespace

@@ -37,6 +37,12 @@ std::string DescribeFailure(const std::exception_ptr& failure) {
     return out;
 }
 
+const Value& RequireCallback(const Value& v) {
+    if (!v.IsNull() && !ICallable::FromValue(v))
+        throw ScriptException("Not a callable: " + reflect::Convert::ToText(v));
+    return v;
+}
+
 ScriptEvent::List& ScriptEvent::EnsureList() {
     if (!_callbacks) _callbacks = std::make_shared<List>();
     return *_callbacks;
@@ -75,10 +81,10 @@ void ScriptEvent::Clear() {
 
 void ScriptEvent::Call(std::span<const Value> parametters) {
     // Held here so that a callback dropping the event cannot free the list
-    // under the loop; the arguments are copied for the same reason.
+    // under the loop. The arguments stay the caller's, as an array argument
+    // is shared with the callbacks.
     std::shared_ptr<List> list = _callbacks;
     if (!list) return;
-    std::vector<Value> args(parametters.begin(), parametters.end());
     for (size_t i = 0; i < list->items.size(); ++i) {
         Value callback = list->items[i];
         uint64_t version = list->version;
@@ -88,7 +94,7 @@ void ScriptEvent::Call(std::span<const Value> parametters) {
                 if (callback.IsNull()) throw ScriptException("Object reference not set to an instance of an object.");
                 throw ScriptException("Not a callable: " + reflect::Convert::ToText(callback));
             }
-            callable->Call(&ScriptContext::GlobalContext(), args);
+            callable->Call(&ScriptContext::GlobalContext(), parametters);
         } catch (...) {
             engine::Log::Exception(DescribeFailure(std::current_exception()));
         }
@@ -99,14 +105,14 @@ void ScriptEvent::Call(std::span<const Value> parametters) {
 const Type* ScriptEvent::RegisterType() {
     static const Type* type = [] {
         ICallable::InterfaceType();
-        reflect::TypeRef callableType(&ICallable::InterfaceType);
+        reflect::TypeRef callableType(+[]() -> const Type* { return reflect::Builtins().Object; });
         auto callbackMethod = [&](const char* name, void (ScriptEvent::*op)(const Value&)) {
             reflect::MethodInfo m;
             m.name = name;
             m.params = {reflect::ParamInfo{"callback", callableType, false, Value()}};
             m.invoke = [op](const Value& self, reflect::Args args) {
                 auto* e = static_cast<ScriptEvent*>(reflect::InstancePointer(self, reflect::TypeOf<ScriptEvent>()));
-                (e->*op)(args[0]);
+                (e->*op)(RequireCallback(args[0]));
                 return Value();
             };
             return m;

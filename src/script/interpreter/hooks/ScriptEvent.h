@@ -56,6 +56,11 @@ private:
     std::shared_ptr<List> _callbacks;
 };
 
+// `v` when it is null or a callable; otherwise fails with a ScriptException.
+// Callback parameters take any object, as the conversions give no null for
+// an interface type, and check here instead.
+const Value& RequireCallback(const Value& v);
+
 // The text logged for a failure that left a callback: its message, then the
 // inner failures, innermost last.
 std::string DescribeFailure(const std::exception_ptr& failure);

@@ -108,9 +108,9 @@ reflect::MethodInfo CallbackMethod(const char* name, CallbackOp op) {
     m.name = name;
     m.isStatic = true;
     m.params = {Param("target", ObjectRef()), Param("eventName", StringRef()),
-                Param("callback", reflect::TypeRef(&ICallable::InterfaceType))};
+                Param("callback", ObjectRef())};
     m.invoke = [op](const Value&, reflect::Args args) {
-        op(args[0], reflect::Unbox<std::string>(args[1]), args[2]);
+        op(args[0], reflect::Unbox<std::string>(args[1]), RequireCallback(args[2]));
         return Value();
     };
     return m;
