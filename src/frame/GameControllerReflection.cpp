@@ -31,6 +31,8 @@ void RegisterGameControllerType() {
         .Field("PlateformStartCapacity", &G::PlateformStartCapacity)
         .Field("UseStartCamera", &G::UseStartCamera)
         .Field("MiniWorldSize", &G::MiniWorldSize)
+        .Field("HardcoreMode", &G::HardcoreMode)
+        .Field("XBuildLimit", &G::XBuildLimit)
         .Field("OverrideENV", &G::OverrideENV)
         .Field("NewGpeTuto", &G::NewGpeTuto)
         .Field("ReviveInvincibleTime", &G::ReviveInvincibleTime)

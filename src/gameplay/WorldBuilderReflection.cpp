@@ -7,14 +7,27 @@ namespace Nivra {
 
 void RegisterWorldBuilderType() {
     using W = WorldBuilder;
-    WexScript::RegisterComponent<W>("Nivra.WorldBuilder")
-        .Property("Instance", [] { return W::Instance(); })
+    auto r = WexScript::RegisterComponent<W>("Nivra.WorldBuilder");
+    r.Property("Instance", [] { return W::Instance(); })
         .Field("FloorHeight", &W::FloorHeight)
         .Field("NBFloors", &W::NBFloors)
         .Field("CreateSameLevel", &W::CreateSameLevel)
+        .Field("CollectibleDensity", &W::CollectibleDensity)
+        .Field("MaxComboSpikes", &W::MaxComboSpikes)
+        .Field("EasyStartZoneEndIndex", &W::EasyStartZoneEndIndex)
+        .Field("EasyStartZoneEndFloor", &W::EasyStartZoneEndFloor)
+        .Field("MinCollectibleProba", &W::MinCollectibleProba)
+        .Field("MaxCollectibleProba", &W::MaxCollectibleProba)
+        .Field("NewGpeTutoClip", &W::NewGpeTutoClip)
+        .Field("XBuildLimit", &W::XBuildLimit)
+        .Method("HasContent", &W::HasContent)
         .Method("CleanWorld", &W::CleanWorld)
         .Method("EndLinePosX", &W::EndLinePosX)
         .Method("GetColumnNb", &W::GetColumnNb);
+    WexScript::HandleField(r, "Ending", &W::Ending);
+    WexScript::HandleField(r, "EndingPrefab", &W::EndingPrefab);
+    WexScript::HandleField(r, "StartChunkPrefab", &W::StartChunkPrefab);
+    WexScript::HandleField(r, "ArrowPattern", &W::ArrowPattern);
 }
 
 }  // namespace Nivra
