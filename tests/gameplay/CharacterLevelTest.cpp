@@ -1,0 +1,149 @@
+// The character inside the real game scene: lethal contact, the boost.
+#include <gtest/gtest.h>
+
+#include "../frame/GameControllerTestSupport.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "gameplay/LethalObstacle.h"
+#include "gameplay/WorldBuilder.h"
+
+using namespace Nivra;
+
+namespace {
+
+class CharacterLevelTest : public Nivra::testing::GameRunTest {
+protected:
+    GameController& PlayingLevel(int level = 1) {
+        GameController& game = StartedGame();
+        game.SetSaveLevel(level);
+        game.StartLevel(false);
+        Frames(2);
+        return game;
+    }
+    // A spike trigger around the player.
+    LethalObstacle* SpikesAtPlayer(GameController& game) {
+        auto* go = engine::GameObject::Create("Spikes");
+        go->transform()->SetPosition(game.playerReference->transform()->position() + engine::Vector3(0, 1, 0));
+        auto* box = go->AddComponent<engine::BoxCollider2D>();
+        box->SetSize({3, 3});
+        box->SetIsTrigger(true);
+        auto* lethal = go->AddComponent<LethalObstacle>();
+        lethal->GPEName = "Spikes";
+        return lethal;
+    }
+};
+
+TEST_F(CharacterLevelTest, ALethalCellKillsThePlayerAndFailsTheLevel) {
+    GameController& game = PlayingLevel();
+    Nivra::testing::LevelEventRecorder levels(game);
+    Nivra::testing::AppEventRecorder apps;
+    ASSERT_TRUE(Save().NeverDied);
+    SpikesAtPlayer(game);
+    ASSERT_TRUE(FramesUntil([&] { return !game.IsLevelPlaying; }, 10));
+    EXPECT_TRUE(game.playerReference->IsDead());
+    ASSERT_FALSE(levels.events.empty());
+    EXPECT_EQ(levels.events.back(), "Failed");
+    const AppEvent* died = apps.Last("playerDied");
+    ASSERT_TRUE(died);
+    EXPECT_EQ(died->dimensions.at("Reason"), "Spikes");
+    EXPECT_EQ(apps.Count("firstDeath"), 1);
+    EXPECT_FALSE(Save().NeverDied);
+    EXPECT_TRUE(WorldBuilder::Instance()->CreateSameLevel);
+}
+
+TEST_F(CharacterLevelTest, AnInvinciblePlayerIgnoresHazards) {
+    GameController& game = PlayingLevel();
+    game.playerReference->IsInvicible = true;
+    SpikesAtPlayer(game);
+    Frames(5);
+    EXPECT_TRUE(game.IsLevelPlaying);
+    EXPECT_FALSE(game.playerReference->IsDead());
+}
+
+TEST_F(CharacterLevelTest, LaterDeathsLogOnlyTheDeath) {
+    GameController& game = PlayingLevel();
+    Save().NeverDied = false;
+    Nivra::testing::AppEventRecorder apps;
+    SpikesAtPlayer(game);
+    ASSERT_TRUE(FramesUntil([&] { return !game.IsLevelPlaying; }, 10));
+    EXPECT_EQ(apps.Count("playerDied"), 1);
+    EXPECT_EQ(apps.Count("firstDeath"), 0);
+}
+
+TEST_F(CharacterLevelTest, TheBoostFillsWhileSlidingAndTriggers) {
+    GameController& game = PlayingLevel();
+    Nivra::testing::AppEventRecorder apps;
+    game.UseBoost = true;
+    game.BoostIncreaseSpeedMin = game.BoostIncreaseSpeedMax = 0.5f;
+    Save().UsedBoost = false;
+    PlayerController* p = game.playerReference.Get();
+    p->transform()->SetPosition({0, p->transform()->position().y, 0});
+    // Direct steps of the gauge: 0.1 s of sliding each.
+    for (int i = 0; i < 19; ++i) {
+        p->SetState(CharacterState::Sliding, true);
+        engine::Time::BeginFrame(0.1f);
+        game.UpdateBoost();
+    }
+    EXPECT_NEAR(game.BoostRatio, 0.95f, 1e-4f);
+    EXPECT_FALSE(game._inBoost);
+    p->IsOnBoostRamp = true;  // boost segments do not fill the gauge
+    engine::Time::BeginFrame(0.1f);
+    game.UpdateBoost();
+    EXPECT_NEAR(game.BoostRatio, 0.95f, 1e-4f);
+    p->IsOnBoostRamp = false;
+    engine::Time::BeginFrame(0.1f);
+    game.UpdateBoost();
+    EXPECT_TRUE(game._inBoost);
+    EXPECT_TRUE(p->IsInvicible);
+    EXPECT_TRUE(p->BoostVisualsOn());
+    EXPECT_TRUE(Save().UsedBoost);
+    EXPECT_EQ(apps.Count("FirstBoost"), 1);
+    EXPECT_EQ(apps.Count("UseBoost"), 1);
+    EXPECT_EQ(apps.Last("UseBoost")->dimensions.at("lvl"), "1");
+    // The boost ends after BoostTime seconds of real time, whatever the game's.
+    ASSERT_TRUE(FramesUntil([&] { return !game._inBoost; }, static_cast<int>(game.BoostTime * 60) + 10));
+    EXPECT_FALSE(game.playerReference->IsInvicible);
+    EXPECT_NEAR(game.BoostRatio, 0, 0.05f);
+    game.TriggerBoost();
+    EXPECT_EQ(apps.Count("FirstBoost"), 1) << "only the first boost ever";
+    EXPECT_EQ(apps.Count("UseBoost"), 2);
+}
+
+TEST_F(CharacterLevelTest, TheGaugeDrainsAfterItsDelayAndStaysPutInTheTutorial) {
+    GameController& game = PlayingLevel();
+    game.UseBoost = true;
+    game.BoostDecreaseSpeed = 0.5f;
+    game.BoostStopDelay = 1;
+    game.BoostRatio = 0.5f;
+    game._lastIncreaseTime = engine::Time::time();
+    PlayerController* p = game.playerReference.Get();
+    p->SetState(CharacterState::Walking, true);
+    engine::Time::BeginFrame(0.5f);
+    game.UpdateBoost();
+    EXPECT_FLOAT_EQ(game.BoostRatio, 0.5f) << "within the stop delay";
+    engine::Time::BeginFrame(0.6f);
+    game.UpdateBoost();
+    EXPECT_NEAR(game.BoostRatio, 0.2f, 1e-4f);
+    Save().LevelIdx = 0;
+    engine::Time::BeginFrame(0.1f);
+    game.UpdateBoost();
+    EXPECT_NEAR(game.BoostRatio, 0.2f, 1e-4f);
+}
+
+TEST_F(CharacterLevelTest, TheFillRateFollowsTheLevel) {
+    GameController& game = StartedGame();
+    game.BoostIncreaseSpeedMin = 1;
+    game.BoostIncreaseSpeedMax = 3;
+    game.BoostIncreaseSpeedLevelMax = 10;
+    struct Case {
+        int level;
+        float rate;
+    };
+    for (const Case c : {Case{0, 1}, Case{5, 2}, Case{10, 3}, Case{50, 3}}) {
+        Save().LevelIdx = c.level;
+        EXPECT_FLOAT_EQ(game.GetBoostIncreaseSpeed(), c.rate) << c.level;
+    }
+    game.BoostIncreaseSpeedLevelMax = 0;  // no cap: the top rate, not a division by zero
+    EXPECT_FLOAT_EQ(game.GetBoostIncreaseSpeed(), 3);
+}
+
+}  // namespace
