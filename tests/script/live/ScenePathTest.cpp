@@ -90,6 +90,16 @@ TEST_F(ScenePathTest, AComponentClassNameOnAnObjectGivesItsComponentOrNull) {
               std::string::npos);
 }
 
+TEST_F(ScenePathTest, EngineClassesAreNamedWithoutTheirNamespace) {
+    GameObject::Create("Root");
+    ASSERT_EQ(RunScript("Transform t = @Root.transform; $n = t.gameObject.name; Color c = new Color(1, 0, 0);"
+                        "$red = c.r; Component k = t; $same = k.name;"),
+              "");
+    EXPECT_EQ(Text("$n"), "Root");
+    EXPECT_EQ(Text("$same"), "Root");
+    EXPECT_FLOAT_EQ(Global("$red").AsSingle(), 1);
+}
+
 TEST_F(ScenePathTest, TransformsReadAndWriteThroughProperties) {
     GameObject* go = GameObject::Create("Mover");
     ASSERT_EQ(RunScript("@Mover.transform.position = new Vector3(1, 2, 3); @Mover.transform.Translate(new Vector3(1, 0, 0));"
