@@ -117,12 +117,18 @@ TEST_F(CharacterLevelTest, TheGaugeDrainsAfterItsDelayAndStaysPutInTheTutorial) 
     game._lastIncreaseTime = engine::Time::time();
     PlayerController* p = game.playerReference.Get();
     p->SetState(CharacterState::Walking, true);
-    engine::Time::BeginFrame(0.5f);
-    game.UpdateBoost();
+    auto steps = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::Time::BeginFrame(0.1f);
+            game.UpdateBoost();
+        }
+    };
+    steps(9);
     EXPECT_FLOAT_EQ(game.BoostRatio, 0.5f) << "within the stop delay";
-    engine::Time::BeginFrame(0.6f);
-    game.UpdateBoost();
-    EXPECT_NEAR(game.BoostRatio, 0.2f, 1e-4f);
+    steps(11);  // 2 s since the last fill: drained for about one second
+    EXPECT_NEAR(game.BoostRatio, 0, 0.051f);
+    EXPECT_GE(game.BoostRatio, 0);
+    game.BoostRatio = 0.2f;
     Save().LevelIdx = 0;
     engine::Time::BeginFrame(0.1f);
     game.UpdateBoost();

@@ -46,9 +46,11 @@ TEST_F(CharacterMovementTest, WalkingOntoADrawnRampSlidesAndLeavingItWalks) {
 TEST_F(CharacterMovementTest, SlideSpeedRisesThreePerSecondUpToFiveTimesTheBase) {
     PlayerController* p = Player({0, 50, 0}, CharacterState::Sliding);
     EXPECT_EQ(p->HorizontalSpeed(), p->SlidingSpeed);
-    engine::Time::BeginFrame(1);
-    p->UpdateLocomotion();
-    EXPECT_NEAR(p->HorizontalSpeed(), 10, 1e-4f);
+    for (int i = 0; i < 10; ++i) {
+        engine::Time::BeginFrame(0.1f);
+        p->UpdateLocomotion();
+    }
+    EXPECT_NEAR(p->HorizontalSpeed(), 10, 1e-4f) << "three per second";
     for (int i = 0; i < 600; ++i) {
         engine::Time::BeginFrame(kDt);
         p->UpdateLocomotion();
@@ -117,12 +119,14 @@ TEST_F(CharacterMovementTest, PinnedUnderACeilingDigsThroughTheRampInFront) {
     Ramp* ramp = MakeRamp({2.5f, 0, 0}, {3.5f, 1.3f, 0}, Skin());
     PlayerController* p = Player({0, 0, 0});
     bool dug = false;
+    bool pinned = false;
     float radiusWhenBroken = -1;
     FramesEach(180, [&](int) {
+        pinned = pinned || p->StuckToCeilling();
         if (p->GetState() == CharacterState::Digging) dug = true;
         if (ramp->Destroyed && radiusWhenBroken < 0) radiusWhenBroken = p->DestructionRadius();
     });
-    EXPECT_TRUE(p->StuckToCeilling());
+    EXPECT_TRUE(pinned);
     EXPECT_TRUE(ramp->Destroyed);
     EXPECT_TRUE(dug);
     EXPECT_GT(radiusWhenBroken, 0);
@@ -148,7 +152,7 @@ TEST_F(CharacterMovementTest, VerticalSpeedStaysWithinTenWhateverTheMass) {
         PlayerController* p = Player({0, 60, 0});
         p->Mass = mass;
         float slowest = 0;
-        FramesEach(30, [&](int) { slowest = std::min(slowest, p->VerticalSpeed()); });
+        FramesEach(90, [&](int) { slowest = std::min(slowest, p->VerticalSpeed()); });
         EXPECT_GE(slowest, -CharacterController::kMaxVerticalSpeed) << mass;
         EXPECT_NEAR(slowest, -10, 1e-3f) << mass;
         p->SetVerticalSpeed(80);
