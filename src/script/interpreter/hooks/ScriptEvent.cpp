@@ -16,11 +16,15 @@ namespace WexScript {
 
 namespace reflect = engine::reflect;
 
+namespace {
+// Inner chains are a few calls deep; the bound only guards against a cycle.
+constexpr int kMaxInnerFailures = 32;
+}  // namespace
+
 std::string DescribeFailure(const std::exception_ptr& failure) {
     std::string out;
     std::exception_ptr current = failure;
-    // Inner chains are short; the bound only guards against a cycle.
-    for (int depth = 0; current && depth < 32; ++depth) {
+    for (int depth = 0; current && depth < kMaxInnerFailures; ++depth) {
         try {
             std::rethrow_exception(current);
         } catch (const ScriptException& e) {

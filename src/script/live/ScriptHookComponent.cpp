@@ -1,4 +1,4 @@
-#include "script/live/ScriptHookComponents.h"
+#include "script/live/ScriptHookComponent.h"
 
 #include "engine/reflect/ValueTraits.h"
 #include "engine/scene/GameObject.h"
