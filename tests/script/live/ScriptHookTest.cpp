@@ -1,4 +1,5 @@
 #include "LiveTestSupport.h"
+#include "script/interpreter/runtime/ScriptLimits.h"
 #include "script/live/ScriptHookComponents.h"
 
 using engine::GameObject;
@@ -201,6 +202,31 @@ TEST_F(ScriptHookTest, AnEmptyCallableIsStoredAndFailsAtEachNotification) {
     for (const engine::LogLine& l : Log().Lines()) exceptions += l.level == engine::LogLevel::Exception ? 1 : 0;
     EXPECT_EQ(exceptions, 2);
     EXPECT_EQ(go->GetComponent<WexScript::ScriptHookUpdate>()->Event().Count(), 2u);
+}
+
+}  // namespace
+
+
+namespace {
+
+// A hook from remote code must not freeze the game: each notification gets
+// its own step budget, and a callback that spends it is logged like any other
+// failure while the frame, the other callbacks and later frames go on.
+TEST_F(ScriptHookTest, ARunawayCallbackSpendsOnlyItsOwnBudget) {
+    const int64_t saved = WexScript::ScriptLimits::StepBudget();
+    WexScript::ScriptLimits::SetStepBudget(20000);
+    GameObject::Create("Runner");
+    ASSERT_EQ(RunScript("void spin(GameObject g) { for (;;) { } }"
+                        "ScriptHook.AddHook(@Runner, \"Update\", spin); ScriptHook.AddHook(@Runner, \"Update\", hookTick);"),
+              "");
+    Frames(3);
+    WexScript::ScriptLimits::SetStepBudget(saved);
+    EXPECT_EQ(Count("tick Runner"), 3);
+    int budgetFailures = 0;
+    for (const engine::LogLine& l : Log().Lines())
+        budgetFailures += l.level == engine::LogLevel::Exception &&
+                          l.text.find(WexScript::ScriptLimits::kStepBudgetMessage) != std::string::npos;
+    EXPECT_EQ(budgetFailures, 3);
 }
 
 }  // namespace
