@@ -4,6 +4,8 @@
 // controller's fields, and readers of a generated grid.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
