@@ -24,6 +24,8 @@ public:
     // Appends the objects of the group's live collectibles to
     // `levelCollectibles` (the game controller's list).
     void AddCollectiblesToGM(std::vector<engine::Handle<engine::GameObject>>& levelCollectibles) const;
+    // The same into the game controller's list (nothing without a controller).
+    void AddCollectiblesToGM() const;
 
     void RemapReferences(const engine::CloneMap& map) override;
 
