@@ -3,6 +3,7 @@
 
 #include "../frame/GameControllerTestSupport.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "gameplay/CameraRig.h"
 #include "gameplay/LethalObstacle.h"
 #include "gameplay/WorldBuilder.h"
 
@@ -48,6 +49,28 @@ TEST_F(CharacterLevelTest, ALethalCellKillsThePlayerAndFailsTheLevel) {
     EXPECT_EQ(apps.Count("firstDeath"), 1);
     EXPECT_FALSE(Save().NeverDied);
     EXPECT_TRUE(WorldBuilder::Instance()->CreateSameLevel);
+    CameraRig* rig = CameraRig::Instance();
+    ASSERT_TRUE(rig);
+    EXPECT_EQ(rig->state(), CamState::Death);
+    EXPECT_EQ(rig->Target.Get(), game.playerReference->transform());
+}
+
+TEST_F(CharacterLevelTest, TheTutorialSendsThePlayerBackInsteadOfKilling) {
+    GameController& game = PlayingLevel(0);
+    Nivra::testing::LevelEventRecorder levels(game);
+    Nivra::testing::AppEventRecorder apps;
+    engine::Handle<PlayerController> first = game.playerReference;
+    SpikesAtPlayer(game);
+    ASSERT_TRUE(FramesUntil([&] { return apps.Count("tutoFailed") > 0; }, 10));
+    EXPECT_TRUE(game.IsLevelPlaying);
+    EXPECT_TRUE(levels.events.empty());
+    EXPECT_EQ(apps.Count("playerDied"), 1);
+    PlayerController* now = game.playerReference.Get();
+    ASSERT_TRUE(now);
+    EXPECT_NE(now, first.Get()) << "a new character";
+    EXPECT_FALSE(now->IsDead());
+    EXPECT_EQ(now->GetState(), CharacterState::Walking);
+    EXPECT_TRUE(Save().NeverDied);
 }
 
 TEST_F(CharacterLevelTest, AnInvinciblePlayerIgnoresHazards) {
