@@ -84,6 +84,8 @@ LevelGrid WorldBuilder::GenerateLevel(int length, LevelGenContext& ctx) {
     if (CreateSameLevel) {
         CreateSameLevel = false;
         if (!_previousLevelChunks.empty()) {
+            // The replayed level keeps its limit; the write-back must not clear it.
+            ctx.XBuildLimit = _maxXPosition;
             AddInteractiveObjects(_previousLevelChunks, true, ctx);
             return _previousLevelChunks;
         }

@@ -99,8 +99,11 @@ TEST_F(LevelGenDeterminismTest, AFailedLevelReplaysTheSameGridWithFreshCollectib
         collectibles.clear();
         engine::Scene::Active().FlushDestroys();
         engine::Random::InitState(level * 13456 + 456);
+        ctx.XBuildLimit = 0;  // the controller's context is made afresh for each generation
         Nivra::LevelGrid again = builder->GenerateLevel(d.chunks, ctx);
         EXPECT_FALSE(builder->CreateSameLevel);
+        EXPECT_FLOAT_EQ(ctx.XBuildLimit, builder->MaxXPosition()) << "the replay keeps the build limit";
+        EXPECT_FLOAT_EQ(builder->EndLinePosX(), builder->MaxXPosition() + 5);
         ASSERT_EQ(again.size(), first.size());
         for (size_t f = 0; f < first.size(); ++f) EXPECT_EQ(again[f], first[f]) << "level " << level << " floor " << f;
         EXPECT_EQ(Describe(again), before);

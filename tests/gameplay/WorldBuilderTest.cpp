@@ -5,11 +5,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "frame/GameTypes.h"
 #include "gameplay/AppearanceProbabilityRanges.h"
 #include "gameplay/GpeTutorial.h"
 #include "gameplay/LevelContent.h"
 #include "gameplay/LevelTuning.h"
 #include "gameplay/PassThroughChunk.h"
+#include "script/interpreter/Script.h"
+#include "script/interpreter/hooks/ScriptEvent.h"
 
 #include <map>
 
@@ -177,6 +180,35 @@ TEST_F(WorldBuilderTest, ExtraEndChunkAndEndColours) {
     EXPECT_EQ(builder->ChoseColorForEndBlock(4), engine::Color::white()) << "no colours: white, no division";
     builder->EndLineColors = {engine::Color::red(), engine::Color::green()};
     EXPECT_EQ(builder->ChoseColorForEndBlock(3), engine::Color::green());
+}
+
+// Patch scripts reach the end line as a property and the operations the game
+// never calls by their names.
+TEST_F(WorldBuilderTest, ScriptsReachTheEndLineAndTheUnusedOperations) {
+    Nivra::RegisterGameTypes();
+    Nivra::LevelGenContext ctx = Context(3, 0, false, 5);
+    Generate(ctx, 5, 2);
+    builder->EndLineColors = {engine::Color::red(), engine::Color(0, 0.25f, 0, 1)};
+    auto run = [](const std::string& text) {
+        try {
+            WexScript::Script(text).Run();
+            return std::string();
+        } catch (...) {
+            return WexScript::DescribeFailure(std::current_exception());
+        }
+    };
+    ASSERT_EQ(run("WorldBuilder b = WorldBuilder.Instance;"
+                  "b.FloorHeight = b.EndLinePosX;"
+                  "b.NBFloors = b.GetChunkSpacingFromFloorIndex(3);"
+                  "b.MinCollectibleProba = b.ChoseColorForEndBlock(3).g;"
+                  "b.MaxCollectibleProba = b.CreateExtraEndChunk(b.StartChunk).XEntryPos;"
+                  "b.CollectibleDensity = WorldUtils.GetLevelProgressionRatio(null) + b.GetCharacterLevelProgressionRatio(null);"),
+              "");
+    EXPECT_FLOAT_EQ(builder->FloorHeight, 70) << "5 + 10 x 6 + 5";
+    EXPECT_EQ(builder->NBFloors, 7);
+    EXPECT_FLOAT_EQ(builder->MinCollectibleProba, 0.25f);
+    EXPECT_FLOAT_EQ(builder->MaxCollectibleProba, 5) << "the start cell's left edge + 10";
+    EXPECT_FLOAT_EQ(builder->CollectibleDensity, 0) << "no character: no progress";
 }
 
 // --- content that is missing or malformed ---------------------------------
