@@ -42,8 +42,9 @@ engine::AudioSource* SimpleSoundManager::Play(const std::string& name, bool inst
         played->SetVolume(volume);
         played->SetPitch(pitch);
         played->Play();
-        float length = played->clip() ? played->clip()->length() : 0;
-        engine::Object::Destroy(copy, 0.1f + length * pitch);
+        // The copy lives while its clip sounds at its pitch (a higher pitch ends sooner).
+        float length = played->clip() ? played->clip()->PlayedLength(played->pitch()) : 0;
+        engine::Object::Destroy(copy, 0.1f + length);
         return played;
     }
     source->Stop();

@@ -19,7 +19,8 @@ public:
     static SimpleSoundManager* Instance();
 
     // Without `instance` the registered source restarts; with it a copy plays
-    // and removes itself 0.1 s after the clip's length × pitch.
+    // and removes itself 0.1 s after the clip has sounded through at that
+    // pitch (its length ÷ pitch).
     engine::AudioSource* Play(const std::string& name, bool instance = false, float volume = 1, float pitch = 1);
     void PlayOnce(const std::string& name, bool instance, float volume, float pitch, float minDelay);
     void Stop(const std::string& name);

@@ -20,6 +20,10 @@ public:
     const std::string& name() const { return name_; }
     // Seconds.
     float length() const { return frequency_ > 0 ? static_cast<float>(samples_.size()) / frequency_ : 0.0f; }
+    // Seconds the clip takes to sound through once at `pitch`: a higher pitch
+    // plays it faster (length / pitch). A pitch of 0 holds a sound still; it
+    // counts as 1 here so that a one-shot's lifetime stays finite.
+    float PlayedLength(float pitch) const { return pitch > 0 ? length() / pitch : length(); }
     int samples() const { return static_cast<int>(samples_.size()); }
     int frequency() const { return frequency_; }
     int channels() const { return 1; }

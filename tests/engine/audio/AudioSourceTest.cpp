@@ -252,3 +252,24 @@ TEST_F(AudioTest, TheRecordIsBounded) {
     for (size_t i = 0; i < AudioSystem::kMaxRecords + 10; ++i) click->Play();
     EXPECT_EQ(Records().size(), AudioSystem::kMaxRecords);
 }
+
+// A one-shot copy is kept alive for PlayedLength: it must cover the sound at
+// its pitch, no longer (pitch 2 ends at half the clip's length) and never
+// forever (a held pitch of 0 counts as 1).
+TEST_F(AudioTest, PlayedLengthIsWhatTheSourceTakesToSoundThroughAtItsPitch) {
+    AudioSource* flute = MakeSource("FluteLoop");  // 1 s
+    const AudioClip& clip = *flute->clip();
+    struct Case {
+        float pitch;
+        float seconds;
+    };
+    for (Case c : {Case{1, 1}, Case{2, 0.5f}, Case{0.5f, 2}, Case{3, 1.0f / 3}, Case{0, 1}, Case{-1, 1}})
+        EXPECT_NEAR(clip.PlayedLength(c.pitch), c.seconds, 1e-5f) << "pitch " << c.pitch;
+
+    flute->SetPitch(2);
+    flute->Play();
+    Frames(9);  // 0.45 s real
+    EXPECT_TRUE(flute->isPlaying());
+    Frames(2);  // 0.55 s: past 1 s / 2
+    EXPECT_FALSE(flute->isPlaying());
+}
