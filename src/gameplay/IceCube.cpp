@@ -13,6 +13,7 @@
 #include "engine/time/TweenShortcuts.h"
 #include "gameplay/IceEconomy.h"
 #include "gameplay/RampDrawing.h"
+#include "services/SimpleSoundManager.h"
 
 namespace Nivra {
 
@@ -180,7 +181,14 @@ void IceCube::RefreshVisual(bool isBoost, bool force) {
 
 void IceCube::Shatter(int nbToShatter, bool selfDestruct) {
     if (nbToShatter < 1 || nbToShatter > _plateformCapacity) return;
-    if (PlayBreakStackSound) PlayBreakStackSound(engine::Random::Range(0.8f, 1.0f));
+    // The pitch is drawn whether or not anything plays, so the draws do not
+    // depend on which sound service is there.
+    const float pitch = engine::Random::Range(kBreakStackPitchMin, kBreakStackPitchMax);
+    if (PlayBreakStackSound) {
+        PlayBreakStackSound(pitch);
+    } else if (SimpleSoundManager* sounds = SimpleSoundManager::Instance()) {
+        sounds->PlayOnce(kBreakStackSound, false, kBreakStackVolume, pitch, kBreakStackMinDelay);
+    }
     const Vector3 top0 = MaxIceCubePos ? MaxIceCubePos->position() : transform()->position();
     _plateformCapacity -= nbToShatter;
     UpdateStackSize(0, false);

@@ -35,6 +35,13 @@ public:
     static constexpr float kBarSeconds = 0.2f;
     static constexpr float kBarOvershoot = 0.05f;
     static constexpr float kAddIceFXSeconds = 2;
+    // The crack of a squeezed stack: quiet, a little lower each time, and
+    // never more often than every kBreakStackMinDelay seconds.
+    static constexpr const char* kBreakStackSound = "BreakStack";
+    static constexpr float kBreakStackVolume = 0.1f;
+    static constexpr float kBreakStackPitchMin = 0.8f;
+    static constexpr float kBreakStackPitchMax = 1.0f;
+    static constexpr float kBreakStackMinDelay = 0.1f;
 
     IceCube() = default;
     static constexpr bool kNoCopyClone = true;
@@ -67,7 +74,8 @@ public:
     std::shared_ptr<const RampSkin> EquippedSkin;
     // Parent of the falling pieces (the game controller's CleanRoot).
     engine::Handle<engine::Transform> CleanRoot;
-    // Plays "BreakStack" once (the sound service's PlayOnce); empty: silent.
+    // Plays "BreakStack" at `pitch`; empty: through SimpleSoundManager's
+    // PlayOnce (instance off, volume kBreakStackVolume, kBreakStackMinDelay apart).
     std::function<void(float pitch)> PlayBreakStackSound;
 
     int PlateformCapacity() const { return _plateformCapacity; }

@@ -6,6 +6,10 @@
 #include "engine/scene/Transform.h"
 #include "gameplay/IceCube.h"
 #include "gameplay/IceEconomy.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ToneLibrary.h"
+#include "services/SimpleSoundManager.h"
 
 using namespace Nivra;
 using engine::Vector3;
@@ -143,6 +147,29 @@ TEST_F(IceCubeTest, ShatterDropsOnePiecePerFiveUnitsAndCleansThemUp) {
     engine::DelayedCalls::Main().Advance(0, 5.1f);
     engine::Scene::Active().FlushDestroys();
     EXPECT_EQ(clean->childCount(), 0);
+}
+
+// Without a hook the crack goes through the sound service: "BreakStack",
+// not as an instance, at volume 0.1, pitch in [0.8, 1], at most every 0.1 s.
+TEST_F(IceCubeTest, ShatterPlaysBreakStackThroughTheSoundServiceOnceInADelay) {
+    engine::GameObject* sounds = engine::GameObject::Create("Sounds");
+    engine::GameObject* crack = engine::GameObject::Create("BreakStack", sounds->transform());
+    crack->AddComponent<engine::AudioSource>()->SetClip(engine::ToneLibrary::Clip("BreakStack"));
+    sounds->AddComponent<SimpleSoundManager>();
+    engine::AudioSystem::Main().ClearRecords();
+    ice->Init(20);
+
+    ice->Shatter(2, true);
+    ice->Shatter(2, true);  // same game time: within the minimum delay
+    const auto& records = engine::AudioSystem::Main().records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records.front().kind, engine::AudioEventKind::Play);
+    EXPECT_EQ(records.front().source, "BreakStack");
+    EXPECT_FLOAT_EQ(records.front().volume, 0.1f);
+    EXPECT_GE(records.front().pitch, 0.8f);
+    EXPECT_LE(records.front().pitch, 1.0f);
+    EXPECT_EQ(sounds->transform()->childCount(), 1);  // no instance copy
+    EXPECT_EQ(ice->PlateformCapacity(), 16);
 }
 
 TEST_F(IceCubeTest, CeilingBelowTheTopShattersWhatDoesNotFit) {
