@@ -242,12 +242,15 @@ void Ramp::SpawnSprinkles() {
     // templates gets neither decorations nor the 3D box.
     if (!Skin || Skin->SprinklePrefabs.empty()) return;
     const Vector3 along = EndPos - StartPos;
-    // A segment this short has no direction to lay a box along (a tap).
-    if (along.Magnitude() <= kMinBoxLength) return;
+    // A tiny joint piece of a chain adds nothing; a lone tap still gets its box.
+    if (along.Magnitude() <= kMinBoxLength && PreviousRamp) return;
     const RampDimensions& dims = RampDimensions::Current();
     engine::GameObject* box = engine::GameObject::Create("BoxColl", transform());
     box->transform()->SetPosition(StartPos + along * 0.5f);
-    box->transform()->SetRotation(engine::Quaternion::LookRotation(along, Vector3::up()));
+    // A tap has no direction: the box keeps the world axes rather than
+    // normalising a zero vector.
+    box->transform()->SetRotation(along.SqrMagnitude() > 0 ? engine::Quaternion::LookRotation(along, Vector3::up())
+                                                           : engine::Quaternion::identity());
     auto* collider = box->AddComponent<engine::BoxCollider>();
     collider->SetSize(Vector3(Width(), dims.PlateformHeight, dims.PlateformLength));
     collider->SetCenter(Vector3(0, -0.5f * dims.PlateformHeight, 0));

@@ -39,7 +39,7 @@ public:
     // Joint normals are smoothed only between segments at least this long (squared).
     static constexpr float kPrevSmoothSqrLength = 0.0001f;
     static constexpr float kNextSmoothSqrLength = 0.001f;
-    // Segments this short have no direction to build a 3D box along.
+    // A chained segment this short (a joint sliver) gets no decorations or 3D box.
     static constexpr float kMinBoxLength = 0.01f;
     static constexpr float kGrowSeconds = 0.2f;
     static constexpr float kChainExplodeDelay = 0.1f;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "GameplayTestSupport.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Transform.h"
@@ -115,6 +117,34 @@ TEST_F(RampChainTest, SprinklesMakeTheBoxColliderOnlyForDecoratedSkins) {
     EXPECT_VEC3_NEAR(box->center(), Vector3(0, -0.25f, 0));
     EXPECT_VEC3_NEAR(ramp->BoxColl->transform()->position(), Vector3(0.3f, 0.4f, 0));
     EXPECT_VEC3_NEAR(ramp->BoxColl->transform()->forward(), Vector3(0.6f, 0.8f, 0));
+}
+
+// The box is skipped only for a sliver of 0.01 or less that follows another
+// segment; a lone tap (no previous, no length) gets one along the world axes.
+TEST_F(RampChainTest, TheBoxColliderSkipsOnlyChainedSlivers) {
+    auto decorated = Skin();
+    decorated->SprinklePrefabs.emplace_back(engine::GameObject::Create("Deco"));
+    struct Case {
+        Vector3 end;
+        bool chained;
+        bool box;
+    };
+    const Case cases[] = {{{0, 0, 0}, false, true},
+                          {{0.005f, 0, 0}, false, true},
+                          {{0.005f, 0, 0}, true, false},
+                          {{0.01f, 0, 0}, true, false},
+                          {{0.02f, 0, 0}, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.end.x << (c.chained ? " chained" : " alone"));
+        Ramp* prev = c.chained ? MakeRamp({-1, 0, 0}, {0, 0, 0}, decorated) : nullptr;
+        Ramp* ramp = MakeRamp({0, 0, 0}, c.end, decorated, prev);
+        ramp->SpawnSprinkles();
+        EXPECT_EQ(static_cast<bool>(ramp->BoxColl), c.box);
+        if (ramp->BoxColl) {
+            const engine::Quaternion q = ramp->BoxColl->transform()->rotation();
+            EXPECT_FALSE(std::isnan(q.x) || std::isnan(q.y) || std::isnan(q.z) || std::isnan(q.w));
+        }
+    }
 }
 
 class IceChunkTest : public gameplaytest::GameplayTest {};

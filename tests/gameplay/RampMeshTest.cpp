@@ -230,8 +230,11 @@ TEST_F(RampMeshTest, ZeroLengthSegmentFromTheStartHasNoNaN) {
     auto skin = Skin();
     skin->SprinklePrefabs.emplace_back(engine::GameObject::Create("Deco"));
     ramp->SetSkin(skin);
-    ramp->SpawnSprinkles();  // a tap has no direction: no 3D box along it
-    EXPECT_FALSE(ramp->BoxColl);
+    ramp->SpawnSprinkles();  // a lone tap still gets its box, along the world axes
+    ASSERT_TRUE(ramp->BoxColl);
+    const engine::Quaternion q = ramp->BoxColl->transform()->rotation();
+    EXPECT_EQ(q, engine::Quaternion::identity());
+    EXPECT_VEC3_NEAR(ramp->BoxColl->transform()->position(), Vector3(2, 1, 0));
     EXPECT_FALSE(std::isnan(ramp->Angle()));
 }
 
