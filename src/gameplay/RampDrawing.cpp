@@ -277,9 +277,22 @@ bool RampDrawing::HandleRelease() {
     if (!engine::Input::GetMouseButtonUp(0)) return false;
     if (CurrentTutoZone && CurrentRamp) {
         ForceCompleteRamp(false);
+        CheckRamp();
         return true;
     }
     if (!EndReached && CurrentRamp) ForceCompleteRamp(true);
+    return false;
+}
+
+bool RampDrawing::CheckRamp() {
+    Ramp* last = CurrentRamp.Get();
+    if (!CurrentTutoZone || !last) return false;
+    if (TutoRampValidation::IsTutoRampValid(last, *CurrentTutoZone)) {
+        if (OnTutoRampValidated) OnTutoRampValidated();
+        CurrentTutoZone.reset();
+        return true;
+    }
+    DestroyChainRamp(last);
     return false;
 }
 

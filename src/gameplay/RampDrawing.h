@@ -122,6 +122,9 @@ public:
     std::function<void()> ShowNoMoreIceText;
     std::function<void()> HideNoMoreIceText;
     std::function<void(float y)> SpawnBlurryDonut;
+    // A stroke passed the zone's line check, before the zone is cleared: the
+    // controller puts game speed back to normal and validates the zone.
+    std::function<void()> OnTutoRampValidated;
 
     // --- operations ---
     void UpdateRamps();
@@ -134,9 +137,15 @@ public:
     float GetRampLineZPosition(int rampLineIndex) const { return static_cast<float>(rampLineIndex) * 0; }
     // Removes a stroke ending at endRamp, and the trail (a failed tutorial check).
     void DestroyChainRamp(Ramp* endRamp);
+    // The zone's line check of the stroke ending at CurrentRamp: a stroke
+    // that traces the line calls OnTutoRampValidated and clears
+    // CurrentTutoZone; any other is removed with its trail and the zone stays.
+    // Returns whether it passed; false without a zone or a stroke.
+    bool CheckRamp();
     // The release frame as the main loop handles it, before UpdateRamps:
-    // inside a tutorial zone finish the stroke without spending (and return
-    // true: the tutorial check is due); else, before the end line, finish it.
+    // inside a tutorial zone finish the stroke without spending, then
+    // CheckRamp (and return true: a check ran); else, before the end line,
+    // finish it.
     bool HandleRelease();
     // Each fixed step: culling behind `cameraRigX`, then the draw loudness.
     void PhysicsStep(float cameraRigX);

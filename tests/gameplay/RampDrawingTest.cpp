@@ -155,8 +155,10 @@ TEST_F(RampDrawingTest, StrokesChainSegmentsAndSpendIce) {
         }
         EXPECT_EQ(ice->PlateformCapacity(), 100 - c.spent);
         EXPECT_FALSE(driver->drawing.IsDrawingPlatform);
-        // In a zone the last segment stays current for the tutorial check.
-        EXPECT_EQ(driver->drawing.CurrentRamp.Get(), c.tutoZone ? ramps.back() : nullptr);
+        // In a zone the last segment stays current for the tutorial check;
+        // this lenient line passes it, so the zone is done and the stroke too.
+        EXPECT_EQ(driver->drawing.CurrentRamp.Get(), nullptr);
+        EXPECT_FALSE(driver->drawing.CurrentTutoZone.has_value());
         EXPECT_EQ(driver->tutoChecks, c.tutoZone ? 1 : 0);
         engine->Shutdown();
     }
@@ -260,6 +262,38 @@ TEST_F(RampDrawingTest, TutorialLinePullsTheStartAndIgnoresPointsBehindIt) {
     EXPECT_VEC3_NEAR(driver->drawing.CurrentRamp->EndPos, Vector3(0.8f, 0, 0));
     Frames(1);
     EXPECT_NEAR(driver->drawing.CurrentRamp->StartPos.x, 1.8f, 1e-2);  // one full segment, then on
+}
+
+// Releasing in a strict zone checks the stroke: one off the line vanishes
+// and the zone keeps waiting; the next one that traces it validates the zone.
+TEST_F(RampDrawingTest, ReleaseInAZoneRemovesAWrongStrokeAndValidatesARightOne) {
+    int validated = 0;
+    engine::ScriptedInput wrong;
+    wrong.Drag(1, 10, Px(0.2f, 0), Px(2.9f, 1.0f)).Release(11);
+    Play(wrong, 14, [&](RampDrawing& d) {
+        d.IsTutorialLevel = true;
+        d.CurrentTutoZone = TutoRampLine{{0, 0, 0}, {3, 0, 0}, true};
+        d.OnTutoRampValidated = [&] {
+            ++validated;
+            EXPECT_TRUE(driver->drawing.CurrentTutoZone.has_value());  // told before the zone clears
+        };
+    });
+    EXPECT_EQ(driver->tutoChecks, 1);
+    EXPECT_EQ(validated, 0);
+    EXPECT_TRUE(Ramps().empty());  // the whole stroke is gone
+    EXPECT_TRUE(driver->drawing.CurrentTutoZone.has_value());
+    EXPECT_EQ(ice->PlateformCapacity(), 100);  // drawing in a zone spends nothing
+
+    engine::ScriptedInput right;
+    const int f = static_cast<int>(engine->framesRun());
+    right.Drag(f, f + 9, Px(0.2f, 0), Px(2.9f, 0)).Release(f + 10);
+    engine::Input::SetScript(right);
+    Frames(13);
+    EXPECT_EQ(driver->tutoChecks, 2);
+    EXPECT_EQ(validated, 1);
+    EXPECT_FALSE(driver->drawing.CurrentTutoZone.has_value());
+    EXPECT_FALSE(Ramps().empty());  // a traced line stays
+    EXPECT_FALSE(driver->drawing.CurrentRamp);
 }
 
 TEST_F(RampDrawingTest, TutorialLevelOutsideAZoneIgnoresPresses) {
