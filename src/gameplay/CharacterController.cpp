@@ -513,12 +513,13 @@ void CharacterController::Flap(bool on) {
         return;
     }
     const float swing = FlapSpeed > 0 ? 1 / FlapSpeed : 1;
+    // The swing runs on its own signed angle: read back from the rotation,
+    // -25 would be 335 and the wing would turn the long way round.
     auto start = [&](engine::Transform* w, float from) {
         if (!w) return;
         w->SetLocalEulerAngles(Vector3(0, from, 0));
         engine::TweenManager::Main()
-            .To<float>([w] { return w->localEulerAngles().y; },
-                       [w](float y) { w->SetLocalEulerAngles(Vector3(0, y, 0)); }, -from, swing, w, Life())
+            .Value(from, -from, swing, [w](float y) { w->SetLocalEulerAngles(Vector3(0, y, 0)); }, w, Life())
             .SetLoops(-1, engine::LoopType::Yoyo);
     };
     start(left, -kWingAngle);
@@ -590,6 +591,7 @@ void CharacterController::Die(float value) {
         rig->Target = Root ? Root : engine::Handle<engine::Transform>(transform());
         rig->GoToState(CamState::Death, 1);
     }
+    laserOn_ = false;
     SetSlideEffect(false);
     if (IceCube* ice = IceBucket.Get()) ice->ShatterAll(false);
     ToggleBoostVisuals(false);

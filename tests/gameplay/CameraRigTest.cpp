@@ -3,6 +3,7 @@
 #include "CharacterTestSupport.h"
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
+#include "gameplay/CameraFacing.h"
 #include "gameplay/CameraRig.h"
 
 using namespace Nivra;
@@ -121,6 +122,27 @@ TEST_F(CameraRigTest, WithoutATargetTheRigStaysAndAnInstantSwitchGoesToTheDefaul
     EXPECT_VEC3_NEAR(rig->transform()->position(), Vector3(5, 5, 5));
     rig->GoToState(CamState::Game, 0);
     EXPECT_VEC3_NEAR(rig->transform()->position(), Vector3(0, 15, 0));
+}
+
+TEST_F(CameraRigTest, ABillboardTurnsToTheRigCameraEachFrame) {
+    auto* board = engine::GameObject::Create("Board")->AddComponent<CameraFacing>();
+    board->transform()->SetPosition({10, 2, 0});
+    rig->Target = target;
+    target->SetPosition({-4, 6, 0});
+    rig->GoToState(CamState::Game, 0);
+    Frames(2);
+    const Vector3 camera = rig->Camera->transform()->position();
+    const Vector3 toCamera = (camera - board->transform()->position()).Normalized();
+    EXPECT_VEC3_NEAR(board->transform()->forward(), toCamera);
+    // World up stays up: the board does not roll.
+    EXPECT_NEAR(board->transform()->right().y, 0, 1e-4f);
+
+    // Without a camera the board keeps its last rotation.
+    const engine::Quaternion kept = board->transform()->rotation();
+    rig->Camera = engine::Handle<engine::Camera>();
+    target->SetPosition({30, -6, 0});
+    Frames(2);
+    EXPECT_NEAR(engine::Quaternion::Angle(board->transform()->rotation(), kept), 0, 1e-3f);
 }
 
 TEST_F(CameraRigTest, TheContentFileGivesEveryStateItsValues) {

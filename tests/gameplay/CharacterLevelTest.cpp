@@ -38,9 +38,11 @@ TEST_F(CharacterLevelTest, ALethalCellKillsThePlayerAndFailsTheLevel) {
     Nivra::testing::LevelEventRecorder levels(game);
     Nivra::testing::AppEventRecorder apps;
     ASSERT_TRUE(Save().NeverDied);
+    ASSERT_TRUE(game.playerReference->LaserOn());
     SpikesAtPlayer(game);
     ASSERT_TRUE(FramesUntil([&] { return !game.IsLevelPlaying; }, 10));
     EXPECT_TRUE(game.playerReference->IsDead());
+    EXPECT_FALSE(game.playerReference->LaserOn()) << "a dead character shows no laser";
     ASSERT_FALSE(levels.events.empty());
     EXPECT_EQ(levels.events.back(), "Failed");
     const AppEvent* died = apps.Last("playerDied");

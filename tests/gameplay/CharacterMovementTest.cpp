@@ -146,6 +146,37 @@ TEST_F(CharacterMovementTest, FallsAndRecoversOnLanding) {
     EXPECT_FALSE(p->FallAfterRecover());
 }
 
+TEST_F(CharacterMovementTest, WingsSwingBetweenTheirAnglesWhileFallingAndRestOnLanding) {
+    Floor(-5, 60);
+    PlayerController* p = Player({0, 8, 0});
+    p->UseWings = true;
+    p->FlapSpeed = 5;
+    engine::Transform* left = engine::GameObject::Create("WingL", p->transform())->transform();
+    engine::Transform* right = engine::GameObject::Create("WingR", p->transform())->transform();
+    p->WingL = left;
+    p->WingR = right;
+    float lowest = 0, highest = 0;
+    bool fell = false;
+    FramesEach(60, [&](int) {
+        if (p->GetState() != CharacterState::Falling) return;
+        fell = true;
+        const float y = engine::Mathf::DeltaAngle(0, left->localEulerAngles().y);
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(0, right->localEulerAngles().y), -y, 1e-2f);
+    });
+    ASSERT_TRUE(fell);
+    // The swing goes the short way through zero, never round the back.
+    EXPECT_GE(lowest, -25.01f);
+    EXPECT_LE(highest, 25.01f);
+    EXPECT_LT(lowest, -20);
+    EXPECT_GT(highest, 20);
+    Frames(120);
+    EXPECT_NE(p->GetState(), CharacterState::Falling);
+    EXPECT_VEC3_NEAR(left->localEulerAngles(), Vector3());
+    EXPECT_VEC3_NEAR(right->localEulerAngles(), Vector3());
+}
+
 TEST_F(CharacterMovementTest, VerticalSpeedStaysWithinTenWhateverTheMass) {
     Floor(-5, 60);
     for (float mass : {1.0f, 20.0f, 500.0f}) {
