@@ -369,7 +369,12 @@ Value NewDictionary(const Type* dictionaryType) {
 }
 
 Value NewKeyValuePair(const Type* pairType, const Value& key, const Value& value) {
+    int inner = 0;
+    for (const Value* v : {&key, &value})
+        if (const KeyValuePairObject* p = AsKeyValuePair(*v)) inner = std::max(inner, p->depth);
+    if (inner >= kMaxPairNesting) throw ReflectError(ErrorKind::Overflow, "Key-value pairs are nested too deeply.");
     auto kv = std::make_shared<KeyValuePairObject>();
+    kv->depth = inner + 1;
     kv->key = CopyIn(key);
     kv->value = CopyIn(value);
     KeyValuePairObject* p = kv.get();

@@ -59,9 +59,16 @@ struct DictionaryObject {
     bool Remove(const Value& key);
 };
 
+// How deep pairs may hold pairs (through object-typed keys or values).
+// Copying, comparing and writing a pair recurse once per level, and each new
+// pair copies the pairs inside it, so a script building a chain in a loop
+// must fail long before it overflows the stack or spends quadratic time.
+constexpr int kMaxPairNesting = 64;
+
 struct KeyValuePairObject {
     Value key;
     Value value;
+    int depth = 1;  // 1 + the depth of the deepest pair held as key or value
 };
 
 // A new array of `arrayType` with these lengths, default elements.
@@ -69,6 +76,7 @@ Value NewArray(const Type* arrayType, std::span<const int32_t> lengths);
 // A new empty list of a closed List`1 type.
 Value NewList(const Type* listType);
 Value NewDictionary(const Type* dictionaryType);
+// Fails with "Key-value pairs are nested too deeply." past kMaxPairNesting.
 Value NewKeyValuePair(const Type* pairType, const Value& key, const Value& value);
 
 // The collection behind a value, or nullptr when it is not one.

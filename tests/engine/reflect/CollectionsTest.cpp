@@ -143,4 +143,29 @@ TEST(Collections, EnumerateTextAndRefuseOthers) {
     EXPECT_FALSE(TryEnumerate(Value(), out));
 }
 
+// Pairs held in object-typed keys are copied with the pair, and copying,
+// comparing and writing recurse per level: a chain built in a loop stops at
+// the bound with a clean failure, below it everything still works.
+TEST(Collections, PairsNestedInPairsAreBounded) {
+    const Type* obj = Builtins().Object;
+    const Type* pairType = Closed("System.Collections.Generic.KeyValuePair`2", {obj, obj});
+    Value chain;
+    for (int i = 0; i < kMaxPairNesting; ++i) chain = NewKeyValuePair(pairType, chain, Value::Int32(i));
+    EXPECT_EQ(AsKeyValuePair(chain)->depth, kMaxPairNesting);
+    Value copy = pairType->CopyValue(chain);
+    EXPECT_FALSE(copy.SameInstance(chain));
+    EXPECT_TRUE(ValueEquals(copy, chain));
+    EXPECT_EQ(Convert::ToText(copy).substr(0, 4), "[[[[");
+    try {
+        NewKeyValuePair(pairType, chain, Value());
+        ADD_FAILURE() << "a pair one level too deep was made";
+    } catch (const ReflectError& e) {
+        EXPECT_EQ(std::string(e.what()), "Key-value pairs are nested too deeply.");
+    }
+    // Nesting through the value counts the same; siblings do not add up.
+    EXPECT_THROW(NewKeyValuePair(pairType, Value(), chain), ReflectError);
+    Value one = NewKeyValuePair(pairType, Value(), Value());
+    EXPECT_EQ(AsKeyValuePair(NewKeyValuePair(pairType, one, one))->depth, 2);
+}
+
 }  // namespace

@@ -171,4 +171,18 @@ TEST_F(ScriptLimitsTest, DeeplyNestedValuesAreDroppedWithoutRecursion) {
     }
 }
 
+// Each new pair copies the pairs it holds, and texts and comparisons recurse
+// through them: a chain built in a loop fails at the pair bound instead of
+// overflowing the stack.
+TEST_F(ScriptLimitsTest, PairsNestedInPairsStopAtTheirBound) {
+    const std::string pair = "new System.Collections.Generic.KeyValuePair<object, object>";
+    const std::string chain = "object k = null;\nfor (int i = 0; i < 100000; i++) k = " + pair + "(k, i);";
+    scripttest::Outcome o = scripttest::Run(chain);
+    EXPECT_EQ(Innermost(o), "Key-value pairs are nested too deeply.");
+    scripttest::Outcome shallow =
+        scripttest::Run("object k = null;\nfor (int i = 0; i < 3; i++) k = " + pair + "(k, i);\n$r = \"\" + k;");
+    EXPECT_TRUE(shallow.thrown.empty()) << Innermost(shallow);
+    EXPECT_EQ(shallow.result, "System.String [[[, 0], 1], 2]");
+}
+
 }  // namespace
