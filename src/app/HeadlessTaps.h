@@ -10,9 +10,11 @@ class HeadlessTaps {
 public:
     // Start-up and the first level generation are done well before this.
     static constexpr int kFirstTapFrame = 20;
-    // Longer than a level of the default tuning takes to walk (the tutorial
-    // level, 95 units at 12 units a second: about 475 frames), so the default
-    // 600-frame headless run completes the first level.
+    // Ten seconds at 60 fps: a level started by one tap has usually ended
+    // (the character walks 5 units a second and draws nothing, so it meets a
+    // gap or a hazard) before the next tap answers the end screen. The
+    // default 600-frame run starts level 1 and rides it; --autoplay is the
+    // run that plays levels through.
     static constexpr int kTapInterval = 600;
 
     // Installs taps up to `lastFrame` (0: a long run's worth).
