@@ -209,6 +209,21 @@ public:
     // (or an axis outside X, Y, Z) gives negative infinity.
     static float GetAxisSize(engine::Transform* transform, Axis axis);
 
+    // Moves the pivot of a rectangular UI transform without moving the
+    // rectangle on screen: offset = (old pivot - new pivot) × rect size, the
+    // pivot set, local position -= (offset.x, offset.y, 0). Null: nothing.
+    // `RectT` is the UI's rect transform: pivot(), SetPivot(Vector2), rect()
+    // (with width and height), localPosition(), SetLocalPosition(Vector3).
+    template <typename RectT>
+    static void SetPivot(RectT* rect, engine::Vector2 pivot) {
+        if (!rect) return;
+        const auto area = rect->rect();
+        const engine::Vector2 old = rect->pivot();
+        const engine::Vector2 offset((old.x - pivot.x) * area.width, (old.y - pivot.y) * area.height);
+        rect->SetPivot(pivot);
+        rect->SetLocalPosition(rect->localPosition() - engine::Vector3(offset.x, offset.y, 0.0f));
+    }
+
     // ---- vectors and matrices (radians; Matrix4x4 m[row][col]) --------------
 
     // Angle = acos(dot(forward, target)), Side = dot(normal, target); a NaN

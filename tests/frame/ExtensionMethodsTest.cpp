@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Rect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -436,4 +437,46 @@ TEST_F(SceneHelpers, AxisSizeUsesTransformPositionsAndActiveMeshRenderers) {
     EXPECT_EQ(ExtensionMethods::GetAxisSize(b->transform(), Nivra::Axis::X), none);
     EXPECT_EQ(ExtensionMethods::GetAxisSize(root->transform(), static_cast<Nivra::Axis>(3)), none);
     EXPECT_EQ(ExtensionMethods::GetAxisSize(nullptr, Nivra::Axis::X), none);
+}
+
+namespace {
+
+// The least a UI rect transform has that SetPivot needs.
+struct FakeRect {
+    engine::Vector2 pivotValue{0.5f, 0.5f};
+    engine::Rect area{0, 0, 100, 50};
+    engine::Vector3 local{10, 20, 3};
+    engine::Vector2 pivot() const { return pivotValue; }
+    void SetPivot(engine::Vector2 p) { pivotValue = p; }
+    engine::Rect rect() const { return area; }
+    engine::Vector3 localPosition() const { return local; }
+    void SetLocalPosition(engine::Vector3 p) { local = p; }
+    // Where the rectangle's lower-left corner sits: what must not move.
+    engine::Vector2 Corner() const {
+        return {local.x - pivotValue.x * area.width, local.y - pivotValue.y * area.height};
+    }
+};
+
+}  // namespace
+
+TEST(SetPivot, MovesThePivotButNotTheRectangle) {
+    struct Case {
+        engine::Vector2 to;
+        engine::Vector3 moved;  // local position change
+    };
+    const Case cases[] = {{{0, 0}, {-50, -25, 0}}, {{1, 1}, {50, 25, 0}}, {{0.5f, 0.5f}, {0, 0, 0}},
+                          {{0, 1}, {-50, 25, 0}}};
+    for (const Case& c : cases) {
+        FakeRect r;
+        const engine::Vector2 corner = r.Corner();
+        const engine::Vector3 before = r.local;
+        Nivra::ExtensionMethods::SetPivot(&r, c.to);
+        EXPECT_EQ(r.pivotValue, c.to);
+        EXPECT_NEAR(r.local.x - before.x, c.moved.x, 1e-4f);
+        EXPECT_NEAR(r.local.y - before.y, c.moved.y, 1e-4f);
+        EXPECT_EQ(r.local.z, before.z);
+        EXPECT_NEAR(r.Corner().x, corner.x, 1e-4f);
+        EXPECT_NEAR(r.Corner().y, corner.y, 1e-4f);
+    }
+    Nivra::ExtensionMethods::SetPivot(static_cast<FakeRect*>(nullptr), {0, 0});  // nothing
 }
