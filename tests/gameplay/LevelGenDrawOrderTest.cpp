@@ -1,6 +1,7 @@
 // The generator's rules draw by draw, with a scripted random source.
 #include "LevelGenTestSupport.h"
 #include "gameplay/Collectible.h"
+#include "gameplay/PassThroughChunk.h"
 
 namespace levelgentest {
 namespace {
@@ -151,6 +152,88 @@ TEST_F(LevelGenDrawOrderTest, BottomRuleLethalPickCountsTheComboUp) {
     ASSERT_GE(Draws().size(), expected.size());
     EXPECT_EQ(std::vector<Draw>(Draws().begin(), Draws().begin() + static_cast<long>(expected.size())), expected);
     EXPECT_TRUE(IsLethal(builder->previousLevelChunks()[0][4].Get()));
+}
+
+// Floor 0 of the two-floor levels below: every column safe (value 0.99), the
+// first template, no combo decrease; the gap draw is made where undecided.
+std::vector<float> SafeBottomFloor(int length, std::vector<Draw>& draws) {
+    std::vector<float> v;
+    for (int i = 0; i <= length; ++i) {
+        if (i != 1) {  // a single platform never ends in a gap: no draw at column 1
+            v.push_back(1);
+            draws.push_back(R2);
+        }
+        v.insert(v.end(), {0.99f, 0, 0});
+        draws.insert(draws.end(), {V, R2, R2});
+    }
+    return v;
+}
+
+// The upper rule in hardcore mode at a level where every special cell is
+// offered: gap, value, four offers in their order, the safe pick, the
+// candidate pick; a lethal cell after a gap draws the front and inversion
+// offers before the lethal pick.
+TEST_F(LevelGenDrawOrderTest, UpperRuleDrawsTheOffersInOrderBeforeThePicks) {
+    Nivra::LevelGenContext ctx = Context(40, 0.9f, true, 4);
+    ctx.PlayerStartingFloor = 0;
+    builder->NBFloors = 2;
+    ASSERT_EQ(builder->Chunks.size(), 2u);
+    ASSERT_EQ(builder->LethalChunks.size(), 2u);
+    std::vector<Draw> expected;
+    std::vector<float> v = SafeBottomFloor(4, expected);
+    const Draw offers[] = {V, V, V, V};
+    // Column 0: no gap, safe, no offer taken, the first safe template.
+    v.insert(v.end(), {1, 0.99f, 0.99f, 0.99f, 0.99f, 0.99f, 0});
+    expected.insert(expected.end(), {R2, V});
+    expected.insert(expected.end(), std::begin(offers), std::end(offers));
+    expected.push_back(R2);
+    // Column 1: no gap draw after a single platform; the same again.
+    v.insert(v.end(), {0.99f, 0.99f, 0.99f, 0.99f, 0.99f, 0});
+    expected.push_back(V);
+    expected.insert(expected.end(), std::begin(offers), std::end(offers));
+    expected.push_back(R2);
+    // Column 2: a gap (no more draws); column 3: a gap without a draw.
+    v.push_back(0);
+    expected.push_back(R2);
+    // Column 4: no gap; lethal (0.5 < 0.9) after a gap: front and inversion
+    // offers taken, the lethal template, then the second of three candidates.
+    v.insert(v.end(), {1, 0.5f, 0, 0, 0, 1});
+    expected.insert(expected.end(), {R2, V, V, V, R2, {true, 0, 3}});
+    Script(std::initializer_list<float>{});
+    script_.values.assign(v.begin(), v.end());
+    Nivra::LevelGrid grid = builder->GenerateLevel(4, ctx);
+    ASSERT_GE(Draws().size(), expected.size());
+    EXPECT_EQ(std::vector<Draw>(Draws().begin(), Draws().begin() + static_cast<long>(expected.size())), expected);
+    ASSERT_EQ(grid.size(), 2u);
+    EXPECT_EQ(TemplateName(grid[1][1].Get()), TemplateName(builder->Chunks[0].Get()));
+    EXPECT_TRUE(grid[1][3]->IsEmpty);
+    EXPECT_TRUE(grid[1][4]->IsEmpty) << "gaps are two wide";
+    EXPECT_EQ(TemplateName(grid[1][5].Get()), TemplateName(builder->InversionSpikeChunkPrefab.Get()));
+}
+
+// A pass-through cell continues with a draw below 0.5 and the two are linked.
+TEST_F(LevelGenDrawOrderTest, PassThroughRunContinuesOnADrawBelowOneHalf) {
+    Nivra::LevelGenContext ctx = Context(40, 0, true, 1);
+    ctx.PlayerStartingFloor = 0;
+    builder->NBFloors = 2;
+    std::vector<Draw> expected;
+    std::vector<float> v = SafeBottomFloor(1, expected);
+    // Column 0: up-down and pass-through offers taken; the pass-through (1 of 3) picked.
+    v.insert(v.end(), {1, 0.99f, 0, 0, 0.99f, 0.99f, 0, 1});
+    expected.insert(expected.end(), {R2, V, V, V, V, V, R2, {true, 0, 3}});
+    // Column 1: nothing offered, the safe template, then the run's draw 0.2.
+    v.insert(v.end(), {0.99f, 0.99f, 0.99f, 0.99f, 0.99f, 0, 0.2f});
+    expected.insert(expected.end(), {V, V, V, V, V, R2, V});
+    Script(std::initializer_list<float>{});
+    script_.values.assign(v.begin(), v.end());
+    Nivra::LevelGrid grid = builder->GenerateLevel(1, ctx);
+    ASSERT_GE(Draws().size(), expected.size());
+    EXPECT_EQ(std::vector<Draw>(Draws().begin(), Draws().begin() + static_cast<long>(expected.size())), expected);
+    auto* first = dynamic_cast<Nivra::PassThroughChunk*>(grid[1][1].Get());
+    auto* second = dynamic_cast<Nivra::PassThroughChunk*>(grid[1][2].Get());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->Next.Get(), second);
+    EXPECT_EQ(second->Prev.Get(), first);
 }
 
 TEST_F(LevelGenDrawOrderTest, TrailEdgesCarryCollectiblesWithoutDraws) {
