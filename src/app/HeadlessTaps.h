@@ -11,8 +11,8 @@ public:
     // Start-up and the first level generation are done well before this.
     static constexpr int kFirstTapFrame = 20;
     // Ten seconds at 60 fps: a level started by one tap has usually ended
-    // (the character walks 5 units a second and draws nothing, so it meets a
-    // gap or a hazard) before the next tap answers the end screen. The
+    // (reached its end line or, as nothing is drawn, failed at a gap or a
+    // hazard) before the next tap answers the end screen. The
     // default 600-frame run starts level 1 and rides it; --autoplay is the
     // run that plays levels through.
     static constexpr int kTapInterval = 600;
