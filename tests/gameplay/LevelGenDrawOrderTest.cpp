@@ -7,6 +7,7 @@ namespace levelgentest {
 namespace {
 
 using Draw = Nivra::LevelRandom::Draw;
+using Nivra::Chunk;
 constexpr Draw V{false, 0, 0};
 constexpr Draw R2{true, 0, 2};
 
@@ -234,6 +235,57 @@ TEST_F(LevelGenDrawOrderTest, PassThroughRunContinuesOnADrawBelowOneHalf) {
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->Next.Get(), second);
     EXPECT_EQ(second->Prev.Get(), first);
+}
+
+// The mark pass on a hand-made grid of two floors (S solid, E gap):
+//   floor 1: -  S S S S E S
+//   floor 0: S  S S S S S S
+// Easy-zone cells draw only their floor-pattern chance; (0, 4) climbs
+// straight to (1, 6) past the gap; the gap (1, 5) looks for a descent that
+// has no landing and draws its aerial marks.
+TEST_F(LevelGenDrawOrderTest, MarkPassDrawsCellByCellInItsOrder) {
+    Nivra::LevelGenContext ctx = Context(5, 0, false, 6);
+    builder->NBFloors = 2;
+    const char* rows[] = {"SSSSSSS", "ESSSSES"};
+    Nivra::LevelGrid grid(2);
+    for (int f = 0; f < 2; ++f)
+        for (int c = 0; c < 7; ++c) {
+            auto* cell = engine::GameObject::Create("Cell")->AddComponent<Chunk>();
+            cell->IsEmpty = rows[f][c] == 'E';
+            cell->HaveFloor = !cell->IsEmpty;
+            grid[f].emplace_back(cell);
+        }
+    Script({// floor 0, cells 0 to 3: the pattern chance only
+            0.5f, 0.5f, 0.5f, 0.5f,
+            // (0, 4): pattern, straight taken, direct climb, trail drawn
+            0.5f, 0.1f, 0.2f, 0.1f,
+            // (0, 5): pattern, straight refused, no trail
+            0.5f, 0.9f, 0.9f,
+            // floor 1, cells 1 to 3: the pattern chance only
+            0.5f, 0.5f, 0.5f,
+            // (1, 4): pattern, straight taken, trail drawn
+            0.5f, 0.1f, 0.1f,
+            // (1, 5): pattern, descent taken (no landing), big then medium aerial, trail
+            0.5f, 0.1f, 0.05f, 0.5f, 0.9f});
+    builder->CreateTree(grid, ctx);
+    EXPECT_EQ(Draws().size(), 22u);
+    for (const Draw& d : Draws()) EXPECT_EQ(d, V);
+    auto edges = [&](int f, int c) {
+        std::vector<Chunk*> out;
+        for (const auto& h : grid[f][c]->NextCoinPaths) out.push_back(h.Get());
+        return out;
+    };
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(edges(0, c), std::vector<Chunk*>{grid[0][c + 1].Get()}) << "easy (0, " << c << ")";
+    EXPECT_EQ(edges(0, 4), (std::vector<Chunk*>{grid[1][6].Get(), grid[0][5].Get()})) << "climb, then the straight trail";
+    EXPECT_TRUE(edges(0, 5).empty());
+    EXPECT_TRUE(grid[1][6]->IsElevatingPathEnd);
+    EXPECT_TRUE(edges(1, 0).empty()) << "the leading cell of floor 1 is never visited";
+    EXPECT_EQ(edges(1, 4), std::vector<Chunk*>{grid[1][5].Get()});
+    EXPECT_TRUE(grid[1][5]->CanHaveBigAerialPattern);
+    EXPECT_FALSE(grid[1][5]->CanHaveMediumAerialPattern);
+    EXPECT_TRUE(edges(1, 5).empty()) << "no straight candidate before an elevating end";
+    for (const auto& row : grid)
+        for (const auto& h : row) EXPECT_FALSE(h->CanHaveFloorPattern || h->CanHaveArrowPattern);
 }
 
 TEST_F(LevelGenDrawOrderTest, TrailEdgesCarryCollectiblesWithoutDraws) {
