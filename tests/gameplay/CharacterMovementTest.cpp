@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CharacterTestSupport.h"
+#include "gameplay/OpponentController.h"
 #include "gameplay/Ramp.h"
 
 using namespace Nivra;
@@ -208,6 +209,24 @@ TEST_F(CharacterMovementTest, TiltTurnsAtMostAHundredDegreesPerSecond) {
     });
     EXPECT_LE(biggestStep, 100 * kDt + 1e-3f);
     EXPECT_GT(previous, 10);
+}
+
+TEST_F(CharacterMovementTest, EachKindOfCharacterStandsOnlyOnGroundOfItsOwnDepthBand) {
+    Floor(-5, 60);                                                        // the player's depth
+    Floor(-5, 60, -10)->transform()->SetPosition({27.5f, -11, 5});  // the opponent's depth, lower
+    PlayerController* player = Player({0, 0, 0});
+    auto* go = engine::GameObject::Create("Opponent");
+    auto* opponent = go->AddComponent<OpponentController>();
+    opponent->Init(true);  // always a playing character
+    EXPECT_FLOAT_EQ(opponent->MinDepth(), 3);
+    EXPECT_FLOAT_EQ(opponent->MaxDepth(), 7);
+    EXPECT_FLOAT_EQ(player->MinDepth(), -2.5f);
+    EXPECT_FLOAT_EQ(player->MaxDepth(), 2.5f);
+    opponent->SetState(CharacterState::Walking);
+    Frames(150);
+    EXPECT_NEAR(player->transform()->position().y, 0, 0.02f);
+    EXPECT_NEAR(opponent->transform()->position().y, -10, 0.05f) << "the player's floor is not the opponent's";
+    EXPECT_GT(opponent->transform()->position().x, 5) << "a skin preview would never move";
 }
 
 TEST_F(CharacterMovementTest, ASkinPreviewNeverMoves) {
