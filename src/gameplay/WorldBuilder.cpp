@@ -140,7 +140,11 @@ int WorldBuilder::GetColumnNb(float posX) const { return static_cast<int>(std::f
 void WorldBuilder::AddObjectToColumn(engine::GameObject* object, const LevelGenContext& ctx) const {
     if (!object || !ctx.GenerationByColumn || ctx.IsTutoLevel() || !ctx.Columns) return;
     const int index = std::abs(GetColumnNb(object->transform()->position().x));
-    if (index >= static_cast<int>(ctx.Columns->size())) return;
+    if (index >= static_cast<int>(ctx.Columns->size())) {
+        engine::Log::Warning("WorldBuilder: no column " + std::to_string(index) + " for \"" + object->name() +
+                             "\"; it stays where it was placed");
+        return;
+    }
     if (engine::GameObject* column = (*ctx.Columns)[static_cast<size_t>(index)].Get())
         object->transform()->SetParent(column->transform(), true);
 }

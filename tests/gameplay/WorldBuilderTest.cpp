@@ -83,6 +83,14 @@ TEST_F(WorldBuilderTest, CellsAndObjectsAreFiledUnderTheirColumn) {
     probe->transform()->SetPosition({-3, 0, 0});
     builder->AddObjectToColumn(probe, ctx);
     EXPECT_EQ(probe->transform()->parent(), columns[1]->transform()) << "|floor(-0.3)| = 1";
+    {
+        engine::LogCapture log;
+        auto* far = engine::GameObject::Create("Far");
+        far->transform()->SetPosition({10000, 0, 0});
+        builder->AddObjectToColumn(far, ctx);
+        EXPECT_EQ(far->transform()->parent(), nullptr) << "past the last column it stays where it was placed";
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no column 1000"));
+    }
     Nivra::LevelGrid grid = Generate(ctx, 30, 3);
     for (size_t f = 0; f < grid.size(); ++f)
         for (size_t i = 1; i < grid[f].size(); ++i)
