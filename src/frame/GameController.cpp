@@ -13,7 +13,9 @@
 #include "engine/time/TweenManager.h"
 #include "frame/ExtensionMethods.h"
 #include "gameplay/CameraRig.h"
+#include "gameplay/Collectible.h"
 #include "gameplay/HapticPresets.h"
+#include "gameplay/Ramp.h"
 #include "gameplay/WorldBuilder.h"
 #include "services/GameAnalytics.h"
 #include "services/LocalizationManager.h"
@@ -204,8 +206,24 @@ void GameController::SetRampSkin(const std::string& name) {
         return;
     }
     SetRampSkin(index);
+    RecolourCollectibles();
     if (PlayerController* player = playerReference.Get()) RespawnPlayer(player->transform()->position(), false, true);
-    // Live ramps take the new look with the drawing's next rebuild.
+    ReskinBuilderRamps();
+}
+
+void GameController::RecolourCollectibles() {
+    if (!Skin) return;
+    for (auto& item : Collectibles) {
+        engine::GameObject* go = item.Get();
+        if (Collectible* collectible = go ? go->GetComponent<Collectible>() : nullptr)
+            collectible->SetColor(Skin->CollectibleColor.Evaluate(engine::Random::value()));
+    }
+}
+
+void GameController::ReskinBuilderRamps() {
+    WorldBuilder* builder = WorldBuilder::Instance();
+    if (!builder || !Skin) return;
+    for (Ramp* ramp : builder->GetComponentsInChildren<Ramp>(true)) ramp->SetSkin(Skin);
 }
 
 void GameController::SetRampSkin(int index) {

@@ -211,6 +211,8 @@ public:
     bool _prevIsDrawing = false;
     engine::DateTime _startCurrentChunk = engine::DateTime::MinValue();
     bool IsTutoVideoShowing = false;  // the tutorial video pop-up is open
+    // Time factor while a new obstacle's clip shows.
+    static constexpr float kTutoClipTimeScale = 0.01f;
 
     // --- level events ---
     LevelEvent OnLevelStarted;
@@ -296,6 +298,10 @@ public:
     static std::optional<float> ComputeTimeScale(const TimeScaleInputs& in);
     float SessionLength() const;
     float LevelLength() const;
+    // The new obstacle's clip: the game nearly stops until the video pop-up
+    // reports its end (OnGpeTutoVideoEnded), which restores the time factor.
+    void ShowGpeTutoVideo();
+    void OnGpeTutoVideoEnded();
     void StartLevelTimer() { StartLevelTimerSegment(); }
     void StartLevelTimerSegment();
     engine::TimeSpan StopLevelTimer() const;
@@ -346,6 +352,14 @@ private:
     void EndSession();
     void Instance_OnRefreshPushNotification() {}
     void WireDrawing();
+    // The equipped look reaching the level: each live collectible takes a
+    // colour of its gradient at a random point; every ramp under the level
+    // builder, inactive ones included, takes the look.
+    void RecolourCollectibles();
+    void ReskinBuilderRamps();
+    // Index of the tutorial zone entered last, -1 before any. Temporary: the
+    // tutorial manager keeps it once it exists; until then no zone counts.
+    int LastTutoEncountered() const { return -1; }
     void RebuildColumns();
     static std::string LevelDimension(int level);
 

@@ -124,6 +124,8 @@ void GameController::SetHiddenSkin(int id) {
     } else if (auto ramp = std::dynamic_pointer_cast<Nivra::RampSkinObject>(skin)) {
         if (ramp->Look) Skin = ramp->Look;
         _drawing->Skin = Skin;
+        RecolourCollectibles();
+        ReskinBuilderRamps();
     }
 }
 

@@ -25,7 +25,6 @@ namespace {
 constexpr int kStartColumns = 5;
 constexpr float kColumnStartDelay = 1;
 constexpr float kTutoClipDelay = 1;
-constexpr float kTutoClipTimeScale = 0.01f;
 constexpr float kReviveTimeScaleFrom = 0.3f;
 constexpr float kReviveTimeScaleSeconds = 0.3f;
 // A revive respawns this far back from the safe cell.
@@ -101,7 +100,7 @@ void GameController::GenerateNextLevel(int level) {
     Collectibles.clear();
 
     if (CameraRig* rig = CameraRig::Instance()) {
-        if (!UseStartCamera || IsTutoLevel())
+        if (!UseStartCamera || (IsTutoLevel() && LastTutoEncountered() >= 0))
             rig->GoToGameMode(0);
         else
             rig->GoToStartMode(0);
@@ -213,13 +212,7 @@ void GameController::StartLevel(bool revived) {
     _drawing->EndReached = false;
     if (!revived) _keyRemainingCooldown = engine::Random::Range(LevelStartKeyMinCooldown, LevelStartKeyMaxCooldown);
     if (NewGpeTuto && !revived) {
-        engine::DelayedCalls::Main().Call(
-            kTutoClipDelay,
-            [this] {
-                CurrentTimeScale = kTutoClipTimeScale;
-                IsTutoVideoShowing = true;
-            },
-            true, Life());
+        engine::DelayedCalls::Main().Call(kTutoClipDelay, [this] { ShowGpeTutoVideo(); }, true, Life());
     }
     if (revived) {
         CurrentTimeScale = kReviveTimeScaleFrom;
@@ -234,6 +227,22 @@ void GameController::StartLevel(bool revived) {
     }
     engine::Log::Info("Level> started level " + std::to_string(save->LevelIdx) + (revived ? " (revived)" : ""));
     OnLevelStarted.Raise(std::nullopt);
+}
+
+void GameController::ShowGpeTutoVideo() {
+    CurrentTimeScale = kTutoClipTimeScale;
+    IsTutoVideoShowing = true;
+    // Temporary: there is no tutorial video pop-up yet, so nothing would ever
+    // report the clip's end and the level would stay frozen: it ends at once.
+    const WorldBuilder* builder = WorldBuilder::Instance();
+    engine::Log::Info("Tutorial> no video pop-up yet: clip " + (builder ? builder->NewGpeTutoClip : std::string()) +
+                      " skipped");
+    OnGpeTutoVideoEnded();
+}
+
+void GameController::OnGpeTutoVideoEnded() {
+    IsTutoVideoShowing = false;
+    CurrentTimeScale = 1;
 }
 
 void GameController::LevelComplete(float score) {
@@ -339,8 +348,8 @@ void GameController::RespawnPlayer(engine::Vector3 position, bool revive, bool i
         if (!CleanRoot) engine::Object::Destroy(previous->gameObject());
     }
     if (revive) {
+        // Starts the invincibility itself, once its ice belt has grown back.
         player->OnRevive();
-        StartInvincibilityCounter(ReviveInvincibleTime);
     } else {
         player->SetState(inMenu ? CharacterState::Idle : CharacterState::Walking);
     }

@@ -5,6 +5,8 @@
 
 #include "GameControllerTestSupport.h"
 #include "engine/core/Random.h"
+#include "gameplay/Collectible.h"
+#include "gameplay/Ramp.h"
 #include "gameplay/WorldBuilder.h"
 #include "ui/UIController.h"
 
@@ -222,6 +224,46 @@ TEST_F(GameControllerLevelFlowTest, SkinSettersRefuseUnknownSkinsWithALogLine) {
     EXPECT_EQ(game.Skin, look);
 }
 
+// A look whose collectible colour is the same all along its gradient.
+std::shared_ptr<RampSkinObject> PlainRampSkin(const std::string& name, engine::Color color) {
+    auto skin = std::make_shared<RampSkinObject>();
+    skin->Name = name;
+    skin->Look->Name = name;
+    skin->Look->CollectibleColor = engine::Gradient({{color, 0}, {color, 1}}, {});
+    return skin;
+}
+
+TEST_F(GameControllerLevelFlowTest, ARampLookReachesTheLiveCollectiblesAndEveryRampOfTheLevel) {
+    GameController& game = StartedGame();
+    auto* cube = engine::GameObject::Create("Cube");
+    Collectible* collectible = cube->AddComponent<Collectible>();
+    game.Collectibles.emplace_back(cube);
+    auto* rampObject = engine::GameObject::Create("Ramp", WorldBuilder::Instance()->transform());
+    Ramp* ramp = rampObject->AddComponent<Ramp>();
+    rampObject->SetActive(false);  // inactive ramps take the look too
+
+    const engine::Color red(1, 0, 0, 1), blue(0, 0, 1, 1);
+    auto frost = PlainRampSkin("Frost", red);
+    game.ShopItems.RampSkins.push_back(frost);
+    const engine::Vector3 before = game.playerReference->transform()->position();
+    game.SetRampSkin(std::string("Frost"));
+    EXPECT_EQ(game.RampSkinObject, frost);
+    EXPECT_EQ(game.Skin, frost->Look);
+    EXPECT_EQ(collectible->cubeColor(), red);
+    EXPECT_EQ(ramp->Skin, frost->Look);
+    EXPECT_EQ(game.playerReference->transform()->position(), before) << "respawned where it stood";
+
+    // The hidden-skin command: the same look change, without respawn.
+    auto hidden = PlainRampSkin("Night", blue);
+    game.HiddenSkins.push_back(hidden);
+    PlayerController* player = game.playerReference.Get();
+    game.SetHiddenSkin(0);
+    EXPECT_EQ(game.Skin, hidden->Look);
+    EXPECT_EQ(collectible->cubeColor(), blue);
+    EXPECT_EQ(ramp->Skin, hidden->Look);
+    EXPECT_EQ(game.playerReference.Get(), player);
+}
+
 TEST_F(GameControllerLevelFlowTest, PricesFollowPurchasesAndRefuseEmptyLists) {
     GameController& game = StartedGame();
     EXPECT_EQ(game.CharacterSkinCost(), 5000) << "one granted skin: the last price repeats";
@@ -264,6 +306,41 @@ TEST_F(GameControllerLevelFlowTest, ReviveRespawnsBehindTheLastSafeCellAndRestar
     EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Failed", "Started"}));
     Frames(6 * 60);
     EXPECT_FALSE(game.playerReference->IsInvicible) << "invincibility ends after ReviveInvincibleTime";
+}
+
+TEST_F(GameControllerLevelFlowTest, ReviveInvincibilityRunsItsFullTimeAfterTheBeltGrewBack) {
+    GameController& game = StartedGame();
+    engine::GameObject* base = game.playerBase.Get();
+    ASSERT_NE(base, nullptr);
+    base->GetComponent<PlayerController>()->IceCubeBelt = engine::GameObject::Create("Belt", base->transform());
+    Save().LevelIdx = 1;
+    game.GenerateNextLevel(1);
+    game.StartLevel(false);
+    game.LevelFailed();
+    game.Revive();
+    ASSERT_TRUE(game.playerReference->IceCubeBelt);
+    // The belt grows back in a fifth of a second; the invincibility starts then.
+    Frames(5 * 60 + 6);
+    EXPECT_TRUE(game.playerReference->IsInvicible) << "a counter started at the revive must not cut it short";
+    Frames(60);
+    EXPECT_FALSE(game.playerReference->IsInvicible);
+}
+
+TEST_F(GameControllerLevelFlowTest, ANewObstacleClipNeverFreezesTheLevel) {
+    GameController& game = StartedGame();
+    Save().LevelIdx = 1;
+    game.GenerateNextLevel(1);
+    game.NewGpeTuto = true;  // as a generation meeting an obstacle for the first time sets it
+    engine::LogCapture log;
+    game.StartLevel(false);
+    Frames(70);  // past the clip's one-second delay
+    EXPECT_TRUE(log.Contains("Tutorial> no video pop-up yet"));
+    EXPECT_FALSE(game.IsTutoVideoShowing);
+    EXPECT_FLOAT_EQ(game.CurrentTimeScale, 1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    const float x = game.playerReference->transform()->position().x;
+    Frames(30);
+    EXPECT_GT(game.playerReference->transform()->position().x, x + 1) << "the level plays on";
 }
 
 TEST_F(GameControllerLevelFlowTest, AHeadlessLevelWalksPastTheEndLineAndCompletes) {
