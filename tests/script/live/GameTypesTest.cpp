@@ -205,4 +205,35 @@ TEST_F(GameTypesTest, HugeNumberReachesScriptsAsAValueType) {
     }
 }
 
+// Enumeration values are static members of their type, the way scripts
+// pass them to game methods; they cannot be assigned.
+TEST_F(GameTypesTest, EnumerationValuesAreReadOnlyStaticMembersOfTheirType) {
+    struct Case {
+        const char* expression;
+        const char* type;
+        int64_t value;
+    };
+    const Case cases[] = {
+        {"HapticTypes.Success", "Nivra.HapticTypes", 4},
+        {"ScreenType.EndScreen", "Nivra.ScreenType", 2},
+        {"CamState.Game", "Nivra.CamState", 1},
+        {"SupportedLanguage.French", "Nivra.SupportedLanguage", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expression);
+        ASSERT_EQ(RunScript(std::string("$e = ") + c.expression + ";"), "");
+        Value v = Global("$e");
+        ASSERT_FALSE(v.IsNull());
+        EXPECT_EQ(v.GetType()->FullName(), c.type);
+        EXPECT_EQ(v.AsInt64(), c.value);
+    }
+    ASSERT_EQ(RunScript("$same = ScreenType.EndScreen == ScreenType.EndScreen; $other = ScreenType.EndScreen == ScreenType.ChestRoom;"),
+              "");
+    EXPECT_TRUE(Global("$same").AsBool());
+    EXPECT_FALSE(Global("$other").AsBool());
+    EXPECT_NE(RunScript("ScreenType.EndScreen = ScreenType.ChestRoom;"), "");
+    ASSERT_EQ(RunScript("$e = ScreenType.EndScreen;"), "");
+    EXPECT_EQ(Global("$e").AsInt64(), 2);
+}
+
 }  // namespace
