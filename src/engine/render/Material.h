@@ -2,6 +2,7 @@
 // A material: a shader name and named properties. The renderer reads these:
 //   "_Color"     base colour (multiplies the vertex colour and the texture)
 //   "_AddColor"  added after lighting (flashes, highlights)
+//   "_isBoost"   non-zero adds the boost glow (SurfaceParams::BoostGlow) after lighting
 //   "_MainTex"   texture sampled with the mesh uv
 //   "_Cull"      0 off, 1 front, 2 back (default back)
 //   "_Unlit"     non-zero skips lighting (also when the shader name starts with "Unlit")

@@ -37,6 +37,11 @@ SurfaceParams SurfaceParams::Resolve(const Material* m, const MaterialPropertyBl
     SurfaceParams p;
     if (auto c = ColorOf(m, b, "_Color")) p.color = *c;
     if (auto c = ColorOf(m, b, "_AddColor")) p.addColor = *c;
+    p.boost = FloatOf(m, b, "_isBoost").value_or(0.0f) != 0.0f;
+    if (p.boost) {
+        const Color glow = BoostGlow();
+        p.addColor = Color(p.addColor.r + glow.r, p.addColor.g + glow.g, p.addColor.b + glow.b, p.addColor.a);
+    }
     p.texture = TextureOf(m, b, "_MainTex");
     if (auto st = ColorOf(m, b, "_MainTex_ST")) p.textureST = Vector4(*st);
     if (auto cull = FloatOf(m, b, "_Cull")) {

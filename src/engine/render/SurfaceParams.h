@@ -18,8 +18,12 @@ struct SurfaceParams {
     const Texture* texture = nullptr;     // "_MainTex"
     Vector4 textureST{1, 1, 0, 0};        // "_MainTex_ST": uv scale (xy) and offset (zw)
     CullMode cull = CullMode::Back;       // "_Cull"
+    bool boost = false;                   // "_isBoost" non-zero: BoostGlow() joins addColor
     bool lit = true;                      // false for "_Unlit" or an "Unlit..." shader
     bool useVertexColors = true;
+
+    // The warm glow a boost surface (drawn during a boost) adds after lighting.
+    static Color BoostGlow() { return Color(0.3f, 0.18f, 0.0f, 0.0f); }
 
     // Each property from the block when it sets it, else the material, else the
     // global shader value, else the default above. Both pointers may be null.

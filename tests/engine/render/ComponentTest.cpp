@@ -126,6 +126,25 @@ TEST_F(RenderTest, SurfaceTakesBlockThenMaterialThenGlobals) {
     EXPECT_EQ(SurfaceParams::Resolve(nullptr).color, Color::white());
 }
 
+// A boost segment sets "_isBoost" in its block: the glow joins whatever
+// "_AddColor" flash it has; without it nothing is added.
+TEST_F(RenderTest, BoostFlagAddsTheBoostGlowOnTopOfTheAddColour) {
+    auto m = std::make_shared<Material>("Standard");
+    auto* r = MakeMesh("Boost", PrimitiveMesh::Cube(), m, {});
+    EXPECT_FALSE(r->Surface(0).boost);
+    MaterialPropertyBlock block;
+    block.SetColor("_AddColor", Color(0.1f, 0.1f, 0.1f, 0.5f));
+    block.SetFloat("_isBoost", 1);
+    r->SetPropertyBlock(block);
+    const SurfaceParams s = r->Surface(0);
+    const Color glow = SurfaceParams::BoostGlow();
+    EXPECT_TRUE(s.boost);
+    EXPECT_EQ(s.addColor, Color(0.1f + glow.r, 0.1f + glow.g, 0.1f + glow.b, 0.5f));
+    block.SetFloat("_isBoost", 0);
+    r->SetPropertyBlock(block);
+    EXPECT_EQ(r->Surface(0).addColor, Color(0.1f, 0.1f, 0.1f, 0.5f));
+}
+
 TEST(Material, NamedPropertiesOfEachKind) {
     Material m;
     EXPECT_EQ(m.color(), Color::white()) << "a material without _Color draws white";
