@@ -1,15 +1,60 @@
 // Script view of the game controller: its tuning fields, level flow and
-// skin and price setters. Left native: the level events (native callbacks),
-// commands that write preferences, consent or the save index, and the save
-// record itself, whose lifetime a script reference could outlive.
+// skin and price setters, and the drawing's tuning. Left native: the level
+// events (native callbacks), commands that write preferences, consent or the
+// save index, the save record itself, whose lifetime a script reference could
+// outlive, and members whose types scripts have no view of (audio sources,
+// camera, skin assets, tweens).
 #include "frame/GameController.h"
+#include "gameplay/Chunk.h"
+#include "gameplay/HapticTypes.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/Ramp.h"
 #include "script/live/ComponentReflection.h"
 
 namespace Nivra {
 
+namespace {
+
+// The named haptic presets the controller plays (TriggerHaptics).
+void RegisterHapticTypes() {
+    engine::reflect::RegisterEnum<HapticTypes>("Nivra.HapticTypes")
+        .EnumValue("SelectionChange", HapticTypes::SelectionChange)
+        .EnumValue("ImpactLight", HapticTypes::ImpactLight)
+        .EnumValue("ImpactMedium", HapticTypes::ImpactMedium)
+        .EnumValue("ImpactHeavy", HapticTypes::ImpactHeavy)
+        .EnumValue("Success", HapticTypes::Success)
+        .EnumValue("Warning", HapticTypes::Warning)
+        .EnumValue("Failure", HapticTypes::Failure)
+        .EnumValue("None", HapticTypes::None);
+}
+
+// The drawing's members live in the RampDrawing the controller owns; scripts
+// reach them on the controller, under the names it exposes.
+void RegisterDrawingMembers(engine::reflect::Register<GameController>& r) {
+    using G = GameController;
+    r.Property("PlateformLength", [](const G& g) { return g.Drawing().PlateformLength; },
+               [](G& g, float v) { g.Drawing().PlateformLength = v; })
+        .Property("PlateformWidth", [](const G& g) { return g.Drawing().PlateformWidth; },
+                  [](G& g, float v) { g.Drawing().PlateformWidth = v; })
+        .Property("PlateformHeight", [](const G& g) { return g.Drawing().PlateformHeight; },
+                  [](G& g, float v) { g.Drawing().PlateformHeight = v; })
+        .Property("PlateformCost", [](const G& g) { return g.Drawing().PlateformCost; },
+                  [](G& g, float v) { g.Drawing().PlateformCost = v; })
+        .Property("PlateformDestructionAngleThreshold",
+                  [](const G& g) { return g.Drawing().PlateformDestructionAngleThreshold; },
+                  [](G& g, float v) { g.Drawing().PlateformDestructionAngleThreshold = v; })
+        .Property("IsDrawingPlatform", [](const G& g) { return g.Drawing().IsDrawingPlatform; })
+        .Property("CursorPos", [](const G& g) { return g.Drawing().CursorPos; })
+        .Property("CurrentRamp", [](const G& g) { return g.CurrentRamp(); },
+                  [](G& g, Ramp* ramp) { g.Drawing().CurrentRamp = engine::Handle<Ramp>(ramp); })
+        .Method("ClearRamps", &G::ClearRamps);
+}
+
+}  // namespace
+
 void RegisterGameControllerType() {
     using G = GameController;
+    RegisterHapticTypes();
     auto r = WexScript::RegisterComponent<G, GameManagerBase>("Nivra.GameController");
     r.Property("Instance", [] { return G::Instance(); })
         .Method("FieldOfViewFor", &G::FieldOfViewFor)
@@ -165,10 +210,17 @@ void RegisterGameControllerType() {
         .Method("SetCharacterSkin", static_cast<void (G::*)(const std::string&, bool)>(&G::SetCharacterSkin))
         .Method("SetCharacterSkin", static_cast<void (G::*)(int, bool)>(&G::SetCharacterSkin))
         .Method("SetRampSkin", static_cast<void (G::*)(const std::string&)>(&G::SetRampSkin))
-        .Method("SetRampSkin", static_cast<void (G::*)(int)>(&G::SetRampSkin));
+        .Method("SetRampSkin", static_cast<void (G::*)(int)>(&G::SetRampSkin))
+        .Method("GetClosestSafeChunk", [](G& g) { return g.GetClosestSafeChunk().Get(); })
+        .Method("IsCharacterEnteringNewChunk", &G::IsCharacterEnteringNewChunk)
+        .Method("GetCharacterFloorIndex", &G::GetCharacterFloorIndex)
+        .Method("TriggerHaptics", &G::TriggerHaptics)
+        .Method("TestAndroidHaptics", &G::TestAndroidHaptics);
+    RegisterDrawingMembers(r);
     WexScript::HandleField(r, "playerBase", &G::playerBase);
     WexScript::HandleField(r, "playerReference", &G::playerReference);
     WexScript::HandleField(r, "CleanRoot", &G::CleanRoot);
+    WexScript::HandleField(r, "KeyPrefab", &G::KeyPrefab);
 }
 
 }  // namespace Nivra

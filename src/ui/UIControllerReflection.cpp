@@ -13,6 +13,7 @@ void RegisterUIControllerType() {
     using U = UIController;
     WexScript::RegisterComponent<U, IdleUI>("Nivra.UIController")
         .Property("Instance", [] { return U::Instance(); })
+        .Method("Init", &U::Init)
         .Field("InMenu", &U::InMenu)
         .Method("ShowScreen", &U::ShowScreen)
         .Method("OnStartScreenClicked", &U::OnStartScreenClicked)

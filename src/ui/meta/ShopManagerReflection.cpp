@@ -1,3 +1,6 @@
+#include <optional>
+#include <string>
+
 #include "script/live/ComponentReflection.h"
 #include "ui/meta/ShopManager.h"
 
@@ -9,6 +12,11 @@ void RegisterShopManagerType() {
         .Property("Instance", [] { return S::Instance(); })
         .Field("IsOpened", &S::IsOpened)
         .Method("GetSkinIndexWithName", &S::GetSkinIndexWithName)
+        // The catalogue's spelling of a skin name, or null when none matches.
+        .Method("CheckName", +[](std::string name) {
+            std::optional<std::string> found = S::CheckName(name);
+            return found ? engine::reflect::Value::String(*found) : engine::reflect::Value();
+        })
         .Method("GetPurchasedCharacterSkinCount", &S::GetPurchasedCharacterSkinCount)
         .Method("GetPurchasedRampSkinCount", &S::GetPurchasedRampSkinCount)
         .Method("Standardise", &S::Standardise);

@@ -8,11 +8,20 @@
 #include "engine/time/Time.h"
 #include "frame/GameController.h"
 #include "frame/GameScene.h"
+#include "gameplay/Ramp.h"
+#include "gameplay/RampDimensions.h"
 #include "gameplay/WorldBuilder.h"
+#include "services/LocalizationManager.h"
+#include "script/interpreter/runtime/ScriptContext.h"
 
 using livetest::RunScript;
 
 namespace {
+
+WexScript::Value Global(const std::string& name) {
+    auto v = WexScript::ScriptContext::GlobalContext().RootFrame().GetOwnVariable(name);
+    return v ? v->currentValue : WexScript::Value();
+}
 
 class GameControllerScriptTest : public ::testing::Test {
 protected:
@@ -97,6 +106,81 @@ TEST_F(GameControllerScriptTest, PriceSettersAndOverloadedSkinSettersAreReachabl
               "");
     ASSERT_EQ(game_->CharacterSkinCosts.size(), 3u);
     EXPECT_EQ(game_->CharacterSkinCosts[2], 30);
+    // A number picks the index overload, a text the name overload (an unknown
+    // name is skipped without a word).
+    struct Case {
+        const char* call;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"SetRampSkin(99)", "GameController> no ramp skin at index 99"},
+        {"SetRampSkin(\"99\")", nullptr},
+        {"SetCharacterSkin(42, false)", "GameController> no character skin at index 42"},
+        {"SetCharacterSkin(\"42\", false)", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        engine::LogCapture capture;
+        ASSERT_EQ(RunScript(std::string("GameController.Instance.") + c.call + ";"), "");
+        int warnings = 0;
+        for (const engine::LogLine& line : capture.Lines()) warnings += line.level == engine::LogLevel::Warning ? 1 : 0;
+        if (c.warning) {
+            EXPECT_EQ(livetest::CountLines(capture, c.warning), 1);
+        } else {
+            EXPECT_EQ(warnings, 0);
+        }
+    }
+}
+
+// Members of the controller and the services that patch scripts name, run
+// against the live game: each answers without a failure.
+TEST_F(GameControllerScriptTest, ControllerAndServiceMembersAnswerScripts) {
+    const char* scripts[] = {
+        "GameController.Instance.TriggerHaptics(HapticTypes.Success);",
+        "$safe = GameController.Instance.GetClosestSafeChunk();",
+        "$floor = GameController.Instance.GetCharacterFloorIndex(GameController.Instance.playerReference);",
+        "$entering = GameController.Instance.IsCharacterEnteringNewChunk(null);",
+        "GameController.Instance.ClearRamps(); GameController.Instance.KeyPrefab = null;",
+        "$checked = ShopManager.CheckName(\"no such skin\");",
+        "LocalizationManager.Instance.CurrentLanguage = SupportedLanguage.French;",
+        "SimpleSoundManager.Instance.Play(\"no such sound\");",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        EXPECT_EQ(RunScript(script), "");
+    }
+    EXPECT_TRUE(Global("$checked").IsNull());
+    EXPECT_FALSE(Global("$entering").AsBool());
+    EXPECT_EQ(game_->KeyPrefab.Get(), nullptr);
+    EXPECT_EQ(Nivra::LocalizationManager::Instance()->CurrentLanguage, Nivra::SupportedLanguage::French);
+}
+
+// The drawing's tuning lives in the controller's RampDrawing; scripts set it
+// on the controller, and the strokes drawn afterwards follow it.
+TEST_F(GameControllerScriptTest, DrawingTuningSetOnTheControllerShapesTheNextStroke) {
+    Nivra::GameController::GameSave()->LevelIdx = 1;
+    ASSERT_EQ(RunScript("GameController.Instance.PlateformLength = 3; GameController.Instance.PlateformWidth = 2;"
+                        "GameController.Instance.GenerateNextLevel(1); GameController.Instance.StartLevel(false);"
+                        "GameController.Instance.playerReference.IceBucket.IncreaseCapacity(40);"),
+              "");
+    EXPECT_FLOAT_EQ(game_->Drawing().PlateformLength, 3);
+    EXPECT_FLOAT_EQ(Nivra::RampDimensions::Current().PlateformWidth, 2);
+    Frames(1);
+    engine::ScriptedInput stroke;
+    const int now = engine::Input::frameNumber();
+    stroke.Drag(now + 1, now + 12, {200, 1000}, {900, 700}).Release(now + 13);
+    engine::Input::SetScript(std::move(stroke));
+    Frames(11);  // still drawing: every segment but the current one is complete
+    ASSERT_EQ(RunScript("$drawing = GameController.Instance.IsDrawingPlatform; $ramp = GameController.Instance.CurrentRamp;"),
+              "");
+    EXPECT_TRUE(Global("$drawing").AsBool());
+    EXPECT_EQ(Global("$ramp").Pointer(), game_->CurrentRamp());
+    std::vector<float> lengths;
+    for (const auto& h : game_->Drawing()._ramps)
+        if (const Nivra::Ramp* ramp = h.Get(); ramp && ramp != game_->CurrentRamp())
+            lengths.push_back((ramp->EndPos - ramp->StartPos).Magnitude());
+    ASSERT_GE(lengths.size(), 2u);
+    for (float length : lengths) EXPECT_FLOAT_EQ(length, 3);  // the default segment is 1 long
 }
 
 }  // namespace
