@@ -1,6 +1,9 @@
 #pragma once
-// Ice economy tuning of the game controller, read by the ice stack. The owner
-// of the live values registers them with Use; until then the defaults apply.
+// Ice economy tuning read by the ice stack: the game controller's
+// CollectibleValue, MegaCollectibleMultiplier and PlayerScale, read live so
+// that remote configuration and console changes reach the stack. A source
+// registered with Use (tools, tests) comes first; without either, the
+// defaults below apply.
 namespace Nivra {
 
 struct IceEconomy {
@@ -8,7 +11,8 @@ struct IceEconomy {
     float MegaCollectibleMultiplier = 1.5f;
     float PlayerScale = 1;
 
-    static const IceEconomy& Current() { return active_ ? *active_ : Defaults(); }
+    // The values in force now.
+    static IceEconomy Current();
     // `source` must outlive its registration; Forget(source) ends it.
     static void Use(const IceEconomy* source) { active_ = source; }
     static void Forget(const IceEconomy* source) {
@@ -16,10 +20,6 @@ struct IceEconomy {
     }
 
 private:
-    static const IceEconomy& Defaults() {
-        static const IceEconomy d;
-        return d;
-    }
     static inline const IceEconomy* active_ = nullptr;
 };
 

@@ -160,6 +160,25 @@ TEST_F(CharacterLevelTest, TheGaugeDrainsAfterItsDelayAndStaysPutInTheTutorial) 
     EXPECT_NEAR(game.BoostRatio, 0.2f, 1e-4f);
 }
 
+TEST_F(CharacterLevelTest, TheStackTakesTheControllersLiveEconomy) {
+    GameController& game = PlayingLevel();
+    IceCube* ice = game.playerReference->IceBucket.Get();
+    ASSERT_TRUE(ice);
+    const int start = ice->PlateformCapacity();
+    // Changed after start-up, as remote configuration or the console would.
+    game.CollectibleValue = 8;
+    game.MegaCollectibleMultiplier = 2;
+    ice->IncreaseCapacity(false);
+    EXPECT_EQ(ice->PlateformCapacity(), start + 8);
+    ice->IncreaseCapacity(true);
+    EXPECT_EQ(ice->PlateformCapacity(), start + 8 + 16);
+    game.PlayerScale = 2;
+    if (!ice->IceRoot) ice->IceRoot = engine::GameObject::Create("Bar", ice->transform())->transform();
+    ice->UpdateStackSize(0, false);
+    EXPECT_FLOAT_EQ(ice->IceRoot->localScale().y,
+                    ice->PlatformHeight * static_cast<float>(ice->PlateformCapacity()) / 2);
+}
+
 TEST_F(CharacterLevelTest, TheFillRateFollowsTheLevel) {
     GameController& game = StartedGame();
     game.BoostIncreaseSpeedMin = 1;
