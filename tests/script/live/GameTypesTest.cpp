@@ -40,7 +40,7 @@ Value Global(const std::string& name) {
 // deriving, directly or through other game classes, from engine::Component.
 std::set<std::string> GameComponentClasses() {
     const std::filesystem::path src = std::filesystem::path(SORVELO_CONTENT_DIR).parent_path() / "src";
-    const std::regex decl(R"((template\s*<[^>]*>\s*)?class\s+(\w+)\s*(final\s*)?:\s*public\s+([\w:<>]+))");
+    const std::regex decl(R"((template\s*<[^>]*>\s*)?(?:class|struct)\s+(\w+)\s*(final\s*)?:\s*(?:public\s+)?([\w:<>]+))");
     std::map<std::string, std::string> baseOf;
     std::set<std::string> templates;
     for (const char* folder : {"frame", "gameplay", "ui", "services", "remoteconfig"}) {

@@ -177,6 +177,25 @@ TEST_F(ScriptHookTest, ClearHooksReachesChildrenOnlyWhenRecursive) {
     EXPECT_EQ(HooksOn<WexScript::ScriptHookComponent>(child), 0);
 }
 
+// The recursive clear follows the engine's search of an object and its
+// children, which skips inactive children: their hooks stay.
+TEST_F(ScriptHookTest, ARecursiveClearSkipsInactiveChildren) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* awake = GameObject::Create("Awake", parent->transform());
+    GameObject* asleep = GameObject::Create("Asleep", parent->transform());
+    ASSERT_EQ(RunScript("ScriptHook.SetHook(@Parent/Awake, \"Update\", hookTick);"
+                        "ScriptHook.SetHook(@Parent/Asleep, \"OnEnable\", hookTock);"),
+              "");
+    asleep->SetActive(false);
+    ASSERT_EQ(RunScript("ScriptHook.ClearHooks(@Parent, true);"), "");
+    Frames(1);
+    EXPECT_EQ(HooksOn<WexScript::ScriptHookComponent>(awake), 0);
+    EXPECT_EQ(Count("tick Awake"), 0);
+    EXPECT_EQ(HooksOn<WexScript::ScriptHookOnEnable>(asleep), 1);
+    asleep->SetActive(true);
+    EXPECT_EQ(Count("tock Asleep"), 1);
+}
+
 TEST_F(ScriptHookTest, ACloneGetsEmptyHooks) {
     GameObject* go = GameObject::Create("Template");
     ASSERT_EQ(RunScript("ScriptHook.SetHook(@Template, \"Update\", hookTick);"), "");
