@@ -203,7 +203,7 @@ void GameController::StartLevel(bool revived) {
     if (engine::AudioSource* ambience = AmbienceSound.Get()) ambience->Play();
     if (PlayerController* player = playerReference.Get()) {
         player->SetLaser(true);
-        player->SetState(CharacterState::Walking);
+        player->Run();
     }
     RampDrawing::s_RampCounters = {0, 0};
     _drawing->ResetForLevel();

@@ -47,7 +47,9 @@ TEST(GameControllerTimeScale, RulesTable) {
     for (const Case& c : cases) {
         std::optional<float> got = GameController::ComputeTimeScale(c.in);
         ASSERT_EQ(got.has_value(), c.scale.has_value()) << c.what;
-        if (got) EXPECT_FLOAT_EQ(*got, *c.scale) << c.what;
+        if (got) {
+            EXPECT_FLOAT_EQ(*got, *c.scale) << c.what;
+        }
     }
 }
 

@@ -113,7 +113,9 @@ TEST_F(GameControllerRatingTest, InterstitialsWaitForTheFirstLevelGate) {
         ASSERT_TRUE(answer.has_value()) << "the callback always hears back here";
         EXPECT_FALSE(*answer) << "no ad network: nothing is shown";
         EXPECT_EQ(AdsManager::Instance()->InterstitialRequests(), before + (c.handedOn ? 1 : 0));
-        if (c.handedOn) EXPECT_EQ(AdsManager::Instance()->LastInterstitialPlacement(), "betweenLevels");
+        if (c.handedOn) {
+            EXPECT_EQ(AdsManager::Instance()->LastInterstitialPlacement(), "betweenLevels");
+        }
     }
     EXPECT_EQ(AdsManager::InterstitialName("BetweenLevels"), "betweenLevelsInterstitial");
 }
