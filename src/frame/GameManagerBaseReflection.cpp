@@ -1,6 +1,6 @@
-// Script view of the game manager: its tuning fields and queries. Addresses,
-// keys and file names are left out on purpose: remote code must not redirect
-// downloads or the save file.
+// Script view of the game manager: its tuning fields, queries and hooks.
+// Addresses, keys and file names are left out on purpose: remote code must
+// not redirect downloads or the save file.
 #include "frame/GameManagerBase.h"
 #include "script/live/ComponentReflection.h"
 
@@ -34,6 +34,10 @@ void RegisterGameManagerBaseType() {
         .Method("TrackPanel", &G::TrackPanel)
         .Method("TryShowingRating", &G::TryShowingRating)
         .Method("ShouldISBeDisplayed", &G::ShouldISBeDisplayed)
+        .Method("GiveConsent", &G::GiveConsent)
+        .Method("GDPRPopupAccepted", &G::GDPRPopupAccepted)
+        // https only, fire and forget (NetworkStatus refuses anything else).
+        .Method("HitURL", &G::HitURL)
         .Method("isInitializedFlag", &G::isInitializedFlag);
 }
 
