@@ -48,7 +48,7 @@ TEST_F(LevelGenDrawOrderTest, GapRuleDrawsOnlyWhenItIsUndecided) {
         EXPECT_EQ(builder->CheckIfGapNeeded(info, c.gapChained, c.platChained), c.gap)
             << "plat " << c.platChained << " gap " << c.gapChained;
         ASSERT_EQ(Draws().size(), static_cast<size_t>(c.draws)) << "plat " << c.platChained << " gap " << c.gapChained;
-        if (c.draws) EXPECT_EQ(Draws()[0], R2);
+        if (c.draws) { EXPECT_EQ(Draws()[0], R2); }
     }
 }
 

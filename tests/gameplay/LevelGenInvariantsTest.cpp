@@ -68,13 +68,14 @@ void CheckGrid(const LevelGrid& grid, int length, float ratio, int startFloor, b
             EXPECT_EQ(c->FloorNumber, f) << at;
             EXPECT_FLOAT_EQ(c->XEntryPos, 5.0f + 10.0f * static_cast<float>(i)) << at;
             const bool bottom = f == 0 || (f == startFloor && i < 3);
-            if (bottom) EXPECT_FALSE(c->IsEmpty) << at << " column " << i << " is a gap";
-            if (i < 3) EXPECT_FALSE(LevelGenTest::IsLethal(c)) << at << " column " << i << " is lethal";
-            if (ratio == 0 || maxCombo == 0) EXPECT_FALSE(LevelGenTest::IsLethal(c)) << at << " column " << i;
-            if (!bottom && static_cast<float>(i) >= tailFrom) EXPECT_TRUE(c->IsEmpty) << at << " tail column " << i;
-            if (!bottom && forced.count({f, i + 1})) EXPECT_TRUE(c->IsEmpty) << at << " forced gap " << i;
-            if (!bottom && !c->IsEmpty && LevelGenTest::IsLethal(c) && ratio <= 0.5f)
+            if (bottom) { EXPECT_FALSE(c->IsEmpty) << at << " column " << i << " is a gap"; }
+            if (i < 3) { EXPECT_FALSE(LevelGenTest::IsLethal(c)) << at << " column " << i << " is lethal"; }
+            if (ratio == 0 || maxCombo == 0) { EXPECT_FALSE(LevelGenTest::IsLethal(c)) << at << " column " << i; }
+            if (!bottom && static_cast<float>(i) >= tailFrom) { EXPECT_TRUE(c->IsEmpty) << at << " tail column " << i; }
+            if (!bottom && forced.count({f, i + 1})) { EXPECT_TRUE(c->IsEmpty) << at << " forced gap " << i; }
+            if (!bottom && !c->IsEmpty && LevelGenTest::IsLethal(c) && ratio <= 0.5f) {
                 EXPECT_NE(platChained, 1) << at << " lethal after a single platform at column " << i;
+            }
             if (!hardcore) {
                 EXPECT_FALSE(dynamic_cast<const Nivra::PassThroughChunk*>(c)) << at;
                 EXPECT_FALSE(dynamic_cast<const Nivra::UpDownFloorChunk*>(c)) << at;
