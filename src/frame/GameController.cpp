@@ -90,6 +90,10 @@ void GameController::WireDrawing() {
         if (life.Alive()) TriggerHaptics(type);
     };
     if (SoundManager* sound = SoundManager::Instance()) d.Mixer = sound->mixer;
+    // A stroke that traces the tutorial line puts the game back to normal speed.
+    d.OnTutoRampValidated = [this, life = Life()] {
+        if (life.Alive()) CurrentTimeScale = 1;
+    };
 }
 
 bool GameController::IsTutoLevel() const {
