@@ -82,8 +82,12 @@ void GameController::ShowDebugMessage() {
 }
 
 void GameController::SetEnvironementTest(int idx) {
+    if (idx < 0) {
+        engine::Log::Warning("SetEnvironementTest> no environment set at index " + std::to_string(idx));
+        return;
+    }
     // The environments manager does not exist yet: the index is kept for the
-    // next generation, which it will read.
+    // next generation, which it will read (and check against its sets).
     OverrideENV = idx;
     if (NivraSave* save = GameSave()) GenerateNextLevel(save->LevelIdx);
 }

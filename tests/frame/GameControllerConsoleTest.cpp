@@ -149,6 +149,11 @@ TEST_F(GameControllerConsoleTest, SeveralArguments) {
     EXPECT_EQ(Run("SetRampSkin 3"), ConsoleStatus::Ok);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no ramp skin at index 3"));
     EXPECT_EQ(Run("SetHiddenSkin 4"), ConsoleStatus::Ok) << "past the list: nothing";
+    EXPECT_EQ(Run("SetEnvironementTest -2"), ConsoleStatus::Ok);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no environment set at index -2"));
+    EXPECT_EQ(game.OverrideENV, -1) << "refused, nothing overridden";
+    EXPECT_EQ(Run("SetEnvironementTest 1"), ConsoleStatus::Ok);
+    EXPECT_EQ(game.OverrideENV, -1) << "taken by the regeneration it asks for";
 }
 
 TEST_F(GameControllerConsoleTest, EnumArguments) {
