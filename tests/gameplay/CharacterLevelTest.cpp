@@ -4,6 +4,7 @@
 #include "../frame/GameControllerTestSupport.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "gameplay/CameraRig.h"
+#include "gameplay/Collectible.h"
 #include "gameplay/LethalObstacle.h"
 #include "gameplay/WorldBuilder.h"
 
@@ -177,6 +178,23 @@ TEST_F(CharacterLevelTest, TheStackTakesTheControllersLiveEconomy) {
     ice->UpdateStackSize(0, false);
     EXPECT_FLOAT_EQ(ice->IceRoot->localScale().y,
                     ice->PlatformHeight * static_cast<float>(ice->PlateformCapacity()) / 2);
+}
+
+TEST_F(CharacterLevelTest, ACubeTouchedJustBeforeTheEndLineFliesAndGoesWithoutIce) {
+    GameController& game = PlayingLevel();
+    PlayerController* player = game.playerReference.Get();
+    IceCube* ice = player->IceBucket.Get();
+    ASSERT_TRUE(ice);
+    auto* cube = engine::GameObject::Create("Cube")->AddComponent<Collectible>();
+    cube->transform()->SetPosition(player->transform()->position() + engine::Vector3(2, 2, 0));
+    engine::Handle<Collectible> handle(cube);
+    const int before = ice->PlateformCapacity();
+    cube->OnTouched(player);
+    Frames(6);
+    game.EndReached = true;  // the line is crossed during the flight
+    Frames(70);
+    EXPECT_FALSE(handle) << "the flight still ends the cube";
+    EXPECT_EQ(ice->PlateformCapacity(), before);
 }
 
 TEST_F(CharacterLevelTest, TheFillRateFollowsTheLevel) {
