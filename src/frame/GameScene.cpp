@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/GameController.h"
+#include "frame/GameTypes.h"
 #include "frame/JSONUtils.h"
 #include "gameplay/CameraRig.h"
 #include "gameplay/WorldBuilder.h"
@@ -182,6 +183,9 @@ bool GameScene::ApplyTuning(const Json& tuning) {
 }
 
 void GameScene::Build(engine::Scene&) {
+    // Patch scripts of the configuration reach the game's classes by name;
+    // registered once, before any configuration is read.
+    RegisterGameTypes();
     // Services first: their creation hooks set the instances start-up reads.
     auto* services = GameObject::Create("Services");
     services->AddComponent<ConfigManager>();
