@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "GameControllerTestSupport.h"
 #include "engine/core/Random.h"
@@ -120,6 +121,66 @@ TEST_F(GameControllerLevelFlowTest, CompletingWritesTheSaveAndAdvances) {
         completed |= r.kind == AnalyticsRecord::Kind::Progression && r.status == ProgressionStatus::Complete &&
                      r.name == "Level 0";
     EXPECT_TRUE(completed);
+}
+
+// The analytics lines of a log (app events and game-analytics events), in
+// the order they were sent, values cut off.
+std::vector<std::string> AnalyticsLines(const engine::LogCapture& log) {
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines()) {
+        if (line.text.rfind("Tracking> ", 0) != 0 && line.text.rfind("Analytics> ", 0) != 0) continue;
+        std::string text = line.text;
+        if (size_t eq = text.find(" = "); eq != std::string::npos) {
+            size_t end = text.find(' ', eq + 3);
+            text.erase(eq, end == std::string::npos ? std::string::npos : end - eq);
+        }
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+TEST_F(GameControllerLevelFlowTest, StartFailAndCompleteSendTheirEventsInOrder) {
+    GameController& game = StartedGame();
+    Save().LevelIdx = 3;
+    game.GenerateNextLevel(3);
+    engine::LogCapture log;
+    AppEventRecorder events;
+    GameAnalytics::ClearRecorded();
+    game.StartLevel(false);
+    game.LevelFailed();
+    game.StartLevel(false);
+    game.LevelComplete(1);
+    EXPECT_EQ(AnalyticsLines(log), (std::vector<std::string>{
+                                       "Tracking> PlayWithSkin Character:Base Ramp:Ice panel:NotSet",
+                                       "Tracking> levelStarted Level:3 panel:NotSet",
+                                       "Analytics> progression Start Level 3",
+                                       "Analytics> design Levels:3:Started",
+                                       "Tracking> levelFailed Level:3 panel:NotSet",
+                                       "Analytics> design Levels:3:Failed",
+                                       "Analytics> progression Fail Level 3",
+                                       "Tracking> PlayWithSkin Character:Base Ramp:Ice panel:NotSet",
+                                       "Tracking> levelStarted Level:3 panel:NotSet",
+                                       "Analytics> progression Start Level 3",
+                                       "Tracking> levelSuccess Attempts:2 Level:3 panel:NotSet",
+                                       "Analytics> design Levels:3:Completed",
+                                       "Analytics> progression Complete Level 3",
+                                   }))
+        << "a replay sends no second Started design event";
+    for (const char* name : {"levelStarted", "levelFailed", "levelSuccess"}) {
+        ASSERT_NE(events.Last(name), nullptr) << name;
+        EXPECT_EQ(events.Last(name)->value, 3.0f) << name;
+    }
+    EXPECT_FALSE(events.Last("PlayWithSkin")->value.has_value());
+    // Design values: minutes of the session (Started) and of the level (Completed); none on a failure.
+    std::map<std::string, std::optional<float>> design;
+    for (const AnalyticsRecord& r : GameAnalytics::Recorded())
+        if (r.kind == AnalyticsRecord::Kind::Design) design[r.name] = r.value;
+    ASSERT_TRUE(design.at("Levels:3:Started").has_value());
+    EXPECT_GE(*design.at("Levels:3:Started"), 0.0f);
+    EXPECT_LT(*design.at("Levels:3:Started"), 1.0f);
+    ASSERT_TRUE(design.at("Levels:3:Completed").has_value());
+    EXPECT_GE(*design.at("Levels:3:Completed"), 0.0f);
+    EXPECT_FALSE(design.at("Levels:3:Failed").has_value());
 }
 
 TEST_F(GameControllerLevelFlowTest, FarLevelsAreReportedAs400Plus) {
