@@ -6,6 +6,7 @@
 #include "gameplay/CameraRig.h"
 #include "gameplay/Collectible.h"
 #include "gameplay/LethalObstacle.h"
+#include "gameplay/TutoRampValidation.h"
 #include "gameplay/WorldBuilder.h"
 
 using namespace Nivra;
@@ -195,6 +196,39 @@ TEST_F(CharacterLevelTest, ACubeTouchedJustBeforeTheEndLineFliesAndGoesWithoutIc
     Frames(70);
     EXPECT_FALSE(handle) << "the flight still ends the cube";
     EXPECT_EQ(ice->PlateformCapacity(), before);
+}
+
+TEST_F(CharacterLevelTest, InsideATutorialZoneTheCharacterStandsButStillFallsAndLands) {
+    GameController& game = PlayingLevel();
+    PlayerController* player = game.playerReference.Get();
+    ASSERT_TRUE(FramesUntil([&] { return player->IsGrounded(); }, 60));
+    const engine::Vector3 ground = player->transform()->position();
+    player->transform()->SetPosition(ground + engine::Vector3(0, 2, 0));
+    game.Drawing().CurrentTutoZone = TutoRampLine{};
+    float lowest = ground.y + 2;
+    for (int i = 0; i < 600; ++i) {
+        Frames(1);
+        lowest = std::min(lowest, player->transform()->position().y);
+    }
+    EXPECT_NEAR(player->transform()->position().x, ground.x, 1e-4f) << "no step forward";
+    EXPECT_NEAR(lowest, ground.y, 0.02f) << "it fell back to the floor";
+    EXPECT_TRUE(player->IsGrounded());
+    game.Drawing().CurrentTutoZone.reset();
+    Frames(30);
+    EXPECT_GT(player->transform()->position().x, ground.x + 1) << "walks on once the zone is over";
+}
+
+TEST_F(CharacterLevelTest, PastTheEndLineTheTiltStaysAsItWas) {
+    GameController& game = PlayingLevel();
+    PlayerController* player = game.playerReference.Get();
+    ASSERT_TRUE(FramesUntil([&] { return player->IsGrounded(); }, 60));
+    player->transform()->SetEulerAngles({0, 0, 15});  // flat floor: the target tilt is 0
+    game.EndReached = true;
+    Frames(30);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(0, player->transform()->eulerAngles().z), 15, 1e-3f);
+    game.EndReached = false;
+    Frames(1);
+    EXPECT_LT(engine::Mathf::DeltaAngle(0, player->transform()->eulerAngles().z), 15);
 }
 
 TEST_F(CharacterLevelTest, TheFillRateFollowsTheLevel) {
