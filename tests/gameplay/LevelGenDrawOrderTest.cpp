@@ -237,6 +237,21 @@ TEST_F(LevelGenDrawOrderTest, PassThroughRunContinuesOnADrawBelowOneHalf) {
     EXPECT_EQ(second->Prev.Get(), first);
 }
 
+// A grid from rows of S (solid) and E (gap), floor 0 first.
+Nivra::LevelGrid HandGrid(std::initializer_list<const char*> rows) {
+    Nivra::LevelGrid grid;
+    for (const char* row : rows) {
+        grid.emplace_back();
+        for (const char* k = row; *k; ++k) {
+            auto* cell = engine::GameObject::Create("Cell")->AddComponent<Chunk>();
+            cell->IsEmpty = *k == 'E';
+            cell->HaveFloor = !cell->IsEmpty;
+            grid.back().emplace_back(cell);
+        }
+    }
+    return grid;
+}
+
 // The mark pass on a hand-made grid of two floors (S solid, E gap):
 //   floor 1: -  S S S S E S
 //   floor 0: S  S S S S S S
@@ -246,15 +261,7 @@ TEST_F(LevelGenDrawOrderTest, PassThroughRunContinuesOnADrawBelowOneHalf) {
 TEST_F(LevelGenDrawOrderTest, MarkPassDrawsCellByCellInItsOrder) {
     Nivra::LevelGenContext ctx = Context(5, 0, false, 6);
     builder->NBFloors = 2;
-    const char* rows[] = {"SSSSSSS", "ESSSSES"};
-    Nivra::LevelGrid grid(2);
-    for (int f = 0; f < 2; ++f)
-        for (int c = 0; c < 7; ++c) {
-            auto* cell = engine::GameObject::Create("Cell")->AddComponent<Chunk>();
-            cell->IsEmpty = rows[f][c] == 'E';
-            cell->HaveFloor = !cell->IsEmpty;
-            grid[f].emplace_back(cell);
-        }
+    Nivra::LevelGrid grid = HandGrid({"SSSSSSS", "ESSSSES"});
     Script({// floor 0, cells 0 to 3: the pattern chance only
             0.5f, 0.5f, 0.5f, 0.5f,
             // (0, 4): pattern, straight taken, direct climb, trail drawn
@@ -286,6 +293,39 @@ TEST_F(LevelGenDrawOrderTest, MarkPassDrawsCellByCellInItsOrder) {
     EXPECT_TRUE(edges(1, 5).empty()) << "no straight candidate before an elevating end";
     for (const auto& row : grid)
         for (const auto& h : row) EXPECT_FALSE(h->CanHaveFloorPattern || h->CanHaveArrowPattern);
+}
+
+// A descent from the gap (1, 5) to (0, 7):
+//   floor 1: -  S S S S E S S
+//   floor 0: S  S S S S S S S
+// it takes away the climb (0, 4) -> (1, 6) and the edge (0, 5) -> (1, 7)
+// that would cross it, and the aerial marks of (0, 6) below its path.
+TEST_F(LevelGenDrawOrderTest, DescentClearsTheCrossingEdgesOfTheFloorBelow) {
+    Nivra::LevelGenContext ctx = Context(5, 0, false, 7);
+    builder->NBFloors = 2;
+    Nivra::LevelGrid grid = HandGrid({"SSSSSSSS", "ESSSSESS"});
+    grid[0][5]->AddCoinPath(grid[1][7].Get());
+    grid[0][6]->CanHaveBigAerialPattern = true;
+    grid[0][6]->CanHaveMediumAerialPattern = true;
+    Script({// floor 0: easy cells; (0, 4) climbs straight to (1, 6); (0, 5) and (0, 6) refuse
+            0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.2f, 0.9f, 0.5f, 0.9f, 0.9f, 0.5f, 0.9f, 0.9f,
+            // floor 1: easy cells; (1, 4) refuses
+            0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.9f,
+            // (1, 5): pattern, descent chance, landing taken, no aerial marks, trail
+            0.5f, 0.1f, 0.2f, 0.9f, 0.9f, 0.1f,
+            // (1, 6), an elevating end: its pattern chances, straight refused, no trail
+            0.9f, 0.5f, 0.9f, 0.9f});
+    builder->CreateTree(grid, ctx);
+    EXPECT_EQ(Draws().size(), 30u);
+    for (const Draw& d : Draws()) EXPECT_EQ(d, V);
+    EXPECT_TRUE(grid[1][6]->IsElevatingPathEnd);
+    EXPECT_TRUE(grid[0][4]->NextCoinPaths.empty()) << "the climb across the descent is gone";
+    EXPECT_TRUE(grid[0][5]->NextCoinPaths.empty());
+    EXPECT_FALSE(grid[0][6]->CanHaveBigAerialPattern);
+    EXPECT_FALSE(grid[0][6]->CanHaveMediumAerialPattern);
+    ASSERT_EQ(grid[1][5]->NextCoinPaths.size(), 1u);
+    EXPECT_EQ(grid[1][5]->NextCoinPaths[0].Get(), grid[0][7].Get());
+    EXPECT_FALSE(grid[1][6]->CanHaveFloorPattern) << "0.9 misses the 0.8 of an elevating end, 0.5 the 0.18";
 }
 
 TEST_F(LevelGenDrawOrderTest, TrailEdgesCarryCollectiblesWithoutDraws) {
