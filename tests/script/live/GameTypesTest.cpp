@@ -137,6 +137,13 @@ TEST_F(GameTypesTest, GameTypesAreNamedWithoutTheirNamespace) {
     }
     // Default usings keep their meaning.
     EXPECT_EQ(WexScript::TypeConversions::ResolveType("Debug")->FullName(), engine::reflect::names::kDebug);
+    // No game type is shadowed by an engine or platform type of the same short name.
+    std::vector<std::string> shadowed;
+    for (const Type* t : TypeRegistry::Instance().AllTypes()) {
+        if (t->Namespace() != "Nivra" || t->IsArray() || t->IsGenericTypeDefinition() || t->GenericDefinition()) continue;
+        if (WexScript::TypeConversions::ResolveType(t->Name()) != t) shadowed.push_back(t->FullName());
+    }
+    EXPECT_TRUE(shadowed.empty()) << ::testing::PrintToString(shadowed);
 }
 
 TEST_F(GameTypesTest, ConsoleAndDebugWriteToTheLog) {
