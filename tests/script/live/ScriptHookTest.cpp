@@ -138,6 +138,22 @@ TEST_F(ScriptHookTest, EnableAndDisableHooksFollowTheObject) {
     EXPECT_EQ(Count("off"), 1);
     go->SetActive(true);
     EXPECT_EQ(Count("on"), 1);
+    // The hook components themselves, reached by their class names.
+    ASSERT_EQ(RunScript("@Lamp.ScriptHookOnDisable.enabled = false; @Lamp.ScriptHookOnEnable.enabled = false;"
+                        "@Lamp.ScriptHookOnEnable.enabled = true;"),
+              "");
+    EXPECT_EQ(Count("off"), 2);
+    EXPECT_EQ(Count("on"), 2);
+}
+
+TEST_F(ScriptHookTest, ADisabledUpdateHookWaitsUntilEnabledAgain) {
+    GameObject::Create("Runner");
+    ASSERT_EQ(RunScript("ScriptHook.SetHook(@Runner, \"Update\", hookTick); @Runner.ScriptHookUpdate.enabled = false;"), "");
+    Frames(2);
+    EXPECT_EQ(Count("tick Runner"), 0);
+    ASSERT_EQ(RunScript("@Runner.ScriptHookUpdate.enabled = true;"), "");
+    Frames(2);
+    EXPECT_EQ(Count("tick Runner"), 2);
 }
 
 TEST_F(ScriptHookTest, AFixedUpdateHookRunsOnPhysicsSteps) {
