@@ -1,6 +1,7 @@
 // The generator's rules draw by draw, with a scripted random source.
 #include "LevelGenTestSupport.h"
 #include "gameplay/Collectible.h"
+#include "gameplay/MovingSpikeBall.h"
 #include "gameplay/PassThroughChunk.h"
 
 namespace levelgentest {
@@ -326,6 +327,48 @@ TEST_F(LevelGenDrawOrderTest, DescentClearsTheCrossingEdgesOfTheFloorBelow) {
     ASSERT_EQ(grid[1][5]->NextCoinPaths.size(), 1u);
     EXPECT_EQ(grid[1][5]->NextCoinPaths[0].Get(), grid[0][7].Get());
     EXPECT_FALSE(grid[1][6]->CanHaveFloorPattern) << "0.9 misses the 0.8 of an elevating end, 0.5 the 0.18";
+}
+
+// The object pass: per cell the floor-pattern pick, the choice among the
+// object marks, the kept pattern's pick or the moving ball's axis; then one
+// colour per collectible of the level. A replay places no obstacle and so
+// draws no axis.
+TEST_F(LevelGenDrawOrderTest, ObjectPassDrawsPicksChoiceAxisThenColours) {
+    Nivra::LevelGenContext ctx = Context(5, 0, true, 2);
+    Nivra::LevelGrid grid = HandGrid({"SS"});
+    grid[0][1]->transform()->SetPosition({10, 0, 0});
+    Chunk* cell = grid[0][0].Get();
+    cell->AddCoinPath(grid[0][1].Get());
+    cell->CanHaveFloorPattern = true;
+    cell->CanHaveBigAerialPattern = true;
+    cell->CanHaveMovingSpikeBall = true;
+    ASSERT_EQ(builder->FloorPatterns.size(), 2u);
+    // Floor pattern 0, keep the second mark (the moving ball), axis 0.7:
+    // horizontal; then the colours.
+    Script({0, 1, 0.7f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    builder->AddInteractiveObjects(grid, false, ctx);
+    const size_t collectibleCount = collectibles.size();
+    EXPECT_EQ(collectibleCount, 4u + builder->FloorPatterns[0]->Collectibles.size()) << "the trail's 4 and the pattern's";
+    std::vector<Draw> expected{R2, {true, 0, 2}, V};
+    expected.insert(expected.end(), collectibleCount, V);
+    EXPECT_EQ(Draws(), expected);
+    EXPECT_FALSE(cell->CanHaveBigAerialPattern);
+    const auto* ball = columns[0]->GetComponentInChildren<Nivra::MovingSpikeBall>(true);
+    ASSERT_TRUE(ball) << "obstacles are filed under their column";
+    EXPECT_TRUE(ball->MovingHorizontaly);
+    EXPECT_FALSE(ball->MovingVerticaly);
+    EXPECT_FLOAT_EQ(ball->transform()->position().y, 5);
+
+    collectibles.clear();
+    Script({1, 0, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    builder->AddInteractiveObjects(grid, true, ctx);
+    expected = {R2, {true, 0, 1}};
+    expected.insert(expected.end(), collectibles.size(), V);
+    EXPECT_EQ(Draws(), expected) << "the one mark left still draws; no axis in a replay";
+    size_t balls = 0;
+    for (const auto& column : columns) balls += column->GetComponentsInChildren<Nivra::MovingSpikeBall>(true).size();
+    EXPECT_EQ(balls, 1u) << "no second ball";
+    EXPECT_EQ(collectibles.size(), 4u + builder->FloorPatterns[1]->Collectibles.size());
 }
 
 TEST_F(LevelGenDrawOrderTest, TrailEdgesCarryCollectiblesWithoutDraws) {
