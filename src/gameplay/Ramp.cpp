@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/TweenManager.h"
+#include "gameplay/RampBreakFX.h"
 #include "gameplay/RampDimensions.h"
 #include "gameplay/RampDrawing.h"
 
@@ -280,7 +281,11 @@ void Ramp::Explode() {
     if (Unbreakable) return;
     Destroyed = true;
     gameObject()->SetActive(false);
-    if (SpawnBreakFX) SpawnBreakFX(*this);
+    if (SpawnBreakFX) {
+        SpawnBreakFX(*this);
+    } else {
+        RampBreakFX::SpawnDefault(*this);
+    }
 }
 
 void Ramp::Destroy() {

@@ -76,7 +76,7 @@ public:
     bool Unbreakable = false;
 
     // Spawns the break effect of a segment (the game controller's
-    // SpawnFX_Plateform). Empty: no effect.
+    // SpawnFX_Plateform). Empty: the built-in effect (RampBreakFX::SpawnDefault).
     static inline std::function<void(Ramp&)> SpawnBreakFX;
     // Told when a segment's object is destroyed (culling, clearing, its chunk
     // going), for holders of plain references; handles need no telling.

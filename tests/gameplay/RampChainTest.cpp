@@ -246,4 +246,29 @@ TEST_F(RampBreakFXTest, BreakEffectTakesTheSkinTintAndTheSegmentMesh) {
     EXPECT_EQ(RampBreakFX::Spawn(*ramp, nullptr), nullptr);
 }
 
+// With no effect hook set (no template in the scene) a break still shows:
+// the built-in burst from the segment's mesh, gone again after a second.
+TEST_F(RampBreakFXTest, WithoutAHookTheBuiltInBurstPlaysAndCleansUp) {
+    auto skin = Skin();
+    skin->ParticlesColor = engine::Gradient({{engine::Color(0.4f, 0.5f, 0.6f, 1), 0}}, {{1, 0}});
+    Ramp* ramp = MakeRamp({0, 0, 0}, {1, 0, 0}, skin);
+    ASSERT_FALSE(Ramp::SpawnBreakFX);
+    ramp->Explode();
+    engine::GameObject* go = engine::GameObject::Find("FX_Plateform");
+    ASSERT_NE(go, nullptr);
+    auto* fx = go->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_TRUE(fx->isPlaying());
+    EXPECT_FALSE(fx->main.loop);
+    EXPECT_EQ(fx->main.startColor.color(), engine::Color(0.4f, 0.5f, 0.6f, 1));
+    EXPECT_EQ(fx->shape.shapeType, engine::ParticleSystemShapeType::Mesh);
+    EXPECT_EQ(fx->shape.mesh, ramp->MeshFilter->sharedMesh());
+    ASSERT_EQ(fx->emission.bursts.size(), 1u);
+    EXPECT_EQ(fx->emission.bursts[0].count, RampBreakFX::kDefaultChips);
+    engine::Handle<engine::GameObject> handle(go);
+    engine::DelayedCalls::Main().Advance(RampBreakFX::kDefaultRemoveAfter + 0.1f, RampBreakFX::kDefaultRemoveAfter + 0.1f);
+    engine::Scene::Active().FlushDestroys();
+    EXPECT_FALSE(handle);
+}
+
 }  // namespace
