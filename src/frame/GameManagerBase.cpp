@@ -111,12 +111,16 @@ bool GameManagerBase::TryShowingRating() {
     if (!((now - _startTime).TotalMinutes() > RatingMinRuningMinutes)) return false;
     if (!((now - save->LastReviewTime).TotalHours() > RatingIntervalHours) || !NetworkStatus::IsReachable())
         return false;
+    IdleUI* ui = IdleUI::Instance();
+    if (!ui) {
+        // Nothing could show the prompt: let the interstitial have its turn.
+        engine::Log::Warning("Rating> no UI frame to show the prompt");
+        return false;
+    }
     save->LastReviewTime = now;
-    if (IdleUI* ui = IdleUI::Instance())
-        ui->ShowRatingMessage("", LikeMessage(), STRING_YES, STRING_NO, nullptr,
-                              [this, life = Life()](bool accepted) {
-                                  if (life.Alive()) OnRatingAnswered(accepted);
-                              });
+    ui->ShowRatingMessage("", LikeMessage(), STRING_YES, STRING_NO, nullptr, [this, life = Life()](bool accepted) {
+        if (life.Alive()) OnRatingAnswered(accepted);
+    });
     SaveGame();
     return true;
 }

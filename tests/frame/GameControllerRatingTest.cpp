@@ -55,6 +55,21 @@ TEST_F(GameControllerRatingTest, RatingGatesTable) {
     }
 }
 
+TEST_F(GameControllerRatingTest, WithoutAUIFrameThePromptIsNotCountedAsShown) {
+    ClockGuard clock(now, TimeSpan::FromHours(0));
+    GameController& game = StartedGame();
+    game.Save->InstallTime = now.AddMinutes(-20);
+    game.SetStartTimeForTests(now.AddMinutes(-5));
+    engine::Object::Destroy(IdleUI::Instance()->gameObject());
+    Frames(1);
+    ASSERT_EQ(IdleUI::Instance(), nullptr);
+    engine::LogCapture log;
+    EXPECT_FALSE(game.TryShowingRating()) << "the end screen then falls back to the interstitial";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no UI frame"));
+    EXPECT_EQ(game.Save->LastReviewTime, DateTime::MinValue()) << "the interval does not start";
+    EXPECT_FALSE(dir.Has("save.json"));
+}
+
 TEST_F(GameControllerRatingTest, AcceptingStoresTheVersionAndOpensTheStorePage) {
     ClockGuard clock(now, TimeSpan::FromHours(0));
     GameController& game = StartedGame();
