@@ -111,6 +111,9 @@ TEST_F(GameControllerConsoleTest, IntegerArgumentSetSaveLevelRegeneratesWithoutW
     EXPECT_FALSE(dir.Has("save.json"));
     EXPECT_EQ(Run("SetSaveLevel seven"), ConsoleStatus::BadArgument);
     EXPECT_EQ(Run("SetSaveLevel 99999999999"), ConsoleStatus::BadArgument) << "outside 32 bits";
+    engine::LogCapture log;
+    EXPECT_EQ(Run("SetSaveLevel -1"), ConsoleStatus::Ok);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "level index must not be negative"));
     EXPECT_EQ(Save().LevelIdx, 7);
     EXPECT_EQ(Run("GainKey 1"), ConsoleStatus::Ok);
     EXPECT_EQ(Save().KeyAmount, 1);
