@@ -1,4 +1,6 @@
 // Script view of HugeNumber: a value type, copied like any structure.
+#include <string>
+
 #include "engine/reflect/Register.h"
 #include "frame/HugeNumber.h"
 
@@ -9,6 +11,7 @@ void RegisterHugeNumberType() {
     engine::reflect::RegisterStruct<H>("Nivra.HugeNumber")
         .Field("mantis", &H::mantis)
         .Field("exponent", &H::exponent)
+        .Property("powerSymbols", +[] { return std::string(H::powerSymbols); })
         .Ctor<double>()
         .Ctor<double, uint64_t>()
         .Method("Set", static_cast<void (H::*)(double)>(&H::Set))
@@ -22,7 +25,7 @@ void RegisterHugeNumberType() {
         .Method("Ratio", &H::Ratio)
         .Method("CompareTo", &H::CompareTo)
         .Method("Round", &H::Round)
-        .Method("Rounded", &H::Rounded)
+        .Property("Rounded", [](const H& h) { return h.Rounded(); })  // a property, as scripts read it
         .Method("RoundNoDecimal", &H::RoundNoDecimal)
         .Method("ToLossyDouble", &H::ToLossyDouble)
         .Method("ToLossyLong", &H::ToLossyLong)

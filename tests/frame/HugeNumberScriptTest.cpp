@@ -47,6 +47,8 @@ TEST(HugeNumberScripts, SequencesAndPowersAreReachableByName) {
         {"$pow = HugePowerCache.Power(10, 4).ToPreciseString() + \"/\" + "
          "HugePowerCache.Integral(2, 0, 3).ToPreciseString();",
          "$pow", "10#1/15#0"},
+        {"HugeNumber h = new HugeNumber(3.25, 1); $round = h.Rounded.ToPreciseString() + HugeNumber.powerSymbols;",
+         "$round", "3.2#1kmbtq"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
