@@ -80,8 +80,16 @@ void WalkHierarchy(engine::GameObject* root, Visit visit) {
 
 // ---- SystemRandom -------------------------------------------------------------
 
-SystemRandom::SystemRandom()
-    : state_(static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count())) {}
+SystemRandom::SystemRandom() : state_(ClockSeed()) {}
+
+uint64_t SystemRandom::ClockSeed() {
+    // Two generators made within one clock tick must still differ: each seed
+    // also takes a count of the seeds handed out before it.
+    static uint64_t made = 0;
+    ++made;
+    return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()) ^
+           (made * 0xD1B54A32D192ED03ull);
+}
 
 uint64_t SystemRandom::NextRaw() {
     ++draws_;

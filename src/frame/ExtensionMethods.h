@@ -55,8 +55,12 @@ struct SharedMaterialGroup {
 // (splitmix64), so a seed gives the same shuffles on every build.
 class SystemRandom {
 public:
-    SystemRandom();  // seeded from the clock
+    SystemRandom();  // seeded from the clock (ClockSeed)
     explicit SystemRandom(uint64_t seed) : state_(seed) {}
+
+    // The clock mixed with a count of the seeds made so far, so that
+    // generators made in the same clock tick never share a sequence.
+    static uint64_t ClockSeed();
 
     // [minValue, maxValue), one draw; minValue without a draw when maxValue <= minValue.
     int Next(int minValue, int maxValue);

@@ -480,3 +480,11 @@ TEST(SetPivot, MovesThePivotButNotTheRectangle) {
     }
     Nivra::ExtensionMethods::SetPivot(static_cast<FakeRect*>(nullptr), {0, 0});  // nothing
 }
+
+// Shuffles made back to back (within one clock tick) must not share a seed.
+TEST(SystemRandom, ClockSeedsDifferEvenWithinOneTick) {
+    std::vector<uint64_t> seeds;
+    for (int i = 0; i < 64; ++i) seeds.push_back(Nivra::SystemRandom::ClockSeed());
+    std::sort(seeds.begin(), seeds.end());
+    EXPECT_EQ(std::adjacent_find(seeds.begin(), seeds.end()), seeds.end());
+}
