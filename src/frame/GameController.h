@@ -196,7 +196,7 @@ public:
     float ScoreForTop3ScorePanel = 200;
     float ScoreForTop4ScorePanel = 100;
     float WaveDuration = 5;
-    int CollectibleValue = 5;
+    float CollectibleValue = 5;
     float MegaCollectibleMultiplier = 1.5f;
     int KeyMinCoolDown = 3;
     int KeyMaxCoolDown = 6;

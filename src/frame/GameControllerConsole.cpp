@@ -96,7 +96,10 @@ void GameController::TestAndroidHaptics(int64_t time, int amplitude) {
     AndroidTriggerHaptics::CreateOneShot(static_cast<long>(time), amplitude);
 }
 
-void GameController::SetCharacterScale(float scale) { PlayerScale = std::max(kMinCharacterScale, scale); }
+void GameController::SetCharacterScale(float scale) {
+    PlayerScale = std::max(kMinCharacterScale, scale);
+    if (PlayerController* player = playerReference.Get()) player->SetScale();
+}
 
 void GameController::ResetGDPRSettings() {
     // The consent screens' manager is not in this build: write the record it

@@ -8,7 +8,7 @@ IceEconomy IceEconomy::Current() {
     if (active_) return *active_;
     IceEconomy live;
     if (const GameController* game = GameController::Instance()) {
-        live.CollectibleValue = static_cast<float>(game->CollectibleValue);
+        live.CollectibleValue = game->CollectibleValue;
         live.MegaCollectibleMultiplier = game->MegaCollectibleMultiplier;
         live.PlayerScale = game->PlayerScale;
     }

@@ -127,6 +127,9 @@ TEST_F(GameControllerConsoleTest, FloatAndBoolArguments) {
     EXPECT_FLOAT_EQ(game.PlayerScale, 0.5f);
     EXPECT_EQ(Run("SetCharacterScale 1.5"), ConsoleStatus::Ok);
     EXPECT_FLOAT_EQ(game.PlayerScale, 1.5f);
+    PlayerController* player = game.playerReference.Get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FLOAT_EQ(player->transform()->localScale().x, 1.5f);  // the player applies it at once
     EXPECT_EQ(Run("SetDrawTimeScale 0.25"), ConsoleStatus::Ok);
     EXPECT_FLOAT_EQ(game.DrawTimeScale, 0.25f);
     EXPECT_EQ(Run("SetDrawTimeScale nan"), ConsoleStatus::BadArgument);
