@@ -6,6 +6,7 @@
 #include "engine/reflect/Install.h"
 #include "engine/reflect/ReflectError.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/WorkMeter.h"
 
 namespace engine::reflect {
 
@@ -62,6 +63,9 @@ ArrayObject* Payload<ArrayObject>(const Value& v) { return Checked(v, AsArray(v)
 
 int32_t IndexArg(const Value& v) { return static_cast<int32_t>(v.AsInt64()); }
 
+// A member that walks, moves or copies `n` elements charges them first.
+void Walk(size_t n) { ChargeWork(static_cast<int64_t>(n) * kUnitsPerElement); }
+
 void CheckCount(size_t n) {
     if (static_cast<int64_t>(n) >= kMaxCollectionElements) TooLarge();
 }
@@ -113,11 +117,13 @@ void FillList(TypeBuilder& b, TypeList args) {
         int32_t i = IndexArg(a[0]);
         if (i < 0 || static_cast<size_t>(i) > l->items.size()) ListBounds();
         CheckCount(l->items.size());
+        Walk(l->items.size() - static_cast<size_t>(i));
         l->items.insert(l->items.begin() + i, CopyIn(a[1]));
         return Value();
     }));
     b.AddMethod(M("Remove", bt.Boolean, {P("item", T)}, [](const Value& self, Args a) {
         auto* l = Payload<ListObject>(self);
+        Walk(l->items.size());
         for (size_t i = 0; i < l->items.size(); ++i) {
             if (ValueEquals(l->items[i], a[0])) {
                 l->items.erase(l->items.begin() + static_cast<std::ptrdiff_t>(i));
@@ -130,6 +136,7 @@ void FillList(TypeBuilder& b, TypeList args) {
         auto* l = Payload<ListObject>(self);
         int32_t i = IndexArg(a[0]);
         if (i < 0 || static_cast<size_t>(i) >= l->items.size()) ListBounds();
+        Walk(l->items.size() - static_cast<size_t>(i));
         l->items.erase(l->items.begin() + i);
         return Value();
     }));
@@ -138,18 +145,21 @@ void FillList(TypeBuilder& b, TypeList args) {
         return Value();
     }));
     b.AddMethod(M("Contains", bt.Boolean, {P("item", T)}, [](const Value& self, Args a) {
+        Walk(Payload<ListObject>(self)->items.size());
         for (const Value& v : Payload<ListObject>(self)->items)
             if (ValueEquals(v, a[0])) return Value::Boolean(true);
         return Value::Boolean(false);
     }));
     b.AddMethod(M("IndexOf", bt.Int32, {P("item", T)}, [](const Value& self, Args a) {
         auto* l = Payload<ListObject>(self);
+        Walk(l->items.size());
         for (size_t i = 0; i < l->items.size(); ++i)
             if (ValueEquals(l->items[i], a[0])) return Value::Int32(static_cast<int32_t>(i));
         return Value::Int32(-1);
     }));
     b.AddMethod(M("Reverse", nullptr, {}, [](const Value& self, Args) {
         auto& items = Payload<ListObject>(self)->items;
+        Walk(items.size());
         std::reverse(items.begin(), items.end());
         return Value();
     }));
@@ -190,11 +200,13 @@ void FillDictionary(TypeBuilder& b, TypeList args) {
     b.AddProperty(std::move(item));
     b.AddProperty(Prop("Keys", keysList, [keysList](const Value& self, Args) {
         Value out = NewList(keysList);
+        Walk(Payload<DictionaryObject>(self)->entries.size());
         for (auto& e : Payload<DictionaryObject>(self)->entries) AsList(out)->items.push_back(CopyIn(e.first));
         return out;
     }));
     b.AddProperty(Prop("Values", valuesList, [valuesList](const Value& self, Args) {
         Value out = NewList(valuesList);
+        Walk(Payload<DictionaryObject>(self)->entries.size());
         for (auto& e : Payload<DictionaryObject>(self)->entries) AsList(out)->items.push_back(CopyIn(e.second));
         return out;
     }));
@@ -207,6 +219,7 @@ void FillDictionary(TypeBuilder& b, TypeList args) {
         return Value::Boolean(Payload<DictionaryObject>(self)->Find(a[0]) != nullptr);
     }));
     b.AddMethod(M("ContainsValue", bt.Boolean, {P("value", V)}, [](const Value& self, Args a) {
+        Walk(Payload<DictionaryObject>(self)->entries.size());
         for (auto& e : Payload<DictionaryObject>(self)->entries)
             if (ValueEquals(e.second, a[0])) return Value::Boolean(true);
         return Value::Boolean(false);
@@ -283,6 +296,7 @@ bool DictionaryObject::Remove(const Value& key) {
     if (key.IsNull()) throw ReflectError(ErrorKind::Argument, "Value cannot be null. (Parameter 'key')");
     auto it = index.find(key);
     if (it == index.end()) return false;
+    ChargeWork(static_cast<int64_t>(entries.size()) * kUnitsPerElement);  // the index is rebuilt
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(it->second));
     index.clear();
     for (size_t i = 0; i < entries.size(); ++i) index.emplace(entries[i].first, i);
@@ -294,7 +308,9 @@ bool ValueEquals(const Value& a, const Value& b) {
     if (t != b.GetType()) return false;
     if (!t) return true;
     switch (t->Code()) {
-        case TypeCode::String: return a.AsString() == b.AsString();
+        case TypeCode::String:
+            ChargeWork(static_cast<int64_t>(std::min(a.AsString().size(), b.AsString().size())));
+            return a.AsString() == b.AsString();
         case TypeCode::Single: return a.AsSingle() == b.AsSingle() || (a.AsSingle() != a.AsSingle() && b.AsSingle() != b.AsSingle());
         case TypeCode::Double: return a.AsDouble() == b.AsDouble() || (a.AsDouble() != a.AsDouble() && b.AsDouble() != b.AsDouble());
         case TypeCode::Decimal: return a.AsDecimal() == b.AsDecimal();
@@ -318,7 +334,9 @@ size_t ValueHash(const Value& v) {
     if (!t) return 0;
     size_t h = std::hash<const void*>()(t);
     switch (t->Code()) {
-        case TypeCode::String: return h ^ std::hash<std::string>()(v.AsString());
+        case TypeCode::String:
+            ChargeWork(static_cast<int64_t>(v.AsString().size()));
+            return h ^ std::hash<std::string>()(v.AsString());
         case TypeCode::Single: return h ^ std::hash<float>()(v.AsSingle());
         case TypeCode::Double: return h ^ std::hash<double>()(v.AsDouble());
         case TypeCode::Decimal: return h ^ v.AsDecimal().Hash();
@@ -339,6 +357,7 @@ Value NewArray(const Type* arrayType, std::span<const int32_t> lengths) {
         total *= n;
         if (total > kMaxCollectionElements) TooLarge();
     }
+    ChargeWork(total * kUnitsPerNewElement);
     auto arr = std::make_shared<ArrayObject>();
     arr->arrayType = arrayType;
     arr->lengths.assign(lengths.begin(), lengths.end());
@@ -407,6 +426,10 @@ KeyValuePairObject* AsKeyValuePair(const Value& v) {
 
 bool TryEnumerate(const Value& v, std::vector<Value>& out) {
     out.clear();
+    if (auto* a = AsArray(v)) ChargeWork(static_cast<int64_t>(a->items.size()) * kUnitsPerElement);
+    else if (auto* l = AsList(v)) ChargeWork(static_cast<int64_t>(l->items.size()) * kUnitsPerElement);
+    else if (auto* d = AsDictionary(v)) ChargeWork(static_cast<int64_t>(d->entries.size()) * kUnitsPerNewElement);
+    else if (v.GetType() == Builtins().String) ChargeWork(static_cast<int64_t>(v.AsString().size()));
     if (auto* a = AsArray(v)) {
         for (const Value& e : a->items) out.push_back(CopyIn(e));
         return true;

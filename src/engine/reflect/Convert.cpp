@@ -5,6 +5,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/reflect/ReflectError.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/WorkMeter.h"
 
 namespace engine::reflect {
 
@@ -205,6 +206,7 @@ Value Convert::ChangeType(const Value& v, const Type* to) {
     if (dst == TypeCode::String) return Value::String(ToText(v));
     switch (from) {
         case TypeCode::String:
+            ChargeWork(static_cast<int64_t>(v.AsString().size()));
             return FromText(v.AsString(), to);
         case TypeCode::Boolean:
             if (dst == TypeCode::Char) InvalidCast(from, dst);

@@ -10,6 +10,7 @@
 #include "engine/reflect/EngineTypeNames.h"
 #include "engine/reflect/Install.h"
 #include "engine/reflect/Register.h"
+#include "engine/reflect/WorkMeter.h"
 
 namespace engine::reflect {
 
@@ -284,7 +285,13 @@ void InstallOthers() {
         .Method("Ceil", &Mathf::Ceil);
 
     // The log: a null message prints as "Null".
-    auto text = [](const Value& v) { return v.IsNull() ? std::string("Null") : Convert::ToText(v); };
+    // The message is charged as bulk work: a long text logged in a loop costs its length.
+    auto text = [](const Value& v) {
+        if (v.IsNull()) return std::string("Null");
+        std::string t = Convert::ToText(v);
+        ChargeWork(static_cast<int64_t>(t.size()));
+        return t;
+    };
     RegisterStatic(names::kDebug)
         .Method("Log", [text](const Value& v) { Log::Info(text(v)); })
         .Method("LogWarning", [text](const Value& v) { Log::Warning(text(v)); })

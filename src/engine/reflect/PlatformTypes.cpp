@@ -9,6 +9,7 @@
 #include "engine/reflect/Convert.h"
 #include "engine/reflect/Install.h"
 #include "engine/reflect/Register.h"
+#include "engine/reflect/WorkMeter.h"
 
 namespace engine::reflect {
 
@@ -170,7 +171,12 @@ void InstallString(BuiltinTypes& b) {
     b.String = r.Get();
     r.Builder().SetToText([](const Value& v) { return v.AsString(); });
     AddStaticConstant(r.Builder(), "Empty", Value::String(""));
-    auto u16 = [](const std::string& s) { return Utf8ToUtf16(s); };
+    auto u16 = [](const std::string& s) {
+        ChargeWork(static_cast<int64_t>(s.size()));
+        return Utf8ToUtf16(s);
+    };
+    // Members that walk the text charge it as bulk work first.
+    auto walk = [](const std::string& s) { ChargeWork(static_cast<int64_t>(s.size())); };
     auto range = [](int64_t start, int64_t len, size_t size) {
         if (start < 0 || len < 0 || start + len > static_cast<int64_t>(size))
             throw ReflectError(ErrorKind::IndexOutOfRange, "Index and length must refer to a location within the string.");
@@ -191,7 +197,10 @@ void InstallString(BuiltinTypes& b) {
             range(start, len, u.size());
             return Utf16ToUtf8(u.substr(static_cast<size_t>(start), static_cast<size_t>(len)));
         })
-        .Method("Contains", [](const std::string& s, std::string part) { return s.find(part) != std::string::npos; })
+        .Method("Contains", [walk](const std::string& s, std::string part) {
+            walk(s);
+            return s.find(part) != std::string::npos;
+        })
         .Method("StartsWith", [](const std::string& s, std::string part) { return s.rfind(part, 0) == 0; })
         .Method("EndsWith", [](const std::string& s, std::string part) {
             return s.size() >= part.size() && s.compare(s.size() - part.size(), part.size(), part) == 0;
@@ -201,7 +210,8 @@ void InstallString(BuiltinTypes& b) {
             size_t at = u.find(u16(part));
             return at == std::u16string::npos ? int32_t{-1} : static_cast<int32_t>(at);
         })
-        .Method("Replace", [](const std::string& s, std::string from, std::string to) {
+        .Method("Replace", [walk](const std::string& s, std::string from, std::string to) {
+            walk(s);
             if (from.empty()) throw ReflectError(ErrorKind::Argument, "String cannot be of zero length. (Parameter 'oldValue')");
             std::string out;
             size_t pos = 0, at;
@@ -214,17 +224,20 @@ void InstallString(BuiltinTypes& b) {
             out.append(s, pos, std::string::npos);
             return out;
         })
-        .Method("ToUpper", [](const std::string& s) {
+        .Method("ToUpper", [walk](const std::string& s) {
+            walk(s);
             std::string o = s;
             for (char& c : o) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
             return o;
         })
-        .Method("ToLower", [](const std::string& s) {
+        .Method("ToLower", [walk](const std::string& s) {
+            walk(s);
             std::string o = s;
             for (char& c : o) if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
             return o;
         })
-        .Method("Trim", [](const std::string& s) {
+        .Method("Trim", [walk](const std::string& s) {
+            walk(s);
             size_t a = s.find_first_not_of(" \t\r\n");
             if (a == std::string::npos) return std::string();
             return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);

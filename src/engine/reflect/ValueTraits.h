@@ -32,6 +32,7 @@
 #include "engine/reflect/ReflectError.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/Value.h"
+#include "engine/reflect/WorkMeter.h"
 
 namespace engine::reflect {
 
@@ -113,10 +114,11 @@ struct ValueTraits<std::string> {
     using Key = std::string;
     static const Type* GetType() { return Builtins().String; }
     static Value Box(std::string v) { return Value::String(std::move(v)); }
-    // A null text unboxes as empty.
+    // A null text unboxes as empty. The copy is charged as bulk work.
     static std::string Unbox(const Value& v) {
         if (v.IsNull()) return std::string();
         RequireType(v, Builtins().String);
+        ChargeWork(static_cast<int64_t>(v.AsString().size()));
         return v.AsString();
     }
 };

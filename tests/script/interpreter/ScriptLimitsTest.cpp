@@ -185,4 +185,27 @@ TEST_F(ScriptLimitsTest, PairsNestedInPairsStopAtTheirBound) {
     EXPECT_EQ(shallow.result, "System.String [[[, 0], 1], 2]");
 }
 
+// One native call can do the work of a whole loop (making a huge array,
+// reading the length of a long text): it counts against the same budget, so
+// a statement in a loop cannot spend seconds per pass.
+TEST_F(ScriptLimitsTest, BulkWorkOfNativeCallsCountsAgainstTheBudget) {
+    ScriptLimits::SetStepBudget(200000);
+    const char* failing[] = {
+        "int[] a = new int[1000000];",
+        "for (int i = 0; i < 1000; i++) { object[] a = new object[10000]; }",
+        "string s = \"0123456789abcdef\";\nfor (int i = 0; i < 12; i++) s += s;\nint n = 0;\nfor (int i = 0; i < 10000; i++) n += s.Length;",
+        "string s = \"0123456789abcdef\";\nfor (int i = 0; i < 12; i++) s += s;\nfor (int i = 0; i < 10000; i++) { string t = s + i; }",
+        "List<int> l = new List<int>();\nfor (int i = 0; i < 10000; i++) l.Add(i);\nfor (int i = 0; i < 10000; i++) l.Contains(-1);",
+    };
+    for (const char* text : failing) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Innermost(scripttest::Run(text)), ScriptLimits::kStepBudgetMessage);
+    }
+    // Ordinary sizes stay far below it.
+    scripttest::Outcome o = scripttest::Run(
+        "int[] a = new int[1000];\nstring s = \"abc\";\nint n = 0;\nfor (int i = 0; i < 1000; i++) n += s.Length + a.Length;\n$r = n;");
+    EXPECT_TRUE(o.thrown.empty()) << Innermost(o);
+    EXPECT_EQ(o.result, "System.Int32 1003000");
+}
+
 }  // namespace

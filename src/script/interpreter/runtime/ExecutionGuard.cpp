@@ -1,12 +1,20 @@
 #include "script/interpreter/runtime/ExecutionGuard.h"
 
+#include "engine/reflect/WorkMeter.h"
+
 namespace WexScript {
 
 ExecutionGuard::Entry::Entry() {
     if (s_entries++ == 0) {
         s_steps = 0;
         s_budget = s_nextBudget;
+        engine::reflect::SetWorkMeter(&ExecutionGuard::Charge);
     }
+}
+
+void ExecutionGuard::Charge(int64_t units) {
+    s_steps += units / ScriptLimits::kWorkUnitsPerStep + 1;
+    if (s_steps > s_budget && s_entries > 0) BudgetExceeded();
 }
 
 ExecutionGuard::Entry::~Entry() { --s_entries; }

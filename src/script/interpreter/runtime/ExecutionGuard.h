@@ -48,6 +48,10 @@ public:
         if (++s_steps > s_budget && s_entries > 0) BudgetExceeded();
     }
 
+    // Bulk work done by native code (engine::reflect::ChargeWork): every
+    // kWorkUnitsPerStep units, and each charge, count as a step.
+    static void Charge(int64_t units);
+
     static int64_t StepsUsed() { return s_steps; }
     static int CallDepth() { return s_callDepth; }
 

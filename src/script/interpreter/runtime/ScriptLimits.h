@@ -14,6 +14,13 @@ struct ScriptLimits {
     // the million-pass loop of the benchmark (17 steps per pass).
     static constexpr int64_t kDefaultStepBudget = 30'000'000;
 
+    // Bulk work of native members (elements made, walked or copied, text
+    // bytes read or written) counts against the same budget: this many units
+    // make one step, so a single call on a huge array or text costs about
+    // what a loop doing the same work in script would, and no statement in a
+    // loop can spend seconds per pass.
+    static constexpr int64_t kWorkUnitsPerStep = 16;
+
     // Nested calls of script functions, re-entry through native code
     // included. Each call stacks up to kMaxEvaluationNesting node frames.
     static constexpr int kMaxCallDepth = 64;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/reflect/ReflectError.h"
+#include "engine/reflect/WorkMeter.h"
 #include "script/interpreter/values/ScriptException.h"
 #include "script/interpreter/values/TypeConversions.h"
 
@@ -168,10 +169,12 @@ Value TypeConversions::Operation(const Value& a, const Value& b, std::string_vie
         if (operatorStr == "+") {
             std::string left = ToText(a), right = ToText(b);
             engine::reflect::CheckTextLength(left.size() + right.size());
+            engine::reflect::ChargeWork(static_cast<int64_t>(left.size() + right.size()));
             return Value::String(left + right);
         }
         bool eq = operatorStr == "==";
         if (eq || operatorStr == "!=") {
+            engine::reflect::ChargeWork(static_cast<int64_t>(ta->IsString() ? a.AsString().size() : b.AsString().size()));
             bool same = ta->IsString() && tb->IsString() ? a.AsString() == b.AsString() : ToText(a) == ToText(b);
             return Value::Boolean(eq ? same : !same);
         }

@@ -1,0 +1,15 @@
+#include "engine/reflect/WorkMeter.h"
+
+namespace engine::reflect {
+
+namespace {
+WorkMeterFn g_meter = nullptr;
+}  // namespace
+
+void SetWorkMeter(WorkMeterFn meter) { g_meter = meter; }
+
+void ChargeWork(int64_t units) {
+    if (g_meter && units > 0) g_meter(units);
+}
+
+}  // namespace engine::reflect

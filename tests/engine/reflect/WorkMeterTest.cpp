@@ -1,0 +1,85 @@
+// Natives charge their bulk work before doing it, so that the interpreter's
+// step budget also bounds a single call on a huge array or text.
+#include <gtest/gtest.h>
+
+#include "engine/reflect/Collections.h"
+#include "engine/reflect/Convert.h"
+#include "engine/reflect/ReflectError.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/ValueTraits.h"
+#include "engine/reflect/WorkMeter.h"
+
+using namespace engine::reflect;
+
+namespace {
+
+int64_t g_units = 0;
+int64_t g_limit = INT64_MAX;
+
+void Count(int64_t units) {
+    g_units += units;
+    if (g_units > g_limit) throw ReflectError(ErrorKind::InvalidOperation, "over");
+}
+
+class WorkMeterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_units = 0;
+        g_limit = INT64_MAX;
+        SetWorkMeter(&Count);
+    }
+    void TearDown() override { SetWorkMeter(nullptr); }
+
+    static Value Call(const Value& self, const char* name, std::vector<Value> args) {
+        for (const MethodInfo* m : self.GetType()->GetMethods(name))
+            if (m->params.size() == args.size()) return m->invoke(self, args);
+        ADD_FAILURE() << "no method " << name;
+        return Value();
+    }
+};
+
+TEST_F(WorkMeterTest, CollectionsChargeTheElementsTheyMakeOrWalk) {
+    const Type* arrayType = TypeRegistry::Instance().MakeArrayType(Builtins().Int32, 2);
+    int32_t lengths[] = {10, 30};
+    NewArray(arrayType, lengths);
+    EXPECT_EQ(g_units, 300 * kUnitsPerNewElement);
+
+    const Type* listType = TypeRegistry::Instance().FindType("System.Collections.Generic.List`1")->MakeGenericType(
+        std::vector<const Type*>{Builtins().Int32});
+    Value list = NewList(listType);
+    for (int i = 0; i < 100; ++i) AsList(list)->items.push_back(Value::Int32(i));
+    g_units = 0;
+    EXPECT_FALSE(Call(list, "Contains", {Value::Int32(-1)}).AsBool());
+    EXPECT_GE(g_units, 100 * kUnitsPerElement);
+    g_units = 0;
+    std::vector<Value> out;
+    ASSERT_TRUE(TryEnumerate(list, out));
+    EXPECT_EQ(g_units, 100 * kUnitsPerElement);
+}
+
+TEST_F(WorkMeterTest, TextIsChargedByItsBytes) {
+    std::string big(5000, 'a');
+    Value text = Value::String(big);
+    EXPECT_EQ(Call(text, "IndexOf", {Value::String("b")}).AsInt64(), -1);
+    EXPECT_GE(g_units, 5000);
+    g_units = 0;
+    Unbox<std::string>(text);  // a text argument is copied for the native
+    EXPECT_EQ(g_units, 5000);
+    g_units = 0;
+    Convert::ChangeType(Value::String("  12  "), Builtins().Int32);
+    EXPECT_EQ(g_units, 6);
+}
+
+TEST_F(WorkMeterTest, AChargeOverTheLimitStopsTheWorkBeforeItStarts) {
+    g_limit = 1000;
+    const Type* arrayType = TypeRegistry::Instance().MakeArrayType(Builtins().Int32, 1);
+    int32_t huge[] = {1000000};
+    EXPECT_THROW(NewArray(arrayType, huge), ReflectError);
+    SetWorkMeter(nullptr);  // without a meter nothing is counted
+    g_units = 0;
+    int32_t small[] = {10};
+    NewArray(arrayType, small);
+    EXPECT_EQ(g_units, 0);
+}
+
+}  // namespace
