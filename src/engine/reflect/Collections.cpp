@@ -329,6 +329,12 @@ bool ValueEquals(const Value& a, const Value& b) {
     return a.SameInstance(b);
 }
 
+namespace {
+size_t Mix(size_t h, size_t x) { return h ^ (x + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
+// Every NaN hashes alike, as ValueEquals takes them as equal (both zeros already do).
+size_t RealHash(double d) { return d != d ? size_t{0x7ff8} : std::hash<double>()(d); }
+}  // namespace
+
 size_t ValueHash(const Value& v) {
     const Type* t = v.GetType();
     if (!t) return 0;
@@ -337,14 +343,20 @@ size_t ValueHash(const Value& v) {
         case TypeCode::String:
             ChargeWork(static_cast<int64_t>(v.AsString().size()));
             return h ^ std::hash<std::string>()(v.AsString());
-        case TypeCode::Single: return h ^ std::hash<float>()(v.AsSingle());
-        case TypeCode::Double: return h ^ std::hash<double>()(v.AsDouble());
+        case TypeCode::Single: return h ^ RealHash(v.AsSingle());
+        case TypeCode::Double: return h ^ RealHash(v.AsDouble());
         case TypeCode::Decimal: return h ^ v.AsDecimal().Hash();
         default: break;
     }
     if (t->IsPrimitive() || t->IsEnum()) return h ^ std::hash<int64_t>()(v.AsInt64());
     if (t == Builtins().TypeType) return h ^ std::hash<const void*>()(v.AsType());
-    if (t->Kind() == TypeKind::Struct) return h;  // equal structures must hash alike; contents vary
+    if (t->Kind() == TypeKind::Struct) {
+        // By the contents ValueEquals compares: structures as keys must not all
+        // share one bucket, or each lookup walks every key.
+        if (auto* kv = AsKeyValuePair(v)) return Mix(Mix(h, ValueHash(kv->key)), ValueHash(kv->value));
+        for (const FieldInfo* f : t->InstanceFields()) h = Mix(h, ValueHash(f->get(v)));
+        return h;
+    }
     return h ^ std::hash<const void*>()(v.Pointer());
 }
 

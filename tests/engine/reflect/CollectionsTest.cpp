@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Collections.h"
 #include "engine/reflect/Convert.h"
@@ -166,6 +169,32 @@ TEST(Collections, PairsNestedInPairsAreBounded) {
     EXPECT_THROW(NewKeyValuePair(pairType, Value(), chain), ReflectError);
     Value one = NewKeyValuePair(pairType, Value(), Value());
     EXPECT_EQ(AsKeyValuePair(NewKeyValuePair(pairType, one, one))->depth, 2);
+}
+
+// Structures as dictionary keys hash by their contents, so keys do not all
+// share one bucket (each lookup would walk every key); equal keys hash alike.
+TEST(Collections, StructureKeysHashByTheirContents) {
+    Value a = Box(engine::Vector3(1, 2, 3));
+    Value same = Box(engine::Vector3(1, 2, 3));
+    EXPECT_FALSE(a.SameInstance(same));
+    EXPECT_TRUE(ValueEquals(a, same));
+    EXPECT_EQ(ValueHash(a), ValueHash(same));
+    std::set<size_t> hashes;
+    for (int i = 0; i < 100; ++i) hashes.insert(ValueHash(Box(engine::Vector3(static_cast<float>(i), 0, 0))));
+    EXPECT_EQ(hashes.size(), 100u);
+    EXPECT_EQ(ValueHash(Box(engine::Vector3(0.0f, 0, 0))), ValueHash(Box(engine::Vector3(-0.0f, 0, 0))));
+    // Every NaN is equal to every other as a key, and hashes alike.
+    Value nan1 = Value::Double(std::nan("1")), nan2 = Value::Double(std::nan("2"));
+    EXPECT_TRUE(ValueEquals(nan1, nan2));
+    EXPECT_EQ(ValueHash(nan1), ValueHash(nan2));
+
+    const Type* obj = Builtins().Object;
+    const Type* pairType = Closed("System.Collections.Generic.KeyValuePair`2", {obj, obj});
+    Value p1 = NewKeyValuePair(pairType, Value::Int32(1), Value::String("x"));
+    Value p2 = NewKeyValuePair(pairType, Value::Int32(1), Value::String("x"));
+    Value p3 = NewKeyValuePair(pairType, Value::Int32(2), Value::String("x"));
+    EXPECT_EQ(ValueHash(p1), ValueHash(p2));
+    EXPECT_NE(ValueHash(p1), ValueHash(p3));
 }
 
 }  // namespace
