@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/GameController.h"
+#include "frame/GameSceneSounds.h"
 #include "frame/GameTypes.h"
 #include "frame/JSONUtils.h"
 #include "gameplay/CameraRig.h"
@@ -194,7 +195,9 @@ void GameScene::Build(engine::Scene&) {
     sound->mixer = engine::AudioMixer::CreateDefault();
     services->AddComponent<LocalizationManager>();
     services->AddComponent<NotificationManager>();
-    GameObject::Create("Sounds", services->transform())->AddComponent<SimpleSoundManager>();
+    auto* sounds = GameObject::Create("Sounds", services->transform());
+    GameSceneSounds::BuildNamedSounds(*sounds, sound->mixer);
+    sounds->AddComponent<SimpleSoundManager>();
 
     auto* sun = GameObject::Create("Sun");
     sun->transform()->SetRotation(engine::Quaternion::Euler(50, -30, 0));
@@ -242,6 +245,7 @@ void GameScene::Build(engine::Scene&) {
     auto* game = controllerObject->AddComponent<GameController>();
     game->CleanRoot = cleanRoot->transform();
     game->playerBase = playerTemplate;
+    GameSceneSounds::BuildControllerSounds(*game, sound->mixer);
     ApplyTuning(LoadTuning());
     // The level's own tuning (content/level) has the last word on the level values.
     world->ApplyControllerTuning(*game);
