@@ -38,8 +38,9 @@ void GameController::Update() {
     WatchEndLine();
 }
 
+// Culling and the draw loudness run every physics step, in menus too: a
+// still pointer settles the loudness at its resting level.
 void GameController::FixedUpdate() {
-    if (!IsLevelPlaying) return;
     float rigX = 0;
     if (CameraRig* rig = CameraRig::Instance()) rigX = rig->transform()->position().x;
     _drawing->PhysicsStep(rigX);
