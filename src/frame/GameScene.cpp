@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/ScreenText.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/GameController.h"
@@ -246,6 +247,16 @@ void GameScene::Build(engine::Scene&) {
     game->CleanRoot = cleanRoot->transform();
     game->playerBase = playerTemplate;
     GameSceneSounds::BuildControllerSounds(*game, sound->mixer);
+
+    // The stroke's trail under the finger: an inactive template the drawing copies.
+    auto* trailTemplate = GameObject::Create("DrawTrail");
+    trailTemplate->SetActive(false);
+    auto* trail = trailTemplate->AddComponent<engine::TrailRenderer>();
+    trail->time = 0.35f;
+    trail->startWidth = 0.8f;
+    trail->startColor = engine::Color(0.85f, 0.95f, 1, 0.9f);
+    trail->endColor = engine::Color(0.85f, 0.95f, 1, 0);
+    game->Drawing().TrailPrefab = trail;
     ApplyTuning(LoadTuning());
     // The level's own tuning (content/level) has the last word on the level values.
     world->ApplyControllerTuning(*game);
