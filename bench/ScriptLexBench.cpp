@@ -1,10 +1,12 @@
-// Lexer throughput: tokens per second over a 10,000-line script.
+// Lexer throughput: tokens per second over a 10,000-line script, for the
+// generated lexer alone and for the front end's lexer built on it.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "CSharpLexer.h"
 #include "script/parser/ScriptCharStream.h"
+#include "script/parser/ScriptLexer.h"
 
 namespace {
 
@@ -22,12 +24,13 @@ std::string TenThousandLines() {
     return text;
 }
 
-void BM_LexTenThousandLines(benchmark::State& state) {
+template <class LexerT>
+void LexTenThousandLines(benchmark::State& state) {
     const std::string text = TenThousandLines();
     std::size_t tokens = 0;
     for (auto _ : state) {
         WexScript::ScriptCharStream chars(text);
-        WexScript::CSharpLexer lexer(&chars);
+        LexerT lexer(&chars);
         std::size_t count = 0;
         for (;;) {
             std::unique_ptr<antlr4::Token> token = lexer.nextToken();
@@ -40,6 +43,9 @@ void BM_LexTenThousandLines(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(tokens));
     state.counters["tokens/s"] = benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
 }
+void BM_LexTenThousandLines(benchmark::State& state) { LexTenThousandLines<WexScript::CSharpLexer>(state); }
+void BM_ScriptLexerTenThousandLines(benchmark::State& state) { LexTenThousandLines<WexScript::ScriptLexer>(state); }
 BENCHMARK(BM_LexTenThousandLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriptLexerTenThousandLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "script/parser/ScriptLexing.h"
 
-#include "CSharpLexer.h"
 #include "script/parser/ScriptCharStream.h"
+#include "script/parser/ScriptLexer.h"
 
 namespace WexScript {
 
 std::vector<LexedToken> ScriptLexing::LexAll(std::string_view utf8Text, bool quiet) {
     ScriptCharStream chars(utf8Text);
-    CSharpLexer lexer(&chars);
+    ScriptLexer lexer(&chars);
     if (quiet) lexer.removeErrorListeners();
     std::vector<LexedToken> out;
     for (;;) {

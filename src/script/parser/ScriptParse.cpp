@@ -5,6 +5,7 @@
 #include "script/parser/ErrorNodeScan.h"
 #include "script/parser/NestingGuard.h"
 #include "script/parser/ParseDepthExceeded.h"
+#include "script/parser/ScriptLexer.h"
 
 namespace WexScript {
 
@@ -12,7 +13,7 @@ ParseResult ScriptParse::Parse(std::string_view utf8Text, EntryRule rule, antlr4
     ParseResult result;
     try {
         result.chars_ = std::make_unique<ScriptCharStream>(utf8Text);
-        result.lexer_ = std::make_unique<CSharpLexer>(result.chars_.get());
+        result.lexer_ = std::make_unique<ScriptLexer>(result.chars_.get());
         result.tokens_ = std::make_unique<antlr4::CommonTokenStream>(result.lexer_.get());
         result.parser_ = std::make_unique<CSharpParser>(result.tokens_.get());
         if (extraListener != nullptr) result.parser_->addErrorListener(extraListener);
