@@ -289,6 +289,7 @@ void DictionaryObject::Put(const Value& key, const Value& value, bool failIfPres
     }
     CheckCount(entries.size());
     entries.emplace_back(CopyIn(key), CopyIn(value));
+    WorkMeterPause keepIndexWhole;  // the key was charged by the lookup above
     index.emplace(entries.back().first, entries.size() - 1);
 }
 
@@ -298,6 +299,7 @@ bool DictionaryObject::Remove(const Value& key) {
     if (it == index.end()) return false;
     ChargeWork(static_cast<int64_t>(entries.size()) * kUnitsPerElement);  // the index is rebuilt
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(it->second));
+    WorkMeterPause keepIndexWhole;
     index.clear();
     for (size_t i = 0; i < entries.size(); ++i) index.emplace(entries[i].first, i);
     return true;

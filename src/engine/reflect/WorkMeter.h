@@ -24,4 +24,14 @@ void SetWorkMeter(WorkMeterFn meter);
 // Counts `units` (one per element or text byte) before the work is done.
 void ChargeWork(int64_t units);
 
+// Nothing is charged while one is alive: for bookkeeping that must not stop
+// half-way (a dictionary's index updated after its entries changed).
+class WorkMeterPause {
+public:
+    WorkMeterPause();
+    ~WorkMeterPause();
+    WorkMeterPause(const WorkMeterPause&) = delete;
+    WorkMeterPause& operator=(const WorkMeterPause&) = delete;
+};
+
 }  // namespace engine::reflect

@@ -82,4 +82,41 @@ TEST_F(WorkMeterTest, AChargeOverTheLimitStopsTheWorkBeforeItStarts) {
     EXPECT_EQ(g_units, 0);
 }
 
+// A charge that stops the work comes before a dictionary changes, never
+// between its entries and its index. (Enough keys that lookups hash.)
+TEST_F(WorkMeterTest, ADictionaryStaysWholeWhenTheMeterStopsAChange) {
+    const Type* dictType = TypeRegistry::Instance().FindType("System.Collections.Generic.Dictionary`2")->MakeGenericType(
+        std::vector<const Type*>{Builtins().String, Builtins().Int32});
+    Value dict = NewDictionary(dictType);
+    DictionaryObject* d = AsDictionary(dict);
+    SetWorkMeter(nullptr);
+    for (int i = 0; i < 40; ++i) d->Put(Value::String("key" + std::to_string(i)), Value::Int32(i), false);
+    SetWorkMeter(&Count);
+    auto lookupCost = [&](const Value& key) {
+        g_limit = INT64_MAX;
+        g_units = 0;
+        d->Find(key);
+        int64_t cost = g_units;
+        g_units = 0;
+        return cost;
+    };
+
+    Value added = Value::String("added");
+    g_limit = lookupCost(added);  // the lookup fits; indexing the new entry is not charged
+    EXPECT_GT(g_limit, 0);
+    d->Put(added, Value::Int32(99), false);
+    Value removed = Value::String("key7");
+    g_limit = lookupCost(removed) + static_cast<int64_t>(d->entries.size()) * kUnitsPerElement;
+    EXPECT_TRUE(d->Remove(removed));  // nor is rebuilding the index after the removal
+
+    SetWorkMeter(nullptr);
+    EXPECT_EQ(d->entries.size(), 40u);
+    EXPECT_EQ(d->index.size(), 40u);
+    ASSERT_NE(d->Find(added), nullptr);
+    EXPECT_EQ(d->Find(added)->AsInt64(), 99);
+    EXPECT_EQ(d->Find(removed), nullptr);
+    for (int i = 0; i < 40; ++i)
+        if (i != 7) EXPECT_NE(d->Find(Value::String("key" + std::to_string(i))), nullptr) << i;
+}
+
 }  // namespace
