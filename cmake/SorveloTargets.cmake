@@ -27,6 +27,7 @@ function(sorvelo_test_dir name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_compile_definitions(${name} PRIVATE
     SORVELO_TEST_DATA_DIR="${dir}/data"
     SORVELO_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")

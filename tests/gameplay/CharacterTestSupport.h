@@ -15,6 +15,7 @@
 #include "gameplay/CharacterTuning.h"
 #include "gameplay/IceCube.h"
 #include "gameplay/PlayerController.h"
+#include "ProcessTempDir.h"
 
 namespace gameplaytest {
 
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         GameplayTest::SetUp();
         engine::FrameHooks::ClearForTests();
-        engine::Application::ConfigureForTests(::testing::TempDir() + "character-test", SORVELO_CONTENT_DIR);
+        engine::Application::ConfigureForTests(sorvelo_test::ProcessTempPath("character-test"), SORVELO_CONTENT_DIR);
         Nivra::CharacterTuning::ResetForTests();
         engine::Physics2D::SetGravity({0, -9.81f});
         engine::SceneManager::RegisterScene(0, "Fixture", [](engine::Scene&) {});

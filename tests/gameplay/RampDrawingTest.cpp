@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "gameplay/IceCube.h"
 #include "gameplay/RampDrawing.h"
+#include "ProcessTempDir.h"
 
 using namespace Nivra;
 using engine::Vector2;
@@ -43,7 +44,7 @@ class RampDrawingTest : public gameplaytest::GameplayTest {
 protected:
     void SetUp() override {
         GameplayTest::SetUp();
-        engine::Application::ConfigureForTests(::testing::TempDir() + "ramp-drawing-test", SORVELO_CONTENT_DIR);
+        engine::Application::ConfigureForTests(sorvelo_test::ProcessTempPath("ramp-drawing-test"), SORVELO_CONTENT_DIR);
     }
 
     void RegisterScene() {

@@ -1,6 +1,7 @@
 #include "GameplayTestSupport.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "ProcessTempDir.h"
 
 using namespace Nivra;
 
@@ -9,7 +10,7 @@ namespace {
 class RampSkinTest : public gameplaytest::GameplayTest {};
 
 TEST_F(RampSkinTest, TheIceLookLoadsFromContent) {
-    engine::Application::ConfigureForTests(::testing::TempDir() + "ramp-skin-test", SORVELO_CONTENT_DIR);
+    engine::Application::ConfigureForTests(sorvelo_test::ProcessTempPath("ramp-skin-test"), SORVELO_CONTENT_DIR);
     engine::LogCapture log;
     auto skin = RampSkin::LoadOrDefault("Ice.json");
     EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u);
@@ -36,7 +37,7 @@ TEST_F(RampSkinTest, MissingMembersKeepDefaultsAndBadTextIsRefused) {
 }
 
 TEST_F(RampSkinTest, MissingOrEscapingFilesGiveTheDefaultLook) {
-    engine::Application::ConfigureForTests(::testing::TempDir() + "ramp-skin-test", SORVELO_CONTENT_DIR);
+    engine::Application::ConfigureForTests(sorvelo_test::ProcessTempPath("ramp-skin-test"), SORVELO_CONTENT_DIR);
     engine::LogCapture log;
     for (const char* name : {"NoSuchSkin.json", "../../etc/passwd"}) {
         auto skin = RampSkin::LoadOrDefault(name);

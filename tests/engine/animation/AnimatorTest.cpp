@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "ProcessTempDir.h"
 
 using namespace engine;
 
@@ -59,7 +60,7 @@ struct AnimatorTest : ::testing::Test {
     void SetUp() override {
         SceneManager::ResetForTests();
         FrameHooks::ClearForTests();
-        Application::ConfigureForTests(::testing::TempDir() + "animator-test", SORVELO_CONTENT_DIR);
+        Application::ConfigureForTests(sorvelo_test::ProcessTempPath("animator-test"), SORVELO_CONTENT_DIR);
         EngineOptions o;
         o.headless = true;
         o.frames = 100000;
@@ -355,7 +356,7 @@ TEST(AnimatorControllerTest, BadDescriptionsAreRefusedWithALog) {
 }
 
 TEST(AnimatorControllerTest, LoadsADescriptionFileAndLogsAMissingOne) {
-    const std::string path = ::testing::TempDir() + "animator-controller.json";
+    const std::string path = sorvelo_test::ProcessTempPath("animator-controller") + ".json";
     {
         std::ofstream out(path);
         out << R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "length": 2}]}]})";

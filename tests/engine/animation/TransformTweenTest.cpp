@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/TweenManager.h"
 #include "engine/time/TweenShortcuts.h"
+#include "ProcessTempDir.h"
 
 using namespace engine;
 
@@ -22,7 +23,7 @@ struct TransformTweenTest : ::testing::Test {
         SceneManager::ResetForTests();
         FrameHooks::ClearForTests();
         TweenManager::Main().Clear();
-        Application::ConfigureForTests(::testing::TempDir() + "transform-tween-test", SORVELO_CONTENT_DIR);
+        Application::ConfigureForTests(sorvelo_test::ProcessTempPath("transform-tween-test"), SORVELO_CONTENT_DIR);
         EngineOptions o;
         o.headless = true;
         o.frames = 100000;

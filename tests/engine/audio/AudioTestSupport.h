@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/time/TweenManager.h"
+#include "ProcessTempDir.h"
 
 namespace audiotest {
 
@@ -27,7 +28,7 @@ protected:
         engine::SceneManager::ResetForTests();
         engine::FrameHooks::ClearForTests();
         engine::TweenManager::Main().Clear();
-        engine::Application::ConfigureForTests(::testing::TempDir() + "audio-test", SORVELO_CONTENT_DIR);
+        engine::Application::ConfigureForTests(sorvelo_test::ProcessTempPath("audio-test"), SORVELO_CONTENT_DIR);
         engine::EngineOptions o;
         o.headless = true;
         o.frames = 100000;

@@ -10,6 +10,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/RoutineScheduler.h"
+#include "ProcessTempDir.h"
 
 using namespace engine;
 
@@ -37,7 +38,7 @@ protected:
     void SetUp() override {
         SceneManager::ResetForTests();
         FrameHooks::ClearForTests();
-        Application::ConfigureForTests(::testing::TempDir() + "component-time", SORVELO_CONTENT_DIR);
+        Application::ConfigureForTests(sorvelo_test::ProcessTempPath("component-time"), SORVELO_CONTENT_DIR);
         EngineOptions o;
         o.headless = true;
         o.frames = 1000;

@@ -17,6 +17,7 @@
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 #include "engine/time/TweenManager.h"
+#include "ProcessTempDir.h"
 
 using namespace engine;
 using Strings = std::vector<std::string>;
@@ -67,7 +68,7 @@ protected:
         FrameHooks::ClearForTests();
         DebugConsole::Main().Clear();
         Input::Reset();
-        Application::ConfigureForTests(::testing::TempDir() + "engine-test", SORVELO_CONTENT_DIR);
+        Application::ConfigureForTests(sorvelo_test::ProcessTempPath("engine-test"), SORVELO_CONTENT_DIR);
         Journal().clear();
     }
     void TearDown() override {

@@ -13,6 +13,7 @@
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/TweenManager.h"
+#include "ProcessTempDir.h"
 
 using namespace engine;
 
@@ -63,7 +64,7 @@ protected:
         SceneManager::ResetForTests();
         FrameHooks::ClearForTests();
         DebugConsole::Main().Clear();
-        Application::ConfigureForTests(::testing::TempDir() + "reload-test", SORVELO_CONTENT_DIR);
+        Application::ConfigureForTests(sorvelo_test::ProcessTempPath("reload-test"), SORVELO_CONTENT_DIR);
         Manager::awakes = Manager::starts = Manager::eventCalls = Manager::delayedCalls = 0;
         g_levelEvent.Clear();
         SceneManager::RegisterScene(0, "Main", [](Scene&) {

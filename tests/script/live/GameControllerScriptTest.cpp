@@ -13,6 +13,7 @@
 #include "gameplay/WorldBuilder.h"
 #include "services/LocalizationManager.h"
 #include "script/interpreter/runtime/ScriptContext.h"
+#include "ProcessTempDir.h"
 
 using livetest::RunScript;
 
@@ -29,7 +30,7 @@ protected:
         Nivra::RegisterGameTypes();
         livetest::ResetWorld();
         engine::Input::Reset();
-        dir_ = ::testing::TempDir() + "script-live-game";
+        dir_ = sorvelo_test::ProcessTempPath("script-live-game");
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         engine::Application::ConfigureForTests(dir_, SORVELO_CONTENT_DIR);

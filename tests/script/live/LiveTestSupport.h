@@ -21,6 +21,7 @@
 #include "script/interpreter/Script.h"
 #include "script/interpreter/hooks/ScriptEvent.h"
 #include "script/interpreter/values/ScriptException.h"
+#include "ProcessTempDir.h"
 
 namespace livetest {
 
@@ -60,7 +61,7 @@ protected:
     void SetUp() override {
         Nivra::RegisterGameTypes();
         ResetWorld();
-        engine::Application::ConfigureForTests(::testing::TempDir() + "script-live-test", SORVELO_CONTENT_DIR);
+        engine::Application::ConfigureForTests(sorvelo_test::ProcessTempPath("script-live-test"), SORVELO_CONTENT_DIR);
         log_ = std::make_unique<engine::LogCapture>();
     }
     void TearDown() override {
