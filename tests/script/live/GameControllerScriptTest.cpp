@@ -145,12 +145,17 @@ TEST_F(GameControllerScriptTest, ControllerAndServiceMembersAnswerScripts) {
         "$checked = ShopManager.CheckName(\"no such skin\");",
         "LocalizationManager.Instance.CurrentLanguage = SupportedLanguage.French;",
         "SimpleSoundManager.Instance.Play(\"no such sound\");",
+        "$gdpr = GameManagerBase.IsGDPRRegion(); $over = GameController.Instance.IsPointerOverOtherObjects();"
+        "$asked = GameController.Instance.TryAskPushNotifications();",
     };
     for (const char* script : scripts) {
         SCOPED_TRACE(script);
         EXPECT_EQ(RunScript(script), "");
     }
     EXPECT_TRUE(Global("$checked").IsNull());
+    EXPECT_FALSE(Global("$gdpr").AsBool());
+    EXPECT_FALSE(Global("$over").AsBool());
+    EXPECT_FALSE(Global("$asked").AsBool());
     EXPECT_FALSE(Global("$entering").AsBool());
     EXPECT_EQ(game_->KeyPrefab.Get(), nullptr);
     EXPECT_EQ(Nivra::LocalizationManager::Instance()->CurrentLanguage, Nivra::SupportedLanguage::French);
