@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "LiveTestSupport.h"
 #include "frame/GameTypes.h"
 #include "frame/HugePowerCache.h"
 #include "script/interpreter/Script.h"
@@ -14,15 +15,7 @@
 
 namespace {
 
-std::string RunScript(const std::string& text) {
-    try {
-        WexScript::Script script(text);
-        script.Run();
-        return "";
-    } catch (...) {
-        return WexScript::DescribeFailure(std::current_exception());
-    }
-}
+using livetest::RunScript;
 
 std::string GlobalText(const std::string& name) {
     auto v = WexScript::ScriptContext::GlobalContext().RootFrame().GetOwnVariable(name);
