@@ -94,6 +94,22 @@ Proxy FromQuery(const QueryShape2D& q) {
     return out;
 }
 
+// Bounds of a query shape at `origin` swept along `translation` (zero for an
+// overlap), grown by its radius.
+b2AABB QueryBounds(const Proxy& q, b2Vec2 origin, b2Vec2 translation) {
+    b2AABB box;
+    box.lowerBound.Set(INFINITY, INFINITY);
+    box.upperBound.Set(-INFINITY, -INFINITY);
+    for (int i = 0; i < q.count; ++i) {
+        b2Vec2 a = origin + q.v[i], b = a + translation;
+        box.lowerBound = b2Min(box.lowerBound, b2Min(a, b));
+        box.upperBound = b2Max(box.upperBound, b2Max(a, b));
+    }
+    box.lowerBound -= b2Vec2(q.radius, q.radius);
+    box.upperBound += b2Vec2(q.radius, q.radius);
+    return box;
+}
+
 struct Distance {
     float distance;  // between the cores
     b2Vec2 pointA, pointB;
@@ -441,18 +457,7 @@ void PhysicsWorld2D::Cast(const QueryShape2D& shape, Vector2 direction, float di
     const b2Vec2 origin = B2(shape.center);
     const b2Vec2 translation = B2(dir * distance);
     Proxy q = FromQuery(shape);
-
-    b2AABB box;
-    box.lowerBound.Set(INFINITY, INFINITY);
-    box.upperBound.Set(-INFINITY, -INFINITY);
-    for (int i = 0; i < q.count; ++i) {
-        b2Vec2 a = origin + q.v[i], b = a + translation;
-        box.lowerBound = b2Min(box.lowerBound, b2Min(a, b));
-        box.upperBound = b2Max(box.upperBound, b2Max(a, b));
-    }
-    box.lowerBound -= b2Vec2(q.radius, q.radius);
-    box.upperBound += b2Vec2(q.radius, q.radius);
-    w.QueryTree(box);
+    w.QueryTree(QueryBounds(q, origin, translation));
 
     const size_t first = out.size();
     for (int id : w.candidates) {
@@ -493,16 +498,7 @@ void PhysicsWorld2D::Overlap(const QueryShape2D& shape, const ContactFilter2D& f
     if (!std::isfinite(shape.center.x) || !std::isfinite(shape.center.y) || !std::isfinite(shape.radius)) return;
     const b2Vec2 origin = B2(shape.center);
     Proxy q = FromQuery(shape);
-    b2AABB box;
-    box.lowerBound.Set(INFINITY, INFINITY);
-    box.upperBound.Set(-INFINITY, -INFINITY);
-    for (int i = 0; i < q.count; ++i) {
-        box.lowerBound = b2Min(box.lowerBound, origin + q.v[i]);
-        box.upperBound = b2Max(box.upperBound, origin + q.v[i]);
-    }
-    box.lowerBound -= b2Vec2(q.radius, q.radius);
-    box.upperBound += b2Vec2(q.radius, q.radius);
-    w.QueryTree(box);
+    w.QueryTree(QueryBounds(q, origin, b2Vec2(0, 0)));
     const size_t first = out.size();
     for (int id : w.candidates) {
         void* data = w.tree.GetUserData(id);
