@@ -1,6 +1,5 @@
 #include "frame/GameTypes.h"
 
-#include "script/live/EnumValueFields.h"
 #include "script/live/LiveScripting.h"
 
 namespace Nivra {
@@ -20,8 +19,6 @@ void RegisterGameTypes() {
     // Patch scripts name the game's classes without the namespace
     // ("GameController.Instance").
     WexScript::AddNamespaceUsings("Nivra");
-    // The game's enumerations answer "CamState.Game" like the engine's do.
-    WexScript::AddEnumValueFields();
 }
 
 }  // namespace Nivra

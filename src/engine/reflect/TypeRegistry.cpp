@@ -1,4 +1,5 @@
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Value.h"
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Install.h"
@@ -237,6 +238,16 @@ ConstructorInfo& TypeBuilder::AddConstructor(ConstructorInfo c) {
 }
 
 TypeBuilder& TypeBuilder::AddEnumEntry(std::string name, int64_t value) {
+    // Each value is also a read-only static field, so scripts write
+    // `ScreenType.EndScreen` as they would any static member.
+    const Type* t = t_;
+    FieldInfo f;
+    f.name = name;
+    f.fieldType = TypeRef(t);
+    f.isStatic = true;
+    f.isReadOnly = true;
+    f.get = [t, value](const Value&) { return Value::Enum(t, value); };
+    AddField(std::move(f));
     t_->enumEntries_.push_back({std::move(name), value});
     return *this;
 }

@@ -4,7 +4,6 @@
 #include "script/interpreter/hooks/ScriptEvent.h"
 #include "script/interpreter/runtime/ScriptContext.h"
 #include "script/interpreter/hooks/ScriptHook.h"
-#include "script/live/EnumValueFields.h"
 #include "script/live/LiveHookHost.h"
 #include "script/live/SceneBridgeInstall.h"
 #include "script/live/SceneReflection.h"
@@ -31,7 +30,6 @@ void InstallLiveScripting() {
     ScriptHook::SetHost(&host);
     // Scripts name the engine's classes without the namespace (Transform, Color).
     AddNamespaceUsings("Engine");
-    AddEnumValueFields();
 }
 
 }  // namespace WexScript
