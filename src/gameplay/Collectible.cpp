@@ -12,6 +12,7 @@
 #include "engine/time/TweenShortcuts.h"
 #include "frame/GameController.h"
 #include "gameplay/CharacterController.h"
+#include "gameplay/PickupFlight.h"
 #include "services/SimpleSoundManager.h"
 
 namespace Nivra {
@@ -71,34 +72,21 @@ void Collectible::AttractToPlayer() {
     if (!target || target->IsDead()) return;
     _attracted = true;
     if (engine::TrailRenderer* trail = Trail.Get()) trail->gameObject()->SetActive(true);
-    const engine::Vector3 s = transform()->position();
+    // The daily missions will count collected cubes at the end of the flight.
     engine::Handle<Collectible> self(this);
-    engine::TweenManager::Main()
-        .Value(
-            0, kFlightEnd, kFlightSeconds,
-            [self, s](float v) {
-                Collectible* c = self.Get();
-                if (!c) return;
-                const float t = std::min(1.0f, v);
-                engine::Vector3 b = s;
-                if (CharacterController* who = c->_target.Get()) {
-                    b = who->transform()->position() + engine::Vector3(0, 1, 0);
-                    if (IceCube* ice = who->IceBucket.Get())
-                        if (engine::Transform* top = ice->MaxIceCubePos.Get()) b = top->position();
-                }
-                c->transform()->SetPosition(engine::Vector3(engine::Mathf::LerpUnclamped(s.x, b.x, t * t),
-                                                            engine::Mathf::LerpUnclamped(s.y, b.y, std::sqrt(t)),
-                                                            engine::Mathf::LerpUnclamped(s.z, b.z, t)));
-            },
-            this, Life())
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([self] {
-            // The daily missions count collected cubes here once they exist.
-            if (Collectible* c = self.Get()) engine::Object::Destroy(c->gameObject());
+    PickupFlight::Start(
+        *this,
+        [self]() -> std::optional<engine::Vector3> {
+            Collectible* c = self.Get();
+            CharacterController* who = c ? c->_target.Get() : nullptr;
+            if (!who) return std::nullopt;
+            if (IceCube* ice = who->IceBucket.Get())
+                if (engine::Transform* top = ice->MaxIceCubePos.Get()) return top->position();
+            return who->transform()->position() + engine::Vector3(0, 1, 0);
+        },
+        [self] {
+            if (Collectible* c = self.Get()) c->Gain();
         });
-    engine::DelayedCalls::Main().Call(kGainDelay, [self] {
-        if (Collectible* c = self.Get()) c->Gain();
-    }, false, Life());
 }
 
 void Collectible::Gain() {
@@ -111,8 +99,7 @@ void Collectible::Gain() {
     if (game) game->TriggerHaptics(HapticTypes::ImpactLight);
     if (engine::GameObject* fx = FX.Get()) fx->SetActive(false);
     if (engine::TrailRenderer* trail = Trail.Get()) trail->emitting = false;
-    engine::DOScale(transform(), engine::Vector3(kShrinkScale, kShrinkScale, kShrinkScale), kShrinkSeconds)
-        .SetLink(Life());
+    PickupFlight::Shrink(*this);
 }
 
 }  // namespace Nivra

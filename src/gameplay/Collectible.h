@@ -21,13 +21,6 @@ class CharacterController;
 
 class Collectible : public engine::Component {
 public:
-    // The flight: a value run from 0 to kFlightEnd over kFlightSeconds; the
-    // cube reaches the stack at 1 and then follows it.
-    static constexpr float kFlightSeconds = 1;
-    static constexpr float kFlightEnd = 3;
-    static constexpr float kGainDelay = 0.3f;
-    static constexpr float kShrinkSeconds = 0.2f;
-    static constexpr float kShrinkScale = 0.01f;
     // Pitch of the collect sound: back to the base after a pause, one step up
     // for quick chains, capped.
     static constexpr float kBasePitch = 0.8f;

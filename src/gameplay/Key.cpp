@@ -13,6 +13,7 @@
 #include "engine/time/TweenShortcuts.h"
 #include "frame/GameController.h"
 #include "gameplay/CharacterController.h"
+#include "gameplay/PickupFlight.h"
 #include "services/SimpleSoundManager.h"
 
 namespace Nivra {
@@ -37,29 +38,18 @@ void Key::AttractToPlayer() {
     CharacterController* target = _target.Get();
     if (!target || target->IsDead()) return;
     if (engine::TrailRenderer* trail = Trail.Get()) trail->gameObject()->SetActive(true);
-    const engine::Vector3 s = transform()->position();
     engine::Handle<Key> self(this);
-    engine::TweenManager::Main()
-        .Value(
-            0, kFlightEnd, kFlightSeconds,
-            [self, s](float v) {
-                Key* k = self.Get();
-                if (!k) return;
-                const float t = std::min(1.0f, v);
-                engine::Vector3 b = s;
-                if (CharacterController* who = k->_target.Get()) b = who->transform()->position() + engine::Vector3(0, 1, 0);
-                k->transform()->SetPosition(engine::Vector3(engine::Mathf::LerpUnclamped(s.x, b.x, t * t),
-                                                            engine::Mathf::LerpUnclamped(s.y, b.y, std::sqrt(t)),
-                                                            engine::Mathf::LerpUnclamped(s.z, b.z, t)));
-            },
-            this, Life())
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([self] {
-            if (Key* k = self.Get()) engine::Object::Destroy(k->gameObject());
+    PickupFlight::Start(
+        *this,
+        [self]() -> std::optional<engine::Vector3> {
+            Key* k = self.Get();
+            CharacterController* who = k ? k->_target.Get() : nullptr;
+            if (!who) return std::nullopt;
+            return who->transform()->position() + engine::Vector3(0, 1, 0);
+        },
+        [self] {
+            if (Key* k = self.Get()) k->Gain();
         });
-    engine::DelayedCalls::Main().Call(kGainDelay, [self] {
-        if (Key* k = self.Get()) k->Gain();
-    }, false, Life());
 }
 
 void Key::Gain() {
@@ -73,8 +63,7 @@ void Key::Gain() {
         // The daily missions count collected keys here once they exist.
     }
     if (engine::TrailRenderer* trail = Trail.Get()) trail->emitting = false;
-    engine::DOScale(transform(), engine::Vector3(kShrinkScale, kShrinkScale, kShrinkScale), kShrinkSeconds)
-        .SetLink(Life());
+    PickupFlight::Shrink(*this);
     target->SpawnKeyFX();
     if (SimpleSoundManager* sound = SimpleSoundManager::Instance()) sound->Play("GetKey", false, 0.5f, 1);
 }

@@ -14,11 +14,6 @@ class CharacterController;
 
 class Key : public engine::Component {
 public:
-    static constexpr float kFlightSeconds = 1;
-    static constexpr float kFlightEnd = 3;
-    static constexpr float kGainDelay = 0.3f;
-    static constexpr float kShrinkSeconds = 0.2f;
-    static constexpr float kShrinkScale = 0.01f;
     // The HUD flight of a caught key, real seconds.
     static constexpr float kFlyToHudSeconds = 0.8f;
 
