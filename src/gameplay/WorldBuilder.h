@@ -178,6 +178,8 @@ public:
     int GetColumnNb(float posX) const;
     void AddObjectToColumn(engine::GameObject* object, const LevelGenContext& ctx) const;
     Chunk* CreateChunk(const engine::Handle<Chunk>& chunkTemplate, float posOffset, int floor);
+    // One leading cell per floor, the start cell leading `startFloor`.
+    LevelGrid StartGrid(int floors, int startFloor);
     void RandomizeObstacles(int level, const LevelGenContext& ctx);
     bool CheckIfGapNeeded(const FloorInfo& floorInfo, int gapChained, int platChained) const;
     int DecreaseComboSpikes(int combo) const;

@@ -34,6 +34,17 @@ bool IsPassThrough(const Chunk* c) { return dynamic_cast<const PassThroughChunk*
 
 }  // namespace
 
+LevelGrid WorldBuilder::StartGrid(int floors, int startFloor) {
+    LevelGrid grid(static_cast<size_t>(floors));
+    for (int f = 0; f < floors; ++f) grid[static_cast<size_t>(f)].emplace_back(CreateChunk(EmptyChunkPrefab, -kHalfChunk, f));
+    // The start cell takes the leading place of its floor; the empty cell it replaces goes.
+    Chunk* start = CreateChunk(StartChunkPrefab, -kHalfChunk, startFloor);
+    start->StartingChunk = true;
+    if (Chunk* replaced = grid[static_cast<size_t>(startFloor)][0].Get()) engine::Object::Destroy(replaced->gameObject());
+    grid[static_cast<size_t>(startFloor)][0] = start;
+    return grid;
+}
+
 bool WorldBuilder::CheckIfGapNeeded(const FloorInfo& floorInfo, int gapChained, int platChained) const {
     if (platChained == 1) return false;
     if (gapChained == 1) return true;
@@ -106,12 +117,7 @@ LevelGrid WorldBuilder::GenerateLevel(int length, LevelGenContext& ctx) {
                              " is not a floor of this level; the start cell goes on floor " + std::to_string(startFloor));
     }
 
-    LevelGrid grid(static_cast<size_t>(floors));
-    for (int f = 0; f < floors; ++f) grid[static_cast<size_t>(f)].emplace_back(CreateChunk(EmptyChunkPrefab, -kHalfChunk, f));
-    Chunk* start = CreateChunk(StartChunkPrefab, -kHalfChunk, startFloor);
-    start->StartingChunk = true;
-    if (Chunk* replaced = grid[static_cast<size_t>(startFloor)][0].Get()) engine::Object::Destroy(replaced->gameObject());
-    grid[static_cast<size_t>(startFloor)][0] = start;
+    LevelGrid grid = StartGrid(floors, startFloor);
 
     if (L > kMiniWorldFromLevel - 1) RandomizeObstacles(L, ctx);
     const bool late = L >= kMiniWorldFilterFromLevel;
@@ -240,12 +246,7 @@ LevelGrid WorldBuilder::GenerateTutoLevel(const std::vector<std::vector<engine::
     }
     const int floors = static_cast<int>(data.size());
     const int startFloor = std::clamp(ctx.PlayerStartingFloor, 0, floors - 1);
-    LevelGrid grid(static_cast<size_t>(floors));
-    for (int f = 0; f < floors; ++f) grid[static_cast<size_t>(f)].emplace_back(CreateChunk(EmptyChunkPrefab, -kHalfChunk, f));
-    Chunk* start = CreateChunk(StartChunkPrefab, -kHalfChunk, startFloor);
-    start->StartingChunk = true;
-    if (Chunk* replaced = grid[static_cast<size_t>(startFloor)][0].Get()) engine::Object::Destroy(replaced->gameObject());
-    grid[static_cast<size_t>(startFloor)][0] = start;
+    LevelGrid grid = StartGrid(floors, startFloor);
 
     float offset = 0;
     for (int f = 0; f < floors; ++f) {
