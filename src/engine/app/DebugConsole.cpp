@@ -69,6 +69,18 @@ bool DebugConsole::Unregister(std::string_view name) { return commands_.erase(Ke
 
 void DebugConsole::Clear() { commands_.clear(); }
 
+void DebugConsole::ClearSceneCommands(const std::function<bool(const void* owner)>& keep) {
+    std::erase_if(commands_, [&keep](const auto& entry) {
+        const void* owner = entry.second->owner;
+        return owner != ServiceOwner() && !(keep && keep(owner));
+    });
+}
+
+const void* DebugConsole::ServiceOwner() {
+    static const char owner = 0;
+    return &owner;
+}
+
 bool DebugConsole::HasCommand(std::string_view name) const { return commands_.count(Key(name)) > 0; }
 
 std::vector<std::string> DebugConsole::CommandNames() const {

@@ -88,6 +88,11 @@ public:
     bool Unregister(std::string_view name);
     // Every command.
     void Clear();
+    // What a scene load leaves: commands of ServiceOwner() and of owners
+    // `keep` holds on to (objects that survive the load); the rest go.
+    void ClearSceneCommands(const std::function<bool(const void* owner)>& keep);
+    // Owner of the commands engine services register for the whole run.
+    static const void* ServiceOwner();
 
     bool HasCommand(std::string_view name) const;
     size_t CommandCount() const { return commands_.size(); }

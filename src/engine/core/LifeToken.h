@@ -13,6 +13,10 @@ public:
     // True while the owner lives, and always for an untied token.
     bool Alive() const { return !tied_ || !alive_.expired(); }
     bool Expired() const { return !Alive(); }
+    // Whether both are tied to the same owner.
+    bool SameOwner(const LifeToken& other) const {
+        return tied_ && other.tied_ && !alive_.owner_before(other.alive_) && !other.alive_.owner_before(alive_);
+    }
 
 private:
     friend class Lifetime;

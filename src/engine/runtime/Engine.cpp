@@ -7,6 +7,8 @@
 #include "engine/app/DebugConsole.h"
 #include "engine/app/Input.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/Reachability.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneHooks.h"
@@ -43,15 +45,21 @@ void Engine::Start() {
     destroyHook_ = SceneHooks::AddComponentDestroyed([](const void* owner) {
         DebugConsole::Main().UnregisterOwner(owner);
     });
-    teardownHook_ = SceneHooks::AddSceneTeardown([] { DebugConsole::Main().Clear(); });
+    // Commands of objects a load keeps stay with them.
+    teardownHook_ = SceneHooks::AddSceneTeardown([] {
+        DebugConsole::Main().ClearSceneCommands([](const void* owner) { return Scene::Active().Holds(owner); });
+    });
+    Reachability::RegisterConsoleCommand();
     // Whoever reports the pause (window focus, tests), components hear it.
     pauseSubscription_ = Application::onPause.Add([](bool paused) { Scene::Active().SendApplicationPause(paused); });
 
-    if (SceneManager::HasScene(options_.firstScene)) {
-        SceneManager::LoadScene(options_.firstScene);
-        SceneManager::ProcessPendingLoad();
+    const int first = options_.firstScene < 0 ? SceneManager::FirstBuildIndex() : options_.firstScene;
+    if (SceneManager::HasScene(first)) {
+        SceneManager::LoadScene(first);
+        for (int loads = 0; loads < kMaxStartLoads && SceneManager::HasPendingLoad(); ++loads)
+            SceneManager::ProcessPendingLoad();
     } else if (SceneManager::sceneCountInBuildSettings() > 0) {
-        Log::Error("Engine: no scene with build index " + std::to_string(options_.firstScene));
+        Log::Error("Engine: no scene with build index " + std::to_string(first));
     }
     lastFrameStart_ = Now();
 }
@@ -68,6 +76,7 @@ void Engine::RunFrame() {
     frame_.fixedStep = 0;
 
     RunInput();
+    HttpClient::Main().Poll();
     RunFixedSteps();
 
     scene.RunPendingStarts();
@@ -176,6 +185,7 @@ void Engine::Shutdown() {
         Log::Error("--exec \"" + options_.execLines[nextExec_] + "\" not run: its command was never registered");
     Application::NotifyQuitting();
     Scene::Active().SendApplicationQuit();
+    HttpClient::Main().AbortAll();
     if (!options_.screenshotPath.empty()) {
         if (!screenshotWriter_)
             Log::Error("Screenshot \"" + options_.screenshotPath + "\" not written: nothing draws frames");

@@ -7,7 +7,8 @@
 //
 // One frame (RunFrame):
 //   1. input           window events (PollEvents hooks), Input::BeginFrame with
-//                      the scripted input, FrameStart hooks
+//                      the scripted input, FrameStart hooks; the HTTP client
+//                      moves its requests on (never blocking)
 //   2. fixed steps     0..n steps at the fixed delta: FixedUpdate, FixedStep hooks
 //   3. updates         pending Start, then Update, in creation order
 //   4. routines        resumed (next frame, seconds, real seconds, conditions)
@@ -43,6 +44,8 @@ public:
     // Frames an --exec line waits for its command to be registered (start-up
     // may wait on configuration for a while) before it is run anyway.
     static constexpr int kExecWaitFrames = 600;
+    // Loads Start follows at most when scenes built there ask for the next one.
+    static constexpr int kMaxStartLoads = 4;
 
     explicit Engine(EngineOptions options = {});
     ~Engine();
@@ -50,7 +53,10 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // Resets the clocks, applies the options (headless, data folder) and loads
-    // the first scene now when it is registered. Calling twice does nothing.
+    // the first scene now when it is registered. A load that scene asks for
+    // while it is built (a loading scene with nothing to wait for) is done
+    // now too, so the first frame runs in the scene it leads to. Calling
+    // twice does nothing.
     void Start();
     void RunFrame();
     // Start (if needed), frames until quit or the frame budget, then Shutdown.

@@ -23,8 +23,9 @@ struct EngineOptions {
     int windowHeight = 0;
     // Console lines to run once start-up is done, in order.
     std::vector<std::string> execLines;
-    // Build index of the scene loaded at start.
-    int firstScene = 0;
+    // Build index of the scene loaded at start; below 0, the lowest
+    // registered one (the first scene of the build).
+    int firstScene = -1;
 
     static constexpr int kDefaultHeadlessFrames = 600;
 };

@@ -89,6 +89,17 @@ Component* GameObject::AddComponent(std::string_view typeName) {
 
 void GameObject::RequestDestroy() { scene_->QueueDestroy(this); }
 
+void GameObject::DontDestroyOnLoad(Object* target) {
+    GameObject* go = dynamic_cast<GameObject*>(target);
+    if (!go)
+        if (auto* c = dynamic_cast<Component*>(target)) go = c->gameObject();
+    if (!go) return;
+    if (go->transform_->parent()) go->transform_->SetParent(nullptr, true);
+    go->dontDestroyOnLoad_ = true;
+}
+
+bool GameObject::survivesSceneLoads() const { return transform_->root()->gameObject_->dontDestroyOnLoad_; }
+
 // --- lookups ---
 
 Component* GameObject::FindOwn(ComponentMatch match) const {

@@ -17,6 +17,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/HideFlags.h"
 
 namespace engine {
 
@@ -46,6 +47,13 @@ public:
         requires std::is_base_of_v<Component, T>
     static T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false);
 
+    // Keeps `target` (an object, or a component's object) and everything under
+    // it alive through scene loads: the load takes it out of the scene it
+    // tears down, with its components, routines, tweens and delayed calls.
+    // A child is first moved to the root, keeping its world placement.
+    // Shutdown still destroys it. Null is ignored.
+    static void DontDestroyOnLoad(Object* target);
+
     // First active object with this name; "A/B/C" is a path from a root object.
     static GameObject* Find(std::string_view nameOrPath);
     static GameObject* FindWithTag(std::string_view tag);
@@ -71,6 +79,12 @@ public:
 
     Transform* transform() const { return transform_; }
     Scene* scene() const { return scene_; }
+
+    // Whether this object's root was marked with DontDestroyOnLoad.
+    bool survivesSceneLoads() const;
+    HideFlags hideFlags() const { return hideFlags_; }
+    void SetHideFlags(HideFlags flags) { hideFlags_ = flags; }
+    bool IsHidden() const { return HasFlag(hideFlags_, HideFlags::HideInHierarchy); }
 
     // Adds a new T; when the object is active its Awake and OnEnable run before
     // this returns. T may not be Transform (every object has exactly one).
@@ -150,6 +164,8 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
+    bool dontDestroyOnLoad_ = false;  // meaningful on root objects
+    HideFlags hideFlags_ = HideFlags::None;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     size_t sceneIndex_ = SIZE_MAX;  // slot in the scene's object list

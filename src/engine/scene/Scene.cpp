@@ -72,7 +72,37 @@ void Scene::QueueDestroy(Object* o) {
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
     out.reserve(roots_.size());
-    for (Transform* t : roots_) out.push_back(t->gameObject());
+    for (Transform* t : roots_) {
+        GameObject* go = t->gameObject();
+        if (!go->IsHidden() && !go->dontDestroyOnLoad_) out.push_back(go);
+    }
+    return out;
+}
+
+std::vector<GameObject*> Scene::GetPersistentRootGameObjects() const {
+    std::vector<GameObject*> out;
+    for (Transform* t : roots_) {
+        GameObject* go = t->gameObject();
+        if (!go->IsHidden() && go->dontDestroyOnLoad_) out.push_back(go);
+    }
+    return out;
+}
+
+bool Scene::Holds(const void* p) const {
+    if (!p) return false;
+    for (GameObject* go : objects_) {
+        if (!go) continue;
+        if (go == p) return true;
+        for (const auto& c : go->components_)
+            if (c.get() == p) return true;
+    }
+    return false;
+}
+
+std::vector<GameObject*> Scene::KeptObjects() const {
+    std::vector<GameObject*> out;
+    for (GameObject* go : objects_)
+        if (go && go->survivesSceneLoads()) out.push_back(go);
     return out;
 }
 
@@ -279,6 +309,42 @@ void Scene::Compact() {
     for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
     std::erase(frameComponents_, nullptr);
     for (size_t i = 0; i < frameComponents_.size(); ++i) frameComponents_[i]->frameIndex_ = i;
+}
+
+bool Scene::DestroyRoots(bool (*doomed)(const GameObject*)) {
+    for (int pass = 0; pass < kMaxClearPasses; ++pass) {
+        std::vector<ObjectRef> roots;
+        for (Transform* t : roots_)
+            if (doomed(t->gameObject())) roots.emplace_back(t->gameObject());
+        if (roots.empty()) return true;
+        for (const ObjectRef& r : roots)
+            if (auto* go = static_cast<GameObject*>(r.AsObject())) DestroyObjectNow(go);
+        FlushDestroys();
+    }
+    for (Transform* t : roots_)
+        if (doomed(t->gameObject())) return false;
+    return true;
+}
+
+void Scene::ClearForLoad() {
+    if (DestroyRoots([](const GameObject* go) { return !go->dontDestroyOnLoad_; })) return;
+    Log::Error("Scene load: OnDestroy handlers keep creating objects; the rest go without callbacks");
+    // Marked as called back, they are destroyed without running anything more.
+    std::vector<GameObject*> left;
+    for (Transform* t : roots_)
+        if (!t->gameObject()->dontDestroyOnLoad_) left.push_back(t->gameObject());
+    for (GameObject* go : left) {
+        std::vector<GameObject*> tree;
+        CollectTree(go, tree);
+        for (GameObject* g : tree)
+            for (const auto& c : g->components_) {
+                c->destroyed_ = true;
+                c->enableSent_ = false;
+            }
+        DestroyObjectNow(go);
+    }
+    destroyQueue_.clear();
+    Compact();
 }
 
 void Scene::Clear() {

@@ -34,7 +34,12 @@ public:
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
 
+    // The scene's own root objects in sibling order: neither hidden objects
+    // nor objects kept from earlier scenes (DontDestroyOnLoad) are listed.
     std::vector<GameObject*> GetRootGameObjects() const;
+    // Root objects kept through scene loads, hidden ones left out.
+    std::vector<GameObject*> GetPersistentRootGameObjects() const;
+    // Every root transform, hidden and kept ones included (lookups use them).
     const std::vector<Transform*>& roots() const { return roots_; }
     size_t objectCount() const { return liveObjects_; }
     // Components that take frame calls (everything but passive ones like Transform).
@@ -65,6 +70,13 @@ public:
     // Destroys every object right now (OnDisable, then OnDestroy), as unloading
     // does. Objects made by OnDestroy handlers are destroyed too.
     void Clear();
+    // As Clear, but objects marked DontDestroyOnLoad stay, as a scene load does.
+    void ClearForLoad();
+    // Whether `p` is a live object of this scene or one of its components
+    // (owners registered elsewhere by address ask this).
+    bool Holds(const void* p) const;
+    // Every object that a scene load keeps (marked roots and what is under them).
+    std::vector<GameObject*> KeptObjects() const;
 
 private:
     friend class GameObject;
@@ -85,6 +97,9 @@ private:
     // OnDisable then OnDestroy for each component of `tree` that has not had
     // them yet; false when there was none.
     static bool RunDestroyCallbacks(const std::vector<GameObject*>& tree);
+    // Destroys the roots `doomed` accepts, in passes, until none is left.
+    // Returns false when OnDestroy handlers kept making such roots.
+    bool DestroyRoots(bool (*doomed)(const GameObject*));
     void Compact();
 
     std::string name_ = "Untitled";

@@ -88,6 +88,15 @@ void DelayedCalls::Clear() {
     doomed.clear();
 }
 
+void DelayedCalls::ClearExcept(const std::function<bool(const LifeToken& tie)>& keep) {
+    for (Entry& e : entries_)
+        if (!(e.tie.IsTied() && e.tie.Alive() && keep && keep(e.tie))) {
+            e.dead = true;
+            dirty_ = true;
+        }
+    Settle();
+}
+
 size_t DelayedCalls::Count() const {
     size_t n = 0;
     for (const Entry& e : entries_)

@@ -39,6 +39,8 @@ public:
     bool IsActive(DelayedCallHandle handle) const;
     void Advance(float scaledDt, float unscaledDt);
     void Clear();
+    // Drops every call but those tied to an owner `keep` accepts.
+    void ClearExcept(const std::function<bool(const LifeToken& tie)>& keep);
     size_t Count() const;
 
 private:

@@ -119,6 +119,12 @@ void RoutineScheduler::Clear() {
     Settle();
 }
 
+void RoutineScheduler::ClearExcept(const std::function<bool(const LifeToken& owner)>& keep) {
+    for (auto& r : records_)
+        if (!(r->owner.IsTied() && r->owner.Alive() && keep && keep(r->owner))) StopRecord(*r);
+    Settle();
+}
+
 size_t RoutineScheduler::Count() const {
     size_t n = 0;
     for (const auto& r : records_)

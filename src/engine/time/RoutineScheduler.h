@@ -9,6 +9,7 @@
 // destroyed there. Start and stop are safe from inside routines.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
     void ResumeEndOfFrame();
     // Stops everything (scene teardown).
     void Clear();
+    // Stops every routine but those whose owner `keep` accepts (a scene load
+    // keeps the routines of the objects it keeps).
+    void ClearExcept(const std::function<bool(const LifeToken& owner)>& keep);
     // Routines started and not yet ended or stopped.
     size_t Count() const;
 

@@ -102,6 +102,18 @@ void TweenManager::Clear() {
     Settle();
 }
 
+void TweenManager::ClearExcept(const std::function<bool(const LifeToken& tie, const void* target)>& keep) {
+    ++depth_;
+    for (size_t i = 0; i < top_.size(); ++i) {
+        detail::TweenCore* c = top_[i].get();
+        bool kept = c->tie.Alive() && keep && keep(c->tie, c->target);
+        if (!kept) c->Drop();
+    }
+    --depth_;
+    dirty_ = true;
+    Settle();
+}
+
 void TweenManager::SetCapacity(int tweens, int sequences) {
     if (tweens <= 0 || sequences <= 0) {
         Log::Error("TweenManager: refused capacity " + std::to_string(tweens) + "/" + std::to_string(sequences));

@@ -67,6 +67,9 @@ public:
     bool IsTweening(const void* target) const;
     // Ends everything without callbacks (scene teardown).
     void Clear();
+    // Ends, without callbacks, every top-level tween and sequence but those
+    // `keep` accepts by tie or target (a scene load keeps its kept objects' ones).
+    void ClearExcept(const std::function<bool(const LifeToken& tie, const void* target)>& keep);
 
     // Not positive values are logged and refused.
     void SetCapacity(int tweens, int sequences);

@@ -111,7 +111,7 @@ TEST_F(SceneReloadTest, ReloadTearsDownEverythingAndRunsStartUpAgain) {
     g_levelEvent.Raise();
     EXPECT_EQ(Manager::eventCalls, 1);
     EXPECT_TRUE(DebugConsole::Main().HasCommand("Reload"));
-    EXPECT_EQ(DebugConsole::Main().CommandCount(), 1u);
+    EXPECT_EQ(DebugConsole::Main().CommandCount(), 2u) << "Reload, and the engine's SetInternetReachability";
     // The old routine, tween and delayed call are gone; the new Start has not run yet.
     EXPECT_EQ(RoutineScheduler::Main().Count(), 0u);
     EXPECT_EQ(TweenManager::Main().AliveTweens(), 0);
