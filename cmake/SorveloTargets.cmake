@@ -32,7 +32,7 @@ function(sorvelo_test_dir name dir)
     SORVELO_TEST_DATA_DIR="${dir}/data"
     SORVELO_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SORVELO_LOOPBACK_ONLY=1")
 endfunction()
 
 # sorvelo_bench(NAME SOURCES... DEPS ...)

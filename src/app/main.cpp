@@ -17,6 +17,7 @@
 #include "engine/runtime/CommandLine.h"
 #include "engine/runtime/Engine.h"
 #include "frame/GameScene.h"
+#include "frame/LoadingScene.h"
 #include "gameplay/Autopilot.h"
 
 namespace {
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
         options.headless = true;
     }
 
+    Nivra::LoadingScene::Register();
     Nivra::GameScene::Register();
     sorvelo_app::TutorialSkip::Install();
     if (autoplay) Nivra::Autopilot::Install();

@@ -103,7 +103,8 @@ void GameController::SetCharacterScale(float scale) {
 
 void GameController::ResetGDPRSettings() {
     // The consent screens' manager is not in this build: write the record it
-    // would write (not accepted, other flags kept) and start again.
+    // would write (not accepted, other flags kept) and start again from the
+    // loading scene, where the consent screens run.
     PlayerData consent;
     if (JsonLoad<PlayerData> loaded = JSONUtils::LoadJson<PlayerData>(PlayerData::kFileName); loaded.value)
         consent = *loaded.value;
@@ -154,8 +155,8 @@ void GameController::TestChestRoom() {
 void GameController::ChangeLanguage(SupportedLanguage language) {
     engine::PlayerPrefs::SetString("DebugLoc", std::string(SupportedLanguageName(language)));
     engine::PlayerPrefs::Save();
-    // Build index 1 is the game's first scene after the consent screens; this
-    // build has no separate consent scene, so the game scene starts again.
+    // Build index 1 is the game scene, after the loading scene's consent
+    // screens; without it (a test with the game scene alone) it reloads.
     if (engine::SceneManager::HasScene(1))
         engine::SceneManager::LoadScene(1);
     else

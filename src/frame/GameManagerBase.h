@@ -96,7 +96,8 @@ public:
     bool ShouldISBeDisplayed(const std::string& placement) const;
     // The store's in-app review; this platform has none, so the store page opens.
     engine::Routine AndroidNativeReview();
-    // With probability `ratio`, a GET of `url` whose answer is ignored (https only).
+    // With probability `ratio`, a GET of `url` whose answer is ignored (https,
+    // or http to loopback: the HTTP client's rule).
     void HitURL(const std::string& url, float ratio);
 
     engine::DateTime startTime() const { return _startTime; }

@@ -39,7 +39,7 @@ void RegisterGameManagerBaseType() {
         .Method("ShouldISBeDisplayed", &G::ShouldISBeDisplayed)
         .Method("GiveConsent", &G::GiveConsent)
         .Method("GDPRPopupAccepted", &G::GDPRPopupAccepted)
-        // https only, fire and forget (NetworkStatus refuses anything else).
+        // Fire and forget; the HTTP client refuses anything but https (and loopback http).
         .Method("HitURL", &G::HitURL)
         .Method("isInitializedFlag", &G::isInitializedFlag);
 }

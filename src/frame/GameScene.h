@@ -1,5 +1,5 @@
 #pragma once
-// The game scene, build index 0: the services, the level builder, the camera
+// The game scene, build index 1 (after the loading scene): the services, the level builder, the camera
 // rig, the screen controller and the game controller, in the order their
 // creation hooks must run (the configuration client and the services before
 // the game controller reads them). Tuning values come from the content file
@@ -16,11 +16,11 @@ class GameController;
 
 class GameScene {
 public:
-    static constexpr int kBuildIndex = 0;
+    static constexpr int kBuildIndex = 1;
     static constexpr const char* kName = "Game";
     static constexpr const char* kTuningFile = "game/GameScene.json";
 
-    // Registers the builder as build index 0.
+    // Registers the builder as build index 1.
     static void Register();
     static void Build(engine::Scene& scene);
 

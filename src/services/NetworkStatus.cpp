@@ -1,31 +1,24 @@
 #include "services/NetworkStatus.h"
 
-#include "engine/app/Application.h"
-#include "engine/core/Log.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/Reachability.h"
 
 namespace Nivra {
 
-namespace {
-NetworkStatus::Sender& CurrentSender() {
-    static NetworkStatus::Sender sender;
-    return sender;
+bool NetworkStatus::IsReachable() { return engine::Reachability::IsInternetReachable(); }
+
+void NetworkStatus::SetReachable(bool reachable) {
+    engine::Reachability::Force(reachable ? engine::ReachabilityMode::Reachable
+                                          : engine::ReachabilityMode::NotReachable);
 }
-}  // namespace
 
 bool NetworkStatus::SendGet(const std::string& url) {
-    if (!engine::Application::IsAcceptableURL(url)) {
-        engine::Log::Warning("Network> refused GET of a non-https address");
-        return false;
-    }
-    engine::Log::Info("Network> GET " + url);
-    if (CurrentSender()) CurrentSender()(url);
+    engine::HttpRequest request = engine::HttpRequest::Get(url);
+    request.Send();
+    // Only a refused address (logged by the client) ends inside Send.
+    if (request.isDone()) return false;
+    request.Detach();
     return true;
-}
-
-NetworkStatus::Sender NetworkStatus::SetSender(Sender sender) {
-    Sender previous = std::move(CurrentSender());
-    CurrentSender() = std::move(sender);
-    return previous;
 }
 
 }  // namespace Nivra

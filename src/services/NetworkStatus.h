@@ -1,30 +1,23 @@
 #pragma once
-// What the game knows about the network: whether the device reports some
-// internet reachability, and a fire-and-forget GET. The engine has no HTTP
-// client yet, so a GET is only logged and handed to the installed sender;
-// reachability is what the platform last reported (reachable until told
-// otherwise, as a desktop nearly always is). Static, main thread only.
-#include <functional>
+// What the game knows about the network: whether the internet is reachable
+// (the engine's cheap local check, which tests and the console can force)
+// and a fire-and-forget GET through the engine's HTTP client. Static, main
+// thread only.
 #include <string>
 
 namespace Nivra {
 
 class NetworkStatus {
 public:
-    using Sender = std::function<void(const std::string& url)>;
+    static bool IsReachable();
+    // Forces the answer of IsReachable (tests, tools).
+    static void SetReachable(bool reachable);
 
-    static bool IsReachable() { return reachable_; }
-    static void SetReachable(bool reachable) { reachable_ = reachable; }
-
-    // Sends a GET to an https address and ignores the answer; any other
-    // address is refused (logged), since remote data can reach this call.
-    // Returns whether the request was handed on.
+    // Sends a GET and ignores the answer, errors included; the client keeps
+    // the request until it ends. An address the client refuses (anything but
+    // https, or http to loopback; remote data can reach this call) is logged.
+    // Returns whether the request went out.
     static bool SendGet(const std::string& url);
-    // Replaces the sender (nullptr: log only); returns the previous one.
-    static Sender SetSender(Sender sender);
-
-private:
-    static inline bool reachable_ = true;
 };
 
 }  // namespace Nivra

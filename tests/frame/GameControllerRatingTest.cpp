@@ -2,7 +2,12 @@
 // placement filter and the URL hit.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "GameControllerTestSupport.h"
+#include "LoopbackHttpServer.h"
+#include "engine/net/HttpClient.h"
 #include "services/AdsManager.h"
 #include "ui/IdleUI.h"
 
@@ -150,18 +155,30 @@ TEST_F(GameControllerRatingTest, PlacementFilter) {
     EXPECT_FALSE(game.ShouldISBeDisplayed("betweenLevels")) << "a broken filter lets nothing through";
 }
 
-TEST_F(GameControllerRatingTest, HitUrlTakesHttpsOnlyAndFollowsTheRatio) {
+TEST_F(GameControllerRatingTest, HitUrlGoesThroughTheHttpClientAndFollowsTheRatio) {
     GameController& game = StartedGame();
-    std::vector<std::string> sent;
-    auto previous = NetworkStatus::SetSender([&](const std::string& url) { sent.push_back(url); });
+    sorvelo_test::LoopbackHttpServer server;
+    ASSERT_TRUE(server.running());
+    server.Serve("/hit", sorvelo_test::LoopbackHttpServer::Answer(500, "ignored"));
     engine::LogCapture log;
-    game.HitURL("https://example.org/hit", 1);
-    game.HitURL("https://example.org/never", 0);
+    game.HitURL(server.Url("/hit"), 1);
+    game.HitURL(server.Url("/never"), 0);
     game.HitURL("http://example.org/plain", 1);
     game.HitURL("file:///etc/passwd", 1);
-    NetworkStatus::SetSender(previous);
-    EXPECT_EQ(sent, std::vector<std::string>{"https://example.org/hit"});
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u) << "the two refused addresses";
+    // The frames poll the client; the error answer is ignored.
+    for (int i = 0; i < 2000 && server.CountFor("/hit") == 0; ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (int i = 0; i < 2000 && engine::HttpClient::Main().RunningCount() > 0; ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(server.CountFor("/hit"), 1);
+    EXPECT_EQ(server.CountFor("/never"), 0);
+    EXPECT_EQ(engine::HttpClient::Main().RunningCount(), 0u) << "released once done";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace

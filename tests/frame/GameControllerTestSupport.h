@@ -23,6 +23,7 @@
 #include "engine/time/Time.h"
 #include "frame/GameController.h"
 #include "frame/GameScene.h"
+#include "frame/LoadingScene.h"
 #include "remoteconfig/ConfigManager.h"
 #include "services/Corvane.h"
 #include "services/GameAnalytics.h"
@@ -92,6 +93,9 @@ protected:
         Corvane::Instance()->ResetForTests();
         NetworkStatus::SetReachable(true);
         afterBuild = nullptr;
+        // The shipped scene list: the run starts in the loading scene, which
+        // leads on to the game scene before the first frame.
+        LoadingScene::Register();
         engine::SceneManager::RegisterScene(GameScene::kBuildIndex, GameScene::kName, [](engine::Scene& scene) {
             GameScene::Build(scene);
             if (afterBuild) afterBuild();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -137,6 +138,10 @@ struct HttpClient::Impl {
             End(t, "Redirect refused: " + verdict.reason);
             return true;
         }
+        if (t.client && t.client->loopbackOnly() && !UrlPolicy::IsLoopbackHost(verdict.host)) {
+            End(t, "Not fetched: loopback addresses only in this run");
+            return true;
+        }
         long remaining = RemainingMs(t);
         if (remaining <= 0) {
             t.timedOut = true;
@@ -210,6 +215,8 @@ HttpClient& HttpClient::Main() {
 HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     impl_->multi = curl_multi_init();
+    const char* loopbackOnly = std::getenv(kLoopbackOnlyVariable);
+    loopbackOnly_ = loopbackOnly && *loopbackOnly && std::string_view(loopbackOnly) != "0";
     if (!impl_->multi) Log::Error("HTTP> the client could not start: every request will fail");
 }
 

@@ -21,6 +21,10 @@ public:
     // Longest a blocking wait sleeps between two looks at the clock.
     static constexpr int kBlockingSliceMs = 50;
 
+    // Set in the environment (the test runner sets it), only loopback
+    // addresses are fetched: no test reaches the internet by accident.
+    static constexpr const char* kLoopbackOnlyVariable = "SORVELO_LOOPBACK_ONLY";
+
     static HttpClient& Main();
 
     HttpClient();
@@ -33,6 +37,9 @@ public:
     // Aborts every running request (shutdown).
     void AbortAll();
     size_t RunningCount() const;
+    // Whether requests to other hosts end at once (see kLoopbackOnlyVariable).
+    bool loopbackOnly() const { return loopbackOnly_; }
+    void SetLoopbackOnly(bool on) { loopbackOnly_ = on; }
 
 private:
     friend class HttpRequest;
@@ -51,6 +58,7 @@ private:
     void Release(HttpTransfer& t);
 
     std::unique_ptr<Impl> impl_;
+    bool loopbackOnly_ = false;
 };
 
 }  // namespace engine

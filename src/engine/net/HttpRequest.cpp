@@ -89,6 +89,12 @@ void HttpRequest::Send() {
         t_->FailNow("Refused address: " + verdict.reason);
         return;
     }
+    if (HttpClient::Main().loopbackOnly() && !UrlPolicy::IsLoopbackHost(verdict.host)) {
+        Log::Info("HTTP> " + Shown(t_->url) + " not fetched: this run reaches loopback addresses only");
+        t_->currentUrl = t_->url;
+        t_->FailNow("Not fetched: loopback addresses only in this run");
+        return;
+    }
     HttpClient::Main().Start(t_);
 }
 

@@ -122,6 +122,27 @@ TEST_F(HttpClientTest, AddressesOutsideThePolicyEndAtOnceWithoutTraffic) {
     EXPECT_EQ(HttpClient::Main().RunningCount(), 0u);
 }
 
+TEST_F(HttpClientTest, ALoopbackOnlyRunNeverLeavesThisMachine) {
+    const bool before = HttpClient::Main().loopbackOnly();
+    HttpClient::Main().SetLoopbackOnly(true);
+    server.Serve("/ok", Server::Answer(200, "here"));
+    server.Serve("/out", Server::Answer(302, "", {{"Location", "https://example.org/"}}));
+    HttpRequest outside = HttpRequest::Get("https://example.org/");
+    outside.Send();
+    EXPECT_TRUE(outside.isDone()) << "ended inside Send";
+    EXPECT_NE(outside.error().find("loopback addresses only"), std::string::npos) << outside.error();
+    HttpRequest local = HttpRequest::Get(server.Url("/ok"));
+    local.Send();
+    HttpRequest redirected = HttpRequest::Get(server.Url("/out"));
+    redirected.Send();
+    EXPECT_TRUE(PollUntilDone(local));
+    EXPECT_TRUE(PollUntilDone(redirected));
+    HttpClient::Main().SetLoopbackOnly(before);
+    EXPECT_EQ(local.text(), "here");
+    EXPECT_TRUE(redirected.isNetworkError());
+    EXPECT_NE(redirected.error().find("loopback addresses only"), std::string::npos) << redirected.error();
+}
+
 TEST_F(HttpClientTest, HeadersGoOutAndComeBack) {
     server.Serve("/echo", Server::Answer(200, "{}", {{"Content-Type", "application/json"}, {"X-Cohort", "42"}}));
     HttpRequest request = HttpRequest::Get(server.Url("/echo?a=1"));
