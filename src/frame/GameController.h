@@ -155,9 +155,13 @@ public:
     int ISFirstLevel = 2;
     int MinLevelToAskNotifsAndRating = 5;
     bool UseShortTermNotifications = true;
-    std::vector<std::string> _notifications{"Notif1", "Notif2", "Notif3", "Notif4", "Notif5"};
-    std::string _notifDaily = "NotifDaily";
-    std::string _notifNewMissions = "NotifNewMissions";
+    // Replaced by localised texts at initialisation (OverrideLocMessages).
+    std::vector<std::string> _notifications{
+        "Sorvelo|It is getting cold here \u2744\uFE0F\U0001F976", "Sorvelo|Come enjoy an icy free ride! \U0001F9CA\U0001F3C2",
+        "Sorvelo|\U0001F447 Time to draw and slide \U0001F3C2", "Sorvelo|\u2744 Let it snow! \u2603",
+        "Sorvelo|\u2744 Do you want to build a snowman? \u2603"};
+    std::string _notifDaily = "Sorvelo|\U0001F381 Your daily reward is here!";
+    std::string _notifNewMissions = "Sorvelo|\u2705 New missions are available! \U0001F3AF";
     // --- tuning of other features, constructor defaults ---
     float PlayerScale = 1;
     int MinCapacityToTriggerInteractiveEnd = 50;
@@ -350,7 +354,9 @@ private:
     void WatchEndLine();
     void StartSession();
     void EndSession();
-    void Instance_OnRefreshPushNotification() {}
+    // The reminder plan: two reminders a day for the next five days and one
+    // for the next missions or reward (GameControllerNotifications.cpp).
+    void Instance_OnRefreshPushNotification();
     void WireDrawing();
     // The equipped look reaching the level: each live collectible takes a
     // colour of its gradient at a random point; every ramp under the level

@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/FileUtil.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
@@ -25,6 +26,7 @@
 #include "gameplay/WorldBuilder.h"
 #include "remoteconfig/ConfigManager.h"
 #include "services/AdsManager.h"
+#include "services/InternetTime.h"
 #include "services/LocalizationManager.h"
 #include "services/NotificationManager.h"
 #include "services/SimpleSoundManager.h"
@@ -196,9 +198,12 @@ void GameScene::Build(engine::Scene&) {
     sound->mixer = engine::AudioMixer::CreateDefault();
     services->AddComponent<LocalizationManager>();
     services->AddComponent<NotificationManager>();
+    services->AddComponent<InternetTime>();
     auto* sounds = GameObject::Create("Sounds", services->transform());
     GameSceneSounds::BuildNamedSounds(*sounds, sound->mixer);
     sounds->AddComponent<SimpleSoundManager>();
+    if (engine::Transform* gpe = sounds->transform()->Find("NivraGPE"))
+        sound->GPEAudioSource = gpe->gameObject()->GetComponent<engine::AudioSource>();
 
     auto* sun = GameObject::Create("Sun");
     sun->transform()->SetRotation(engine::Quaternion::Euler(50, -30, 0));

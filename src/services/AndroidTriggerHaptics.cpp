@@ -30,6 +30,27 @@ void AndroidTriggerHaptics::CreateOneShot(long milliseconds, int amplitude) {
     Keep({HapticRecord::Kind::OneShot, {milliseconds}, {amplitude}, -1});
 }
 
+void AndroidTriggerHaptics::CreateOneShot(long milliseconds) {
+    if (milliseconds < 0) {
+        engine::Log::Warning("Haptics: one shot of " + std::to_string(milliseconds) + " ms refused");
+        return;
+    }
+    Keep({HapticRecord::Kind::OneShot, {milliseconds}, {}, -1});
+}
+
+void AndroidTriggerHaptics::CreateWaveform(const std::vector<long>& timings, int repeat) {
+    bool ok = !timings.empty() && repeat >= -1 && repeat < static_cast<int>(timings.size());
+    for (long t : timings) ok = ok && t >= 0;
+    if (!ok) {
+        engine::Log::Warning("Haptics: waveform of " + std::to_string(timings.size()) + " timings, repeat " +
+                             std::to_string(repeat) + ", refused");
+        return;
+    }
+    Keep({HapticRecord::Kind::Waveform, timings, {}, repeat});
+}
+
+void AndroidTriggerHaptics::Cancel() { Keep({HapticRecord::Kind::Cancel, {}, {}, -1}); }
+
 void AndroidTriggerHaptics::CreateWaveform(const std::vector<long>& timings, const std::vector<int>& amplitudes,
                                            int repeat) {
     bool ok = !timings.empty() && timings.size() == amplitudes.size() && repeat >= -1 &&

@@ -11,10 +11,10 @@
 namespace Nivra {
 
 struct HapticRecord {
-    enum class Kind { OneShot, Waveform };
+    enum class Kind { OneShot, Waveform, Cancel };
     Kind kind = Kind::OneShot;
-    std::vector<long> timings;    // one entry for a one shot
-    std::vector<int> amplitudes;  // one entry for a one shot; 0 is a pause
+    std::vector<long> timings;    // one entry for a one shot; none for a cancel
+    std::vector<int> amplitudes;  // one per timing, 0 a pause; none: the device's default strength
     int repeat = -1;              // waveforms: index to repeat from, -1 none
 };
 
@@ -29,8 +29,20 @@ public:
     // device without amplitude control never does).
     static inline int defaultAmplitude = 0;
 
+    // What the recorded device reports (tests may change them).
+    static inline bool hasVibrator = true;
+    static inline bool hasAmplitudeControl = true;
+
+    // At the device's default strength.
+    static void CreateOneShot(long milliseconds);
     static void CreateOneShot(long milliseconds, int amplitude);
+    // At the device's default strength.
+    static void CreateWaveform(const std::vector<long>& timings, int repeat);
     static void CreateWaveform(const std::vector<long>& timings, const std::vector<int>& amplitudes, int repeat);
+    static bool HasVibrator() { return hasVibrator; }
+    static bool HasAmplituideControl() { return hasAmplitudeControl; }
+    // Stops the vibration going on (recorded as a Cancel).
+    static void Cancel();
 
     // Accepted vibrations, oldest first.
     static const std::vector<HapticRecord>& Recorded();

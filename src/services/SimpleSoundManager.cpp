@@ -18,12 +18,8 @@ void SimpleSoundManager::Awake() {
 void SimpleSoundManager::OnDestroy() { engine::SingleInstance<SimpleSoundManager>::Clear(this); }
 
 void SimpleSoundManager::RegisterChildren() {
-    for (engine::AudioSource* source : GetComponentsInChildren<engine::AudioSource>(true)) {
+    for (engine::AudioSource* source : GetComponentsInChildren<engine::AudioSource>(false)) {
         const std::string& name = source->name();
-        if (sounds_.count(name)) {
-            engine::Log::Warning("Sound> two sounds named " + name + ", keeping the first");
-            continue;
-        }
         sounds_[name] = source;
         lastPlayed_[name] = kNeverPlayedTime;
     }
@@ -56,7 +52,11 @@ engine::AudioSource* SimpleSoundManager::Play(const std::string& name, bool inst
 
 void SimpleSoundManager::PlayOnce(const std::string& name, bool instance, float volume, float pitch, float minDelay) {
     auto it = lastPlayed_.find(name);
-    float last = it == lastPlayed_.end() ? kNeverPlayedTime : it->second;
+    if (it == lastPlayed_.end()) {
+        engine::Log::Warning("Sound> PlayOnce of an unregistered sound \"" + name + "\"");
+        return;
+    }
+    float last = it->second;
     float now = engine::Time::time();
     if (!(now - last > minDelay)) return;
     Play(name, instance, volume, pitch);

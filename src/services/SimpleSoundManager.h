@@ -1,7 +1,8 @@
 #pragma once
-// Plays sounds by name: the audio sources found under this object when it is
-// created, registered by their objects' names (a later duplicate is ignored,
-// logged). Unknown names play nothing.
+// Plays sounds by name: the audio sources on the active objects under this
+// one when it is created, registered by their objects' names (a later source
+// of a name replaces the earlier). Unknown names play nothing; PlayOnce logs
+// them.
 #include <map>
 #include <string>
 

@@ -6,36 +6,33 @@ namespace Nivra {
 
 SoundManager* SoundManager::Instance() { return engine::SingleInstance<SoundManager>::Get(); }
 
-void SoundManager::Awake() {
-    engine::SingleInstance<SoundManager>::Set(this);
-    if (mixer) {
-        mixer->GetFloat(kEffectsParameter, soundDesignDb_);
-        mixer->GetFloat(kMusicParameter, musicDesignDb_);
-    }
-}
+void SoundManager::Awake() { engine::SingleInstance<SoundManager>::Set(this); }
 
 void SoundManager::OnDestroy() { engine::SingleInstance<SoundManager>::Clear(this); }
 
-void SoundManager::Set(const char* parameter, bool muted, float& designLevel) {
-    if (!mixer || !mixer->HasParameter(parameter)) return;
-    mixer->SetFloat(parameter, muted ? kMutedDb : designLevel);
+void SoundManager::Set(const char* parameter, float db) {
+    if (mixer) mixer->SetFloat(parameter, db);
 }
 
 void SoundManager::MuteSound() {
     soundMuted_ = true;
-    Set(kEffectsParameter, true, soundDesignDb_);
+    Set(kEffectsParameter, kMutedDb);
 }
 void SoundManager::UnmuteSound() {
     soundMuted_ = false;
-    Set(kEffectsParameter, false, soundDesignDb_);
+    Set(kEffectsParameter, SFXMasterVolume);
 }
 void SoundManager::MuteMusic() {
     musicMuted_ = true;
-    Set(kMusicParameter, true, musicDesignDb_);
+    Set(kMusicParameter, kMutedDb);
 }
 void SoundManager::UnmuteMusic() {
     musicMuted_ = false;
-    Set(kMusicParameter, false, musicDesignDb_);
+    Set(kMusicParameter, MusicMasterVolume);
+}
+
+void SoundManager::PlayGPESound() {
+    if (engine::AudioSource* source = GPEAudioSource.Get()) source->Play();
 }
 
 }  // namespace Nivra

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace Nivra {
 
@@ -20,13 +22,19 @@ public:
 
     // --- design-time fields ---
     std::shared_ptr<engine::AudioMixer> mixer;
+    // Levels, in decibels, that unmuting restores.
+    float SFXMasterVolume = 8.6f;
+    float MusicMasterVolume = 0;
     bool SoundActiveByDefault = true;
     bool MusicActiveByDefault = true;
+    engine::Handle<engine::AudioSource> GPEAudioSource;
 
+    // Without a mixer these change the flags only.
     void MuteSound();
     void UnmuteSound();
     void MuteMusic();
     void UnmuteMusic();
+    void PlayGPESound();
 
     bool IsSoundMuted() const { return soundMuted_; }
     bool IsMusicMuted() const { return musicMuted_; }
@@ -36,12 +44,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Set(const char* parameter, bool muted, float& designLevel);
+    void Set(const char* parameter, float db);
 
     bool soundMuted_ = false;
     bool musicMuted_ = false;
-    float soundDesignDb_ = 0;
-    float musicDesignDb_ = 0;
 };
 
 }  // namespace Nivra

@@ -100,14 +100,17 @@ TEST_F(GameManagerServicesTest, NotificationTextsSplitIntoTitleAndBody) {
     EXPECT_EQ(n.Pending()[0].body, "Body only");
     EXPECT_EQ(n.Pending()[1].title, "Title");
     EXPECT_EQ(n.Pending()[1].body, "Body");
-    EXPECT_TRUE(n.Pending()[1].repeatEveryDay);
+    EXPECT_EQ(n.Pending()[1].repeatInterval, engine::TimeSpan::FromHours(24));
+    EXPECT_FALSE(n.Pending()[0].repeatInterval.has_value());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Invalid Push Notification text"));
     int refreshes = 0;
     n.OnRefreshPushNotification.Add([&] { ++refreshes; });
     engine_->SetPaused(true);
     engine_->SetPaused(false);
     EXPECT_EQ(refreshes, 2);
-    EXPECT_TRUE(n.Pending().empty()) << "every pause or resume cancels the pending reminders";
+    // Every pause or resume cancels the pending reminders; the plan schedules its own.
+    for (const LocalNotification& p : n.Pending()) EXPECT_NE(p.body, "Body only");
+    EXPECT_GE(n.Pending().size(), 10u) << "the plan's ten reminders (and a short-term one when due)";
 }
 
 TEST_F(GameManagerServicesTest, LocalisedTextsAndSkinNames) {

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ToneLibrary.h"
 #include "services/SimpleSoundManager.h"
+#include "services/SoundManager.h"
 
 namespace Nivra::testing {
 namespace {
@@ -24,6 +25,23 @@ TEST_F(GameSceneSoundsTest, NamedSoundsPlayThroughTheEffectsGroup) {
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].group, "FX");
     EXPECT_FALSE(plays[0].loop);
+}
+
+TEST_F(GameSceneSoundsTest, TheSettingsLevelsAndTheGpeSound) {
+    StartedGame();
+    SoundManager* sound = SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(sound->mixer);
+    float db = 0;
+    sound->MuteSound();
+    sound->mixer->GetFloat(SoundManager::kEffectsParameter, db);
+    EXPECT_EQ(db, SoundManager::kMutedDb);
+    sound->UnmuteSound();
+    sound->mixer->GetFloat(SoundManager::kEffectsParameter, db);
+    EXPECT_FLOAT_EQ(db, sound->SFXMasterVolume);
+    engine::AudioSystem::Main().ClearRecords();
+    sound->PlayGPESound();
+    EXPECT_EQ(engine::AudioSystem::Main().PlaysOf("NivraGPE").size(), 1u);
 }
 
 TEST_F(GameSceneSoundsTest, TheControllersLoopsSoundWhileALevelPlays) {

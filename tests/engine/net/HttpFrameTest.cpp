@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -90,6 +91,7 @@ TEST_F(HttpFrameTest, AStalledRequestNeverHoldsAFrameUp) {
     EXPECT_EQ(Fetcher::outcome, HttpResult::NetworkError);
     EXPECT_TRUE(Fetcher::timedOut);
     EXPECT_GT(frames, 50) << "frames kept running through the one-second stall";
+    std::printf("longest frame while the request stalled: %.2f ms over %d frames\n", longest * 1000, frames);
     // A few milliseconds at most; the bound leaves room for a loaded, sanitised build.
     EXPECT_LT(longest, 0.1) << "longest frame " << longest << " s";
 }
