@@ -37,6 +37,8 @@ void NotificationManager::OnDestroy() {
 
 void NotificationManager::OnApplicationPause(bool) { RefreshNotification(); }
 
+void NotificationManager::OnApplicationQuit() { RefreshNotification(); }
+
 void NotificationManager::RefreshNotification() {
     if (TestMode) return;
     if (AdsManager* ads = AdsManager::Instance(); ads && ads->IsInAd()) return;

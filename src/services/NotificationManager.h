@@ -45,6 +45,9 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    // Closing the window ends a session as sending a phone app to the
+    // background does: the plan is rebuilt, so the schedule holds it.
+    void OnApplicationQuit() override;
 };
 
 }  // namespace Nivra

@@ -161,6 +161,19 @@ TEST_F(ReminderPlanTest, EachPauseAndResumeRebuildsThePlanAndTheFileHoldsIt) {
     EXPECT_EQ(channels[0].importance, 4);
 }
 
+TEST_F(ReminderPlanTest, AfterASessionTheScheduleFileHoldsThePlan) {
+    StartedGame();
+    Frames(10);
+    EXPECT_TRUE(NotificationCenter::Main().scheduled().empty()) << "nothing while playing";
+    StopEngine();  // quitting, as closing the window does
+    std::optional<std::string> file =
+        engine::FileUtil::ReadAll(engine::Application::persistentDataPath() + "/" + NotificationCenter::kScheduleFile);
+    ASSERT_TRUE(file.has_value());
+    Json doc = Json::parse(*file);
+    ASSERT_TRUE(doc.is_array());
+    EXPECT_GE(doc.size(), 10u);
+}
+
 TEST_F(ReminderPlanTest, AfterTheTestCommandPausesLeaveTheScheduleAlone) {
     StartedGame();
     ASSERT_EQ(engine::DebugConsole::Main().Execute("TestNotification 2"), engine::ConsoleStatus::Ok);
