@@ -157,9 +157,12 @@ public:
     bool UseShortTermNotifications = true;
     // Replaced by localised texts at initialisation (OverrideLocMessages).
     std::vector<std::string> _notifications{
-        "Sorvelo|It is getting cold here \u2744\uFE0F\U0001F976", "Sorvelo|Come enjoy an icy free ride! \U0001F9CA\U0001F3C2",
-        "Sorvelo|\U0001F447 Time to draw and slide \U0001F3C2", "Sorvelo|\u2744 Let it snow! \u2603",
-        "Sorvelo|\u2744 Do you want to build a snowman? \u2603"};
+        "Sorvelo|It is getting cold here \u2744\uFE0F\U0001F976",
+        "Sorvelo|Come enjoy an icy free ride! \U0001F9CA\U0001F3C2",
+        "Sorvelo|\U0001F447 Time to draw and slide \U0001F3C2",
+        "Sorvelo|\u2744 Let it snow! \u2603",
+        "Sorvelo|\u2744 Do you want to build a snowman? \u2603",
+    };
     std::string _notifDaily = "Sorvelo|\U0001F381 Your daily reward is here!";
     std::string _notifNewMissions = "Sorvelo|\u2705 New missions are available! \U0001F3AF";
     // --- tuning of other features, constructor defaults ---
