@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/runtime/Engine.h"
+#include "services/DeviceLanguage.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -91,6 +92,7 @@ protected:
         GameAnalytics::ClearRecorded();
         Corvane::Instance()->ResetForTests();
         NetworkStatus::SetReachable(true);
+        SetDeviceLanguageForTests(SupportedLanguage::English);
         afterBuild = nullptr;
         engine::SceneManager::RegisterScene(GameScene::kBuildIndex, GameScene::kName, [](engine::Scene& scene) {
             GameScene::Build(scene);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "GameControllerTestSupport.h"
+#include "engine/app/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "services/AdsManager.h"
 #include "services/LocalizationManager.h"
@@ -113,9 +114,10 @@ TEST_F(GameManagerServicesTest, NotificationTextsSplitIntoTitleAndBody) {
 TEST_F(GameManagerServicesTest, LocalisedTextsAndSkinNames) {
     StartedGame();
     EXPECT_EQ(LocalizationManager::FormatPattern("{0} and {1}, {0}", {"a", "b"}), "a and b, a");
-    EXPECT_EQ(LocalizationManager::FormatPattern("{2} {x} {", {"a"}), "{2} {x} {") << "unknown markers stay";
-    EXPECT_EQ(GameManagerBase::STRING_LIKEMSG, "DoYouLikeOurGame") << "replaced at initialisation";
-    EXPECT_EQ(GameController::FormatLocNotification("Notif1"), "GameName|Notif1");
+    EXPECT_EQ(LocalizationManager::FormatPattern("{2} {x} {", {"a"}), "{2} {x} {") << "malformed: left as it is";
+    EXPECT_EQ(GameManagerBase::STRING_YES, "Yes");
+    EXPECT_EQ(GameManagerBase::STRING_LIKEMSG, "Do you like Sorvelo?") << "replaced at initialisation";
+    EXPECT_EQ(GameController::FormatLocNotification("Notif1"), "Sorvelo|It is getting cold in here \u2744\uFE0F\U0001F976");
     EXPECT_EQ(GameController::Instance()->_notifications.size(), 5u);
     EXPECT_EQ(ShopManager::CheckName(" ice "), "Ice");
     EXPECT_EQ(ShopManager::CheckName("BASE"), "Base");
@@ -126,6 +128,20 @@ TEST_F(GameManagerServicesTest, LocalisedTextsAndSkinNames) {
     EXPECT_EQ(GameController::gdpr_zones().back(), "GB");
     EXPECT_FALSE(GameManagerBase::IsGDPRRegion());
     EXPECT_FALSE(GameManagerBase::GDPRConsentGiven());
+}
+
+TEST_F(GameManagerServicesTest, TheShippedGameSpeaksTheChosenLanguage) {
+    // As the debug command leaves it for the next start.
+    engine::PlayerPrefs::SetString(LocalizationManager::kDebugLanguagePref, "French");
+    engine::PlayerPrefs::Save();
+    StartedGame();
+    ASSERT_NE(LocalizationManager::Instance(), nullptr);
+    EXPECT_EQ(LocalizationManager::Instance()->CurrentLanguage, SupportedLanguage::French);
+    EXPECT_EQ(GameManagerBase::STRING_YES, "Oui");
+    EXPECT_EQ(GameManagerBase::STRING_LIKEMSG, "Vous aimez Sorvelo\u00A0?") << "typography: a no-break space";
+    EXPECT_EQ(LocalizationManager::Text("LevelX"), "Niveau {0}");
+    EXPECT_EQ(LocalizationManager::Instance()->LocalizeTime(engine::TimeSpan(0, 2, 5, 0)), "2 heures 5 minutes");
+    engine::PlayerPrefs::DeleteKey(LocalizationManager::kDebugLanguagePref);
 }
 
 }  // namespace
