@@ -26,6 +26,8 @@
 #include "remoteconfig/ConfigManager.h"
 #include "services/AdsManager.h"
 #include "services/LocalizationManager.h"
+#include "services/SocialAppEvents.h"
+#include "services/TrackingManager.h"
 #include "services/NotificationManager.h"
 #include "services/SimpleSoundManager.h"
 #include "services/SoundManager.h"
@@ -195,6 +197,9 @@ void GameScene::Build(engine::Scene&) {
     auto* sound = services->AddComponent<SoundManager>();
     sound->mixer = engine::AudioMixer::CreateDefault();
     services->AddComponent<LocalizationManager>();
+    // The social SDK starts itself with the app; the analytics wait for consent.
+    SocialAppEvents::Init();
+    services->AddComponent<TrackingManager>();
     services->AddComponent<NotificationManager>();
     auto* sounds = GameObject::Create("Sounds", services->transform());
     GameSceneSounds::BuildNamedSounds(*sounds, sound->mixer);

@@ -152,16 +152,22 @@ TEST_F(GameControllerLevelFlowTest, StartFailAndCompleteSendTheirEventsInOrder) 
     game.LevelComplete(1);
     EXPECT_EQ(AnalyticsLines(log), (std::vector<std::string>{
                                        "Tracking> PlayWithSkin Character:Base Ramp:Ice panel:NotSet",
+                                       "Analytics> design PlayWithSkin",
                                        "Tracking> levelStarted Level:3 panel:NotSet",
+                                       "Analytics> design levelStarted",
                                        "Analytics> progression Start Level 3",
                                        "Analytics> design Levels:3:Started",
                                        "Tracking> levelFailed Level:3 panel:NotSet",
+                                       "Analytics> design levelFailed",
                                        "Analytics> design Levels:3:Failed",
                                        "Analytics> progression Fail Level 3",
                                        "Tracking> PlayWithSkin Character:Base Ramp:Ice panel:NotSet",
+                                       "Analytics> design PlayWithSkin",
                                        "Tracking> levelStarted Level:3 panel:NotSet",
+                                       "Analytics> design levelStarted",
                                        "Analytics> progression Start Level 3",
                                        "Tracking> levelSuccess Attempts:2 Level:3 panel:NotSet",
+                                       "Analytics> design levelSuccess",
                                        "Analytics> design Levels:3:Completed",
                                        "Analytics> progression Complete Level 3",
                                    }))

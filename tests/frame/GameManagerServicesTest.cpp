@@ -48,19 +48,24 @@ TEST_F(GameManagerServicesTest, AppEventsCarryThePanelAndRespectTheSwitch) {
     GameController::Instance()->Save->ABTestPanel = "P1";
     AppEventRecorder events;
     int thrown = 0;
-    int throwing = TrackingManager::AddListener(TrackingChannel::Analytics, [&](const AppEvent&) {
+    auto throwing = TrackingManager::OnLogAppEvent.Add([&](auto&&...) {
         ++thrown;
         throw std::runtime_error("listener down");
     });
     engine::LogCapture log;
-    TrackingManager::LogAppEvent("Probe", 2.5f, TrackingManager::Dimensions{{"k", "v"}});
-    TrackingManager::RemoveListener(throwing);
+    SocialAppEvents::ClearRecorded();
+    TrackingManager::Dimensions mine{{"k", "v"}};
+    TrackingManager::LogAppEvent("Probe", 2.5f, mine);
+    TrackingManager::OnLogAppEvent.Remove(throwing);
     ASSERT_EQ(events.Count("Probe"), 1);
-    EXPECT_EQ(events.Last("Probe")->dimensions.at("panel"), "P1");
+    EXPECT_EQ(events.Last("Probe")->dimensions.count("panel"), 0u) << "listeners see the event as given";
     EXPECT_EQ(events.Last("Probe")->dimensions.at("k"), "v");
     EXPECT_EQ(events.Last("Probe")->value, 2.5f);
+    EXPECT_EQ(mine.at("panel"), "P1") << "the caller's own dimensions get the panel";
     EXPECT_EQ(thrown, 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "listener down"));
+    ASSERT_EQ(SocialAppEvents::Recorded().size(), 1u) << "a throwing listener does not stop the event";
+    EXPECT_EQ(SocialAppEvents::Recorded()[0].dimensions.at("panel"), "P1");
 
     TrackingManager::UseAnalytics = false;
     log.Clear();
@@ -68,7 +73,7 @@ TEST_F(GameManagerServicesTest, AppEventsCarryThePanelAndRespectTheSwitch) {
     GameAnalytics::NewDesignEvent("HiddenDesign");
     TrackingManager::UseAnalytics = true;
     EXPECT_EQ(events.Count("Hidden"), 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "(analytics off) Hidden"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "No Event Data Sent, player chose to not use Analytics"));
     for (const AnalyticsRecord& r : GameAnalytics::Recorded()) EXPECT_NE(r.name, "HiddenDesign");
 }
 
