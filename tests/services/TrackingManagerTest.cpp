@@ -187,7 +187,7 @@ TEST_F(TrackingManagerTest, ProvidersWriteOneJsonLineAnEvent) {
     EXPECT_EQ(social[0], R"({"dimensions":{"Level":"3"},"kind":"appEvent","name":"levelStarted","value":3.0})");
     const auto game = Lines(GameAnalytics::kFileName);
     ASSERT_EQ(game.size(), 2u);
-    EXPECT_EQ(game[1], R"({"kind":"design","name":"d_banner_clicked"})") << "17 letters: the design name loses one");
+    EXPECT_EQ(game[1], R"({"kind":"design","name":"d_banner_clicked"})") << "17 letters: the design name loses one";
 }
 
 }  // namespace
