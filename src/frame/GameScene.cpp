@@ -111,7 +111,7 @@ void ApplySkins(const Json& s, GameController& g) {
             auto skin = std::make_shared<CharacterSkinObject>();
             Take(item, "Name", skin->Name);
             Take(item, "Rarity", skin->Rarity);
-            skin->Template = g.playerBase;
+            skin->Skin = g.playerBase;
             g.ShopItems.CharacterSkins.push_back(std::move(skin));
         }
     }
@@ -125,7 +125,7 @@ void ApplySkins(const Json& s, GameController& g) {
             Take(item, "Rarity", skin->Rarity);
             std::string look;
             Take(item, "Look", look);
-            if (!look.empty()) skin->Look = RampSkin::LoadOrDefault(look);
+            if (!look.empty()) skin->Skin = RampSkin::LoadOrDefault(look);
             g.ShopItems.RampSkins.push_back(std::move(skin));
         }
     }

@@ -295,8 +295,8 @@ TEST_F(GameControllerLevelFlowTest, SkinSettersRefuseUnknownSkinsWithALogLine) {
 std::shared_ptr<RampSkinObject> PlainRampSkin(const std::string& name, engine::Color color) {
     auto skin = std::make_shared<RampSkinObject>();
     skin->Name = name;
-    skin->Look->Name = name;
-    skin->Look->CollectibleColor = engine::Gradient({{color, 0}, {color, 1}}, {});
+    skin->Skin->Name = name;
+    skin->Skin->CollectibleColor = engine::Gradient({{color, 0}, {color, 1}}, {});
     return skin;
 }
 
@@ -315,9 +315,9 @@ TEST_F(GameControllerLevelFlowTest, ARampLookReachesTheLiveCollectiblesAndEveryR
     const engine::Vector3 before = game.playerReference->transform()->position();
     game.SetRampSkin(std::string("Frost"));
     EXPECT_EQ(game.RampSkinObject, frost);
-    EXPECT_EQ(game.Skin, frost->Look);
+    EXPECT_EQ(game.Skin, frost->Skin);
     EXPECT_EQ(collectible->cubeColor(), red);
-    EXPECT_EQ(ramp->Skin, frost->Look);
+    EXPECT_EQ(ramp->Skin, frost->Skin);
     EXPECT_EQ(game.playerReference->transform()->position(), before) << "respawned where it stood";
 
     // The hidden-skin command: the same look change, without respawn.
@@ -325,9 +325,9 @@ TEST_F(GameControllerLevelFlowTest, ARampLookReachesTheLiveCollectiblesAndEveryR
     game.HiddenSkins.push_back(hidden);
     PlayerController* player = game.playerReference.Get();
     game.SetHiddenSkin(0);
-    EXPECT_EQ(game.Skin, hidden->Look);
+    EXPECT_EQ(game.Skin, hidden->Skin);
     EXPECT_EQ(collectible->cubeColor(), blue);
-    EXPECT_EQ(ramp->Skin, hidden->Look);
+    EXPECT_EQ(ramp->Skin, hidden->Skin);
     EXPECT_EQ(game.playerReference.Get(), player);
 }
 
