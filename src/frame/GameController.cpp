@@ -196,7 +196,7 @@ void GameController::SetCharacterSkin(int index, bool respaw) {
         engine::Log::Warning("GameController> no character skin at index " + std::to_string(index));
         return;
     }
-    playerBase = ShopItems.CharacterSkins[static_cast<size_t>(index)]->Template;
+    playerBase = ShopItems.CharacterSkins[static_cast<size_t>(index)]->Skin;
     if (respaw)
         if (PlayerController* player = playerReference.Get())
             RespawnPlayer(player->transform()->position(), false, !IsLevelPlaying);
@@ -237,7 +237,7 @@ void GameController::SetRampSkin(int index) {
         return;
     }
     RampSkinObject = ShopItems.RampSkins[static_cast<size_t>(index)];
-    Skin = RampSkinObject->Look ? RampSkinObject->Look : std::make_shared<RampSkin>();
+    Skin = RampSkinObject->Skin ? RampSkinObject->Skin : std::make_shared<RampSkin>();
     _drawing->Skin = Skin;
 }
 

@@ -126,11 +126,11 @@ void GameController::SetHiddenSkin(int id) {
     if (id < 0 || static_cast<size_t>(id) >= HiddenSkins.size() || !HiddenSkins[static_cast<size_t>(id)]) return;
     const std::shared_ptr<SkinObject>& skin = HiddenSkins[static_cast<size_t>(id)];
     if (auto character = std::dynamic_pointer_cast<CharacterSkinObject>(skin)) {
-        playerBase = character->Template;
+        playerBase = character->Skin;
         if (PlayerController* player = playerReference.Get())
             RespawnPlayer(player->transform()->position(), false, !IsLevelPlaying);
     } else if (auto ramp = std::dynamic_pointer_cast<Nivra::RampSkinObject>(skin)) {
-        if (ramp->Look) Skin = ramp->Look;
+        if (ramp->Skin) Skin = ramp->Skin;
         _drawing->Skin = Skin;
         RecolourCollectibles();
         ReskinBuilderRamps();

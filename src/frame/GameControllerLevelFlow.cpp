@@ -84,7 +84,7 @@ void GameController::GenerateNextLevel(int level) {
     WorldBuilder* builder = WorldBuilder::Instance();
     const bool sameLevel = builder && builder->CreateSameLevel;
     if (!sameLevel) GotKeyThisLevel = false;
-    if (RampSkinObject && RampSkinObject->Look) Skin = RampSkinObject->Look;
+    if (RampSkinObject && RampSkinObject->Skin) Skin = RampSkinObject->Skin;
     _drawing->Skin = Skin;
     NewGpeTuto = false;
     if (UIController* ui = UIController::Instance()) ui->ToggleBoostVisual(false, true);

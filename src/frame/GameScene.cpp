@@ -28,6 +28,8 @@
 #include "services/AdsManager.h"
 #include "services/InternetTime.h"
 #include "services/LocalizationManager.h"
+#include "services/SocialAppEvents.h"
+#include "services/TrackingManager.h"
 #include "services/NotificationManager.h"
 #include "services/SimpleSoundManager.h"
 #include "services/SoundManager.h"
@@ -111,7 +113,7 @@ void ApplySkins(const Json& s, GameController& g) {
             auto skin = std::make_shared<CharacterSkinObject>();
             Take(item, "Name", skin->Name);
             Take(item, "Rarity", skin->Rarity);
-            skin->Template = g.playerBase;
+            skin->Skin = g.playerBase;
             g.ShopItems.CharacterSkins.push_back(std::move(skin));
         }
     }
@@ -125,7 +127,7 @@ void ApplySkins(const Json& s, GameController& g) {
             Take(item, "Rarity", skin->Rarity);
             std::string look;
             Take(item, "Look", look);
-            if (!look.empty()) skin->Look = RampSkin::LoadOrDefault(look);
+            if (!look.empty()) skin->Skin = RampSkin::LoadOrDefault(look);
             g.ShopItems.RampSkins.push_back(std::move(skin));
         }
     }
@@ -197,6 +199,9 @@ void GameScene::Build(engine::Scene&) {
     auto* sound = services->AddComponent<SoundManager>();
     sound->mixer = engine::AudioMixer::CreateDefault();
     services->AddComponent<LocalizationManager>();
+    // The social SDK starts itself with the app; the analytics wait for consent.
+    SocialAppEvents::Init();
+    services->AddComponent<TrackingManager>();
     services->AddComponent<NotificationManager>();
     services->AddComponent<InternetTime>();
     auto* sounds = GameObject::Create("Sounds", services->transform());

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "services/AnalyticsFile.h"
 #include "services/TrackingManager.h"
 
 namespace Nivra {
@@ -12,7 +13,30 @@ std::vector<AnalyticsRecord>& Records() {
     return records;
 }
 
+AnalyticsFile& File() {
+    static AnalyticsFile file(GameAnalytics::kFileName);
+    return file;
+}
+
+bool& Initialized() {
+    static bool initialized = false;
+    return initialized;
+}
+
+const char* StatusName(ProgressionStatus s);
+
 void Keep(AnalyticsRecord record) {
+    nlohmann::json line;
+    if (record.kind == AnalyticsRecord::Kind::Design) {
+        line["kind"] = "design";
+        line["name"] = record.name;
+        if (record.value) line["value"] = *record.value;
+    } else {
+        line["kind"] = "progression";
+        line["status"] = StatusName(record.status);
+        line["name"] = record.name;
+    }
+    File().Append(line);
     auto& records = Records();
     if (records.size() >= GameAnalytics::kMaxRecords) records.erase(records.begin());
     records.push_back(std::move(record));
@@ -48,7 +72,21 @@ void GameAnalytics::NewProgressionEvent(ProgressionStatus status, const std::str
     Keep(std::move(r));
 }
 
+void GameAnalytics::Initialize() {
+    if (Initialized()) return;
+    Initialized() = true;
+    engine::Log::Info("Analytics> initialised");
+    File().Append({{"kind", "initialize"}});
+}
+
+bool GameAnalytics::IsInitialized() { return Initialized(); }
+
 const std::vector<AnalyticsRecord>& GameAnalytics::Recorded() { return Records(); }
+
+void GameAnalytics::ResetForTests() {
+    Initialized() = false;
+    Records().clear();
+}
 
 void GameAnalytics::ClearRecorded() { Records().clear(); }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The game-analytics provider: design events (a name and an optional value)
-// and level progression events go here directly. This platform has no
-// analytics back end, so events are logged and kept (newest last, bounded)
-// for the debug console and tests. Events are dropped while
-// TrackingManager::UseAnalytics is off. Static, main thread only.
+// Stands in for the game-analytics SDK: initialisation, design events (a name
+// and an optional value) and level progression events. This platform has no
+// analytics back end: what it was asked is logged, appended to
+// "analytics-game.jsonl" in the persistent-data folder, and kept (newest last,
+// bounded) for tests. Events are dropped while TrackingManager::UseAnalytics is
+// off. Static, main thread only.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -25,12 +26,17 @@ class GameAnalytics {
 public:
     // Older records are dropped past this, so a long session stays small.
     static constexpr size_t kMaxRecords = 1024;
+    static constexpr const char* kFileName = "analytics-game.jsonl";
+
+    static void Initialize();
+    static bool IsInitialized();
 
     static void NewDesignEvent(const std::string& eventName, std::optional<float> value = std::nullopt);
     static void NewProgressionEvent(ProgressionStatus status, const std::string& progression);
 
     static const std::vector<AnalyticsRecord>& Recorded();
     static void ClearRecorded();
+    static void ResetForTests();
 };
 
 }  // namespace Nivra

@@ -1,14 +1,16 @@
 #pragma once
-// Analytics destinations, as flags. Every caller in the game passes Default.
+// Where an analytics event may go, as flags. The game passes Default
+// everywhere except the banner click, which passes 7.
 #include <cstdint>
 
 namespace Nivra {
 
 enum class TrackingChannel : uint32_t {
     None = 0,
-    Analytics = 1,
-    Attribution = 2,
+    SocialAppEvents = 1,
+    CloudAnalytics = 2,
     Default = 3,
+    Attribution = 4,
 };
 
 inline bool HasChannel(TrackingChannel flags, TrackingChannel one) {

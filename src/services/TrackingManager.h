@@ -1,50 +1,67 @@
 #pragma once
-// The one entry for app analytics events. While UseAnalytics is off an event
-// only writes a local information line; otherwise it gets the dimension
-// "panel" (the save's A/B panel) and goes to every listener of the channels
-// it names. Listeners are the analytics back ends; one that throws is logged
-// and the others still get the event. Static, main thread only.
-#include <functional>
+// The one entry for analytics events. Each event tells the local listeners
+// (OnLogAppEvent, before anything is added), gets the dimension "panel" (the
+// save's A/B panel) and goes to the social app-events provider and, as a design
+// event under a name of at most 16 characters, to the game-analytics provider.
+// While UseAnalytics is off nothing is told or sent. Statics, main thread only.
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
 #include "services/TrackingChannel.h"
 
 namespace Nivra {
 
-struct AppEvent {
-    std::string name;
-    std::optional<float> value;
-    std::map<std::string, std::string> dimensions;
-    TrackingChannel channel = TrackingChannel::Default;
-};
-
-class TrackingManager {
+class TrackingManager : public engine::Component {
 public:
     using Dimensions = std::map<std::string, std::string>;
-    using Listener = std::function<void(const AppEvent&)>;
 
     // Set at start-up from the consent record.
     static inline bool UseAnalytics = true;
+    // (eventName, value, dimensions as received or null, channel)
+    static inline engine::Event<const std::string&, std::optional<float>, const Dimensions*, TrackingChannel>
+        OnLogAppEvent;
 
+    static TrackingManager* Instance();
+
+    // `dimensions` is the caller's own: "panel" is left in it.
     static void LogAppEvent(const std::string& eventName, std::optional<float> value = std::nullopt,
-                            std::optional<Dimensions> dimensions = std::nullopt,
-                            TrackingChannel channel = TrackingChannel::Default);
+                            Dimensions* dimensions = nullptr, TrackingChannel tc = TrackingChannel::Default);
+    static void LogAppEvent(const std::string& eventName, std::optional<float> value, Dimensions& dimensions,
+                            TrackingChannel tc = TrackingChannel::Default) {
+        LogAppEvent(eventName, value, &dimensions, tc);
+    }
+    static void LogAppEvent(const std::string& eventName, std::optional<float> value, Dimensions&& dimensions,
+                            TrackingChannel tc = TrackingChannel::Default) {
+        LogAppEvent(eventName, value, &dimensions, tc);
+    }
+    static void LogAppEvent(const std::string& eventName, std::optional<float> value, const Dimensions& dimensions,
+                            TrackingChannel tc = TrackingChannel::Default) {
+        Dimensions copy = dimensions;
+        LogAppEvent(eventName, value, &copy, tc);
+    }
 
-    // Returns an id for RemoveListener (never 0).
-    static int AddListener(TrackingChannel channels, Listener listener);
-    static void RemoveListener(int id);
-    static void ClearListeners();
+    static void TrackStartLevelGAProgression(int level);
+    static void TrackCompleteLevelGAProgression(int level);
+    static void TrackFailLevelGAProgression(int level);
+
+    // The design-event name: names over 16 characters keep their end.
+    static std::string trim16(const std::string& eventName);
+
+    void Initialize();
+    void OnGameManagerInitialized() { Initialize(); }
+    bool initialized() const { return _initialized; }
+    void OnApplicationPause(bool paused) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
-    struct Entry {
-        int id;
-        TrackingChannel channels;
-        Listener fn;
-    };
-    static std::vector<Entry>& Listeners();
+    bool _initialized = false;
 };
 
 }  // namespace Nivra

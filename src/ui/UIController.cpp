@@ -1,5 +1,7 @@
 #include "ui/UIController.h"
 
+#include "ui/meta/ShopManager.h"
+
 #include "engine/app/Input.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SingleInstance.h"
@@ -38,6 +40,7 @@ void UIController::Init() {
     Subscribe(game->OnLevelFailed, [this](std::optional<float> v) { Instance_OnLevelFailed(v); });
     Subscribe(game->OnLevelEnded, [this](std::optional<float> v) { Instance_OnLevelEnded(v); });
     Subscribe(game->OnCrossTheLine, [this](std::optional<float> v) { Instance_OnCrossTheLine(v); });
+    if (ShopManager* shop = ShopManager::Instance()) shop->Init();
     initialized_ = true;
     ShowScreen(ScreenType::StartScreen, false, true);
 }

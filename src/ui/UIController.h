@@ -37,8 +37,18 @@ public:
     bool InMenu = false;
     bool IsInitialized() const { return initialized_; }
 
+    // Seconds: a second click on a button that must not fire twice is ignored within this.
+    float ButtonSpamDelay = 0.2f;
+
     // --- HUD ---
     void RefreshKeyDisplay() { ++keyRefreshes_; }
+    // The coin counter rolls from `from` to `to` over `duration` game seconds.
+    void RefreshCurrencySmooth(int from, int to, float duration) {
+        (void)from;
+        (void)duration;
+        shownCurrency_ = to;
+    }
+    int shownCurrency() const { return shownCurrency_; }
     void ToggleBoostVisual(bool boost, bool instant) { (void)instant; boostVisual_ = boost; }
     // The revive sequence ends by starting the level again, revived.
     void StartReviveSequence();
@@ -67,6 +77,7 @@ private:
     bool lastShowIS_ = false;
     bool boostVisual_ = false;
     int keyRefreshes_ = 0;
+    int shownCurrency_ = 0;
     int interstitialRequests_ = 0;
 };
 

@@ -152,16 +152,22 @@ TEST_F(GameControllerLevelFlowTest, StartFailAndCompleteSendTheirEventsInOrder) 
     game.LevelComplete(1);
     EXPECT_EQ(AnalyticsLines(log), (std::vector<std::string>{
                                        "Tracking> PlayWithSkin Character:Base Ramp:Ice panel:NotSet",
+                                       "Analytics> design PlayWithSkin",
                                        "Tracking> levelStarted Level:3 panel:NotSet",
+                                       "Analytics> design levelStarted",
                                        "Analytics> progression Start Level 3",
                                        "Analytics> design Levels:3:Started",
                                        "Tracking> levelFailed Level:3 panel:NotSet",
+                                       "Analytics> design levelFailed",
                                        "Analytics> design Levels:3:Failed",
                                        "Analytics> progression Fail Level 3",
                                        "Tracking> PlayWithSkin Character:Base Ramp:Ice panel:NotSet",
+                                       "Analytics> design PlayWithSkin",
                                        "Tracking> levelStarted Level:3 panel:NotSet",
+                                       "Analytics> design levelStarted",
                                        "Analytics> progression Start Level 3",
                                        "Tracking> levelSuccess Attempts:2 Level:3 panel:NotSet",
+                                       "Analytics> design levelSuccess",
                                        "Analytics> design Levels:3:Completed",
                                        "Analytics> progression Complete Level 3",
                                    }))
@@ -289,8 +295,8 @@ TEST_F(GameControllerLevelFlowTest, SkinSettersRefuseUnknownSkinsWithALogLine) {
 std::shared_ptr<RampSkinObject> PlainRampSkin(const std::string& name, engine::Color color) {
     auto skin = std::make_shared<RampSkinObject>();
     skin->Name = name;
-    skin->Look->Name = name;
-    skin->Look->CollectibleColor = engine::Gradient({{color, 0}, {color, 1}}, {});
+    skin->Skin->Name = name;
+    skin->Skin->CollectibleColor = engine::Gradient({{color, 0}, {color, 1}}, {});
     return skin;
 }
 
@@ -309,9 +315,9 @@ TEST_F(GameControllerLevelFlowTest, ARampLookReachesTheLiveCollectiblesAndEveryR
     const engine::Vector3 before = game.playerReference->transform()->position();
     game.SetRampSkin(std::string("Frost"));
     EXPECT_EQ(game.RampSkinObject, frost);
-    EXPECT_EQ(game.Skin, frost->Look);
+    EXPECT_EQ(game.Skin, frost->Skin);
     EXPECT_EQ(collectible->cubeColor(), red);
-    EXPECT_EQ(ramp->Skin, frost->Look);
+    EXPECT_EQ(ramp->Skin, frost->Skin);
     EXPECT_EQ(game.playerReference->transform()->position(), before) << "respawned where it stood";
 
     // The hidden-skin command: the same look change, without respawn.
@@ -319,9 +325,9 @@ TEST_F(GameControllerLevelFlowTest, ARampLookReachesTheLiveCollectiblesAndEveryR
     game.HiddenSkins.push_back(hidden);
     PlayerController* player = game.playerReference.Get();
     game.SetHiddenSkin(0);
-    EXPECT_EQ(game.Skin, hidden->Look);
+    EXPECT_EQ(game.Skin, hidden->Skin);
     EXPECT_EQ(collectible->cubeColor(), blue);
-    EXPECT_EQ(ramp->Skin, hidden->Look);
+    EXPECT_EQ(ramp->Skin, hidden->Skin);
     EXPECT_EQ(game.playerReference.Get(), player);
 }
 

@@ -53,7 +53,7 @@ TEST_F(GameControllerRatingTest, RatingGatesTable) {
         EXPECT_EQ(IdleUI::Instance()->OpenMessage().has_value(), c.shown);
         if (c.shown) {
             EXPECT_EQ(game.Save->LastReviewTime, now);
-            EXPECT_EQ(IdleUI::Instance()->OpenMessage()->description, "DoYouLikeOurGame");
+            EXPECT_EQ(IdleUI::Instance()->OpenMessage()->description, "Do you like Sorvelo?");
         } else {
             EXPECT_EQ(game.Save->LastReviewTime, reviewBefore);
         }

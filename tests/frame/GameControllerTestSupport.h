@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/runtime/Engine.h"
+#include "services/DeviceLanguage.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -28,17 +29,28 @@
 #include "services/Corvane.h"
 #include "services/GameAnalytics.h"
 #include "services/NetworkStatus.h"
+#include "services/SocialAppEvents.h"
 #include "services/TrackingManager.h"
 
 namespace Nivra::testing {
+
+// One app event as the tracking listeners saw it (before "panel" is added).
+struct AppEvent {
+    std::string name;
+    std::optional<float> value;
+    TrackingManager::Dimensions dimensions;
+    TrackingChannel channel = TrackingChannel::Default;
+};
 
 // Every app event that reached the tracking listeners, in order.
 class AppEventRecorder {
 public:
     AppEventRecorder() {
-        id_ = TrackingManager::AddListener(TrackingChannel::Default, [this](const AppEvent& e) { events.push_back(e); });
+        id_ = TrackingManager::OnLogAppEvent.Add(
+            [this](const std::string& name, std::optional<float> value, const TrackingManager::Dimensions* dims,
+                   TrackingChannel tc) { events.push_back({name, value, dims ? *dims : TrackingManager::Dimensions{}, tc}); });
     }
-    ~AppEventRecorder() { TrackingManager::RemoveListener(id_); }
+    ~AppEventRecorder() { TrackingManager::OnLogAppEvent.Remove(id_); }
     AppEventRecorder(const AppEventRecorder&) = delete;
     AppEventRecorder& operator=(const AppEventRecorder&) = delete;
 
@@ -55,7 +67,7 @@ public:
     std::vector<AppEvent> events;
 
 private:
-    int id_ = 0;
+    engine::SubscriptionId id_ = 0;
 };
 
 // The four level events, as "Started", "Ended=3", ... in raise order.
@@ -89,9 +101,11 @@ protected:
         engine::Input::Reset();
         engine::Application::ConfigureForTests(dir.path(), SORVELO_CONTENT_DIR);
         TrackingManager::UseAnalytics = true;
-        GameAnalytics::ClearRecorded();
+        GameAnalytics::ResetForTests();
+        SocialAppEvents::ResetForTests(false);
         Corvane::Instance()->ResetForTests();
         NetworkStatus::SetReachable(true);
+        SetDeviceLanguageForTests(SupportedLanguage::English);
         afterBuild = nullptr;
         // The shipped scene list: the run starts in the loading scene, which
         // leads on to the game scene before the first frame.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "GameControllerTestSupport.h"
+#include "engine/app/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "services/AdsManager.h"
 #include "services/LocalizationManager.h"
@@ -47,19 +48,24 @@ TEST_F(GameManagerServicesTest, AppEventsCarryThePanelAndRespectTheSwitch) {
     GameController::Instance()->Save->ABTestPanel = "P1";
     AppEventRecorder events;
     int thrown = 0;
-    int throwing = TrackingManager::AddListener(TrackingChannel::Analytics, [&](const AppEvent&) {
+    auto throwing = TrackingManager::OnLogAppEvent.Add([&](auto&&...) {
         ++thrown;
         throw std::runtime_error("listener down");
     });
     engine::LogCapture log;
-    TrackingManager::LogAppEvent("Probe", 2.5f, TrackingManager::Dimensions{{"k", "v"}});
-    TrackingManager::RemoveListener(throwing);
+    SocialAppEvents::ClearRecorded();
+    TrackingManager::Dimensions mine{{"k", "v"}};
+    TrackingManager::LogAppEvent("Probe", 2.5f, mine);
+    TrackingManager::OnLogAppEvent.Remove(throwing);
     ASSERT_EQ(events.Count("Probe"), 1);
-    EXPECT_EQ(events.Last("Probe")->dimensions.at("panel"), "P1");
+    EXPECT_EQ(events.Last("Probe")->dimensions.count("panel"), 0u) << "listeners see the event as given";
     EXPECT_EQ(events.Last("Probe")->dimensions.at("k"), "v");
     EXPECT_EQ(events.Last("Probe")->value, 2.5f);
+    EXPECT_EQ(mine.at("panel"), "P1") << "the caller's own dimensions get the panel";
     EXPECT_EQ(thrown, 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "listener down"));
+    ASSERT_EQ(SocialAppEvents::Recorded().size(), 1u) << "a throwing listener does not stop the event";
+    EXPECT_EQ(SocialAppEvents::Recorded()[0].dimensions.at("panel"), "P1");
 
     TrackingManager::UseAnalytics = false;
     log.Clear();
@@ -67,7 +73,7 @@ TEST_F(GameManagerServicesTest, AppEventsCarryThePanelAndRespectTheSwitch) {
     GameAnalytics::NewDesignEvent("HiddenDesign");
     TrackingManager::UseAnalytics = true;
     EXPECT_EQ(events.Count("Hidden"), 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "(analytics off) Hidden"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "No Event Data Sent, player chose to not use Analytics"));
     for (const AnalyticsRecord& r : GameAnalytics::Recorded()) EXPECT_NE(r.name, "HiddenDesign");
 }
 
@@ -116,9 +122,10 @@ TEST_F(GameManagerServicesTest, NotificationTextsSplitIntoTitleAndBody) {
 TEST_F(GameManagerServicesTest, LocalisedTextsAndSkinNames) {
     StartedGame();
     EXPECT_EQ(LocalizationManager::FormatPattern("{0} and {1}, {0}", {"a", "b"}), "a and b, a");
-    EXPECT_EQ(LocalizationManager::FormatPattern("{2} {x} {", {"a"}), "{2} {x} {") << "unknown markers stay";
-    EXPECT_EQ(GameManagerBase::STRING_LIKEMSG, "DoYouLikeOurGame") << "replaced at initialisation";
-    EXPECT_EQ(GameController::FormatLocNotification("Notif1"), "GameName|Notif1");
+    EXPECT_EQ(LocalizationManager::FormatPattern("{2} {x} {", {"a"}), "{2} {x} {") << "malformed: left as it is";
+    EXPECT_EQ(GameManagerBase::STRING_YES, "Yes");
+    EXPECT_EQ(GameManagerBase::STRING_LIKEMSG, "Do you like Sorvelo?") << "replaced at initialisation";
+    EXPECT_EQ(GameController::FormatLocNotification("Notif1"), "Sorvelo|It is getting cold in here \u2744\uFE0F\U0001F976");
     EXPECT_EQ(GameController::Instance()->_notifications.size(), 5u);
     EXPECT_EQ(ShopManager::CheckName(" ice "), "Ice");
     EXPECT_EQ(ShopManager::CheckName("BASE"), "Base");
@@ -129,6 +136,20 @@ TEST_F(GameManagerServicesTest, LocalisedTextsAndSkinNames) {
     EXPECT_EQ(GameController::gdpr_zones().back(), "GB");
     EXPECT_FALSE(GameManagerBase::IsGDPRRegion());
     EXPECT_FALSE(GameManagerBase::GDPRConsentGiven());
+}
+
+TEST_F(GameManagerServicesTest, TheShippedGameSpeaksTheChosenLanguage) {
+    // As the debug command leaves it for the next start.
+    engine::PlayerPrefs::SetString(LocalizationManager::kDebugLanguagePref, "French");
+    engine::PlayerPrefs::Save();
+    StartedGame();
+    ASSERT_NE(LocalizationManager::Instance(), nullptr);
+    EXPECT_EQ(LocalizationManager::Instance()->CurrentLanguage, SupportedLanguage::French);
+    EXPECT_EQ(GameManagerBase::STRING_YES, "Oui");
+    EXPECT_EQ(GameManagerBase::STRING_LIKEMSG, "Vous aimez Sorvelo\u00A0?") << "typography: a no-break space";
+    EXPECT_EQ(LocalizationManager::Text("LevelX"), "Niveau {0}");
+    EXPECT_EQ(LocalizationManager::Instance()->LocalizeTime(engine::TimeSpan(0, 2, 5, 0)), "2 heures 5 minutes");
+    engine::PlayerPrefs::DeleteKey(LocalizationManager::kDebugLanguagePref);
 }
 
 }  // namespace

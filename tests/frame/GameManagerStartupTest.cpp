@@ -115,10 +115,13 @@ TEST_F(GameManagerStartupTest, ADecidedPanelIsWrittenAtOnceAndJoined) {
     EXPECT_EQ(GameController::Instance()->Save->ABTestPanel, "A");
     ASSERT_TRUE(dir.Has("save.json")) << "a changed panel writes the save";
     EXPECT_NE(dir.Read("save.json").find("\"ABTestPanel\":\"A\""), std::string::npos);
-    EXPECT_EQ(events.Count("RefreshPanel"), 1);
+    EXPECT_EQ(events.Count("RefreshPanel"), 2) << "the configuration step and the analytics start each refresh";
     EXPECT_EQ(events.Count("JoinPanel"), 1);
-    ASSERT_NE(events.Last("JoinPanel"), nullptr);
-    EXPECT_EQ(events.Last("JoinPanel")->dimensions.at("panel"), "A");
+    const SocialRecord* joined = nullptr;
+    for (const SocialRecord& r : SocialAppEvents::Recorded())
+        if (r.name == "JoinPanel") joined = &r;
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(joined->dimensions.at("panel"), "A");
     EXPECT_EQ(ConfigManager::Instance()->AppliedPanels(), std::vector<std::string>{"A"});
 }
 

@@ -47,7 +47,7 @@ TEST_F(CharacterLevelTest, ALethalCellKillsThePlayerAndFailsTheLevel) {
     EXPECT_FALSE(game.playerReference->LaserOn()) << "a dead character shows no laser";
     ASSERT_FALSE(levels.events.empty());
     EXPECT_EQ(levels.events.back(), "Failed");
-    const AppEvent* died = apps.Last("playerDied");
+    const Nivra::testing::AppEvent* died = apps.Last("playerDied");
     ASSERT_TRUE(died);
     EXPECT_EQ(died->dimensions.at("Reason"), "Spikes");
     EXPECT_EQ(apps.Count("firstDeath"), 1);

@@ -9,7 +9,7 @@ namespace Nivra {
 class CharacterSkinObject : public SkinObject {
 public:
     // An inactive scene object carrying a PlayerController; none: the default character.
-    engine::Handle<engine::GameObject> Template;
+    engine::Handle<engine::GameObject> Skin;
 };
 
 }  // namespace Nivra

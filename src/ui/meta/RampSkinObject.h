@@ -9,7 +9,7 @@ namespace Nivra {
 
 class RampSkinObject : public SkinObject {
 public:
-    std::shared_ptr<RampSkin> Look = std::make_shared<RampSkin>();
+    std::shared_ptr<RampSkin> Skin = std::make_shared<RampSkin>();
 };
 
 }  // namespace Nivra

@@ -1,36 +1,113 @@
 #pragma once
-// The single place that grants and spends coins and unlocks and selects
-// skins. For now it answers the catalogue lookups the level flow makes; the
-// shop screen and the purchases come with the shop.
+// The single place that grants and spends coins, unlocks and selects skins and
+// picks the skins other screens offer as gifts. Every change that must last is
+// written to the save at once, before any animation shows it, so quitting
+// mid-animation loses nothing. The shop screen (panels, tabs, previews) hooks
+// in through RefreshPanels/RefreshButtons and the new-skin pop-up through
+// ShowNewSkinPopUp.
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "ui/meta/ShopItems.h"
+#include "ui/meta/SkinRarity.h"
 
 namespace Nivra {
 
 class ShopManager : public engine::Component {
 public:
+    using AfterPopUpDelegate = std::function<void(bool success)>;
+    using SkinList = std::vector<std::shared_ptr<SkinObject>>;
+    // Shows the new-skin pop-up for a skin and answers whether to equip it.
+    using NewSkinPopUpShow = std::function<void(const std::shared_ptr<SkinObject>&, std::function<void(bool equip)>)>;
+
     static ShopManager* Instance();
 
-    bool IsOpened = false;
+    // Steps of the random-unlock wheel: the pause starts at 0.02 s and grows by
+    // 8% a step, about 2.27 s in all.
+    static constexpr int kWheelSteps = 30;
+    static constexpr float kWheelFirstPause = 0.02f;
+    static constexpr float kWheelPauseGrowth = 1.08f;
+    static constexpr int kFreeCoinsFlights = 15;
 
-    // The catalogue lookups read the game controller's ShopItems.
-    // Index in CharacterSkins of the first exact match, else in RampSkins, else -1.
-    static int GetSkinIndexWithName(const std::string& name);
-    // The skin's own name when its standardised name (lower case, no blanks)
-    // matches the standardised argument; characters are searched first.
-    static std::optional<std::string> CheckName(const std::string& name);
-    // Unlocked rarity-0 skins of each kind.
+    bool IsOpened = false;
+    // Index = rarity; set at design time (content).
+    std::vector<Nivra::SkinRarity> SkinRarity;
+    // Built by Init: one list per rarity, catalogue order inside each.
+    std::vector<SkinList> CharacterSkins;
+    std::vector<SkinList> RampSkins;
+    // 0: character skins, 1: ramp skins.
+    int CurrentPage = 0;
+    int CurrentPanel = 0;
+    bool IsUnlockAnimationRunning() const { return unlockAnimation_; }
+    bool IsInitialized() const { return initialized_; }
+    // Set by the new-skin pop-up; without one the unlock is answered "keep the
+    // current skin" at once.
+    NewSkinPopUpShow ShowNewSkinPopUp;
+
+    void Init();
+
+    static bool IsSkinUnlocked(const SkinObject* skin);
+    static bool IsSkinSelected(const SkinObject* skin);
     static int GetPurchasedCharacterSkinCount();
     static int GetPurchasedRampSkinCount();
+    int GetRemaingPurchasableCharacterSkinCount() const;
+    int GetRemaingPurchasableRampSkinCount() const;
+    // 1 when a ramp skin can be bought now, else 0 for a character skin, else -1.
+    int EnoughMoneyToBuyFromPage() const;
+    SkinList GetAllLockedItems(int rarity) const;
+    SkinList GetAllLockedCharacterSkinObjects(int rarity) const;
+    SkinList GetAllLockedRampSkinObjects(int rarity) const;
+    SkinList GetAllLockedItemsInCurrentPage() const;
+    std::shared_ptr<SkinObject> GetLockedItemInRarityRange(int min, int max, const std::optional<std::string>& SkinUnlockOrder,
+                                                           bool ignoreDailyMissionGift, bool ignoreNextProgressionGift,
+                                                           bool ignoreDailyRewardGift) const;
 
-    static std::string Standardise(const std::string& name);
+    static std::shared_ptr<SkinObject> GetSkinWithName(const std::string& name);
+    // Index in CharacterSkins of the first exact match, else in RampSkins, else -1.
+    static int GetSkinIndexWithName(const std::string& name);
+    static int GetSkinIndexWithSkin(const SkinObject* skin);
+    static std::string StandardizeName(const std::string& name);
+    // The skin's own name when its standardised name matches the standardised
+    // argument; characters are searched first.
+    static std::optional<std::string> CheckName(const std::string& name);
+
+    // Coins saturate at the largest 32-bit amount instead of wrapping.
+    void GainCurrency(int value);
+    void SpendCurrency(int value);
+    void UnlockSkin(const std::shared_ptr<SkinObject>& skin, bool bought, AfterPopUpDelegate callback);
+    void SelectSkin(const std::shared_ptr<SkinObject>& skin);
+    static void UnlockEverySkin();
+
+    void OnUnlockRandomSkinClicked();
+    void OnGetFreeCurencyButtonClicked();
+    void OnGetFreeCurencyButtonClickedInstant();
+
+    // The price of the current page's next skin (ramps on page 1).
+    int CurrentPagePrice() const;
+    // The candidate index the wheel shows at each step, for the screen.
+    const std::vector<int>& wheelSteps() const { return wheelSteps_; }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // Adds the name to its kind's unlocked list; false when it was there.
+    static bool Grant(const SkinObject& skin);
+    // Events, missions and the pop-up of an unlock already granted.
+    void AnnounceUnlock(const std::shared_ptr<SkinObject>& skin, bool bought, AfterPopUpDelegate callback);
+    void RefreshPanels();
+    void RefreshButtons();
+    void RunWheel(SkinList candidates, std::vector<int> steps);
+
+    bool initialized_ = false;
+    bool unlockAnimation_ = false;
+    float lastFreeCoinsClick_ = -1e9f;
+    std::vector<int> wheelSteps_;
 };
 
 }  // namespace Nivra

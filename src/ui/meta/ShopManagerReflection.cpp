@@ -19,7 +19,14 @@ void RegisterShopManagerType() {
         })
         .Method("GetPurchasedCharacterSkinCount", &S::GetPurchasedCharacterSkinCount)
         .Method("GetPurchasedRampSkinCount", &S::GetPurchasedRampSkinCount)
-        .Method("Standardise", &S::Standardise);
+        .Method("GetRemaingPurchasableCharacterSkinCount", &S::GetRemaingPurchasableCharacterSkinCount)
+        .Method("GetRemaingPurchasableRampSkinCount", &S::GetRemaingPurchasableRampSkinCount)
+        .Method("EnoughMoneyToBuyFromPage", &S::EnoughMoneyToBuyFromPage)
+        .Method("GainCurrency", &S::GainCurrency)
+        .Method("SpendCurrency", &S::SpendCurrency)
+        .Method("UnlockEverySkin", &S::UnlockEverySkin)
+        .Field("CurrentPage", &S::CurrentPage)
+        .Method("StandardizeName", &S::StandardizeName);
 }
 
 }  // namespace Nivra
