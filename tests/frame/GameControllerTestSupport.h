@@ -91,6 +91,7 @@ protected:
         GameAnalytics::ClearRecorded();
         Corvane::Instance()->ResetForTests();
         NetworkStatus::SetReachable(true);
+        ConfigManager::ParseConfig("");  // the parsed configuration is process-wide
         afterBuild = nullptr;
         engine::SceneManager::RegisterScene(GameScene::kBuildIndex, GameScene::kName, [](engine::Scene& scene) {
             GameScene::Build(scene);
@@ -103,6 +104,7 @@ protected:
         engine::SceneManager::ResetForTests();
         engine::Input::Reset();
         engine::Time::SetTimeScale(1);
+        ConfigManager::ParseConfig("");
         afterBuild = nullptr;
     }
 

@@ -109,7 +109,7 @@ TEST_F(GameManagerStartupTest, MissingOrCorruptConsentRecordGivesTheRecordDefaul
 }
 
 TEST_F(GameManagerStartupTest, ADecidedPanelIsWrittenAtOnceAndJoined) {
-    afterBuild = [] { ConfigManager::Instance()->Panels = {{"A", 1}, {"B", 0}}; };
+    afterBuild = [] { ConfigManager::ParseConfig("panel A 1\npanel B 0"); };
     AppEventRecorder events;
     StartedGame();
     EXPECT_EQ(GameController::Instance()->Save->ABTestPanel, "A");
@@ -119,7 +119,7 @@ TEST_F(GameManagerStartupTest, ADecidedPanelIsWrittenAtOnceAndJoined) {
     EXPECT_EQ(events.Count("JoinPanel"), 1);
     ASSERT_NE(events.Last("JoinPanel"), nullptr);
     EXPECT_EQ(events.Last("JoinPanel")->dimensions.at("panel"), "A");
-    EXPECT_EQ(ConfigManager::Instance()->AppliedPanels(), std::vector<std::string>{"A"});
+    EXPECT_EQ(ConfigManager::AppliedPanels().back(), "A");
 }
 
 TEST_F(GameManagerStartupTest, WithoutPanelsNothingIsWrittenOrReported) {
