@@ -30,8 +30,8 @@ void ConfigManager::OnDestroy() { engine::SingleInstance<ConfigManager>::Clear(t
 
 void ConfigManager::Start() {
     if (!LoadOnStart) return;
-    // Downloading belongs to a later piece of work; a local file stands in.
-    if (!TryLoadingFromFile()) engine::Log::Info("No configuration loaded");
+    // No download yet: a local file, else the cache of the last good download.
+    if (!TryLoadingFromFile() && !TryLoadingFromCache()) engine::Log::Info("No configuration loaded");
     MarkLoaded();
 }
 

@@ -46,6 +46,21 @@ public:
     // What new clients take as ConfigFile (the executable's --config flag).
     static std::string DefaultConfigFile;
 
+    // The encrypted copy of the last good download, in the persistent-data
+    // folder: the game manager's ConfigCacheFile with "r" appended.
+    static std::string CacheFile();
+    // True when the cache was read, decrypted and parsed; a missing cache is
+    // silent, anything else is logged.
+    bool TryLoadingFromCache();
+    // Encrypts and writes the cache in one step (temporary file, rename);
+    // failures are logged and swallowed.
+    static void SaveToCache(const std::string& cfgText);
+    // Throws for a wrong key, bad padding or a truncated text.
+    static std::string Decrypt(std::string_view data);
+    // The end of a download that arrived whole: a ".bin" address is decrypted,
+    // the text parsed and then cached; on a failure the cache is parsed instead.
+    void UseDownloadedConfig(const std::string& uri, std::string_view body);
+
     bool IsLoaded() const { return isLoaded; }
     // Ends the loading; always reached, whatever the loading gave.
     void MarkLoaded();
