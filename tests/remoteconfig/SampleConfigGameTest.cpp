@@ -10,6 +10,7 @@
 #include "ProcessTempDir.h"
 #include "engine/app/Application.h"
 #include "engine/app/DebugConsole.h"
+#include "engine/app/FileUtil.h"
 #include "engine/app/Input.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -47,9 +48,13 @@ protected:
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         engine::Application::ConfigureForTests(dir_, SORVELO_CONTENT_DIR);
-        ConfigManager::DefaultConfigFile = "config/sample.cfg";  // under the content folder
         engine::SceneManager::RegisterScene(Nivra::GameScene::kBuildIndex, Nivra::GameScene::kName,
                                             [](engine::Scene& scene) { Nivra::GameScene::Build(scene); });
+        if (StartWithTheSampleFile()) Start("config/sample.cfg");  // under the content folder
+    }
+    virtual bool StartWithTheSampleFile() const { return true; }
+    void Start(const std::string& configFile) {
+        ConfigManager::DefaultConfigFile = configFile;
         engine::EngineOptions options;
         options.headless = true;
         options.frames = 100000;
@@ -128,6 +133,30 @@ TEST_F(SampleConfigGameTest, TheSamplePlacesThePlayerAndChangesTheLiveGame) {
     Frames(1);
     EXPECT_EQ(engine::Camera::main()->backgroundColor, kCool) << "no hook in this panel";
     EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0u);
+}
+
+// Without a file, start-up reads the cache that the last good download left.
+class CachedConfigGameTest : public SampleConfigGameTest {
+protected:
+    bool StartWithTheSampleFile() const override { return false; }
+};
+
+TEST_F(CachedConfigGameTest, TheCacheOfTheLastDownloadIsReadAtStartUp) {
+    Start("");
+    ASSERT_TRUE(Nivra::GameManagerBase::IsGameInitialized());
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "No configuration loaded"));
+    EXPECT_TRUE(ConfigManager::Panels().empty());
+    engine_->Shutdown();
+    engine_.reset();
+
+    ConfigManager::SaveToCache(engine::FileUtil::ReadAll(std::string(SORVELO_CONTENT_DIR) + "/config/sample.cfg").value());
+    log_.Clear();
+    Start("");
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "Loading config from cyphered cache"));
+    ASSERT_EQ(ConfigManager::Panels().size(), 2u);
+    ASSERT_EQ(engine::DebugConsole::Main().Execute("SetPanel Cool"), engine::ConsoleStatus::Ok);
+    Frames(2);
+    ExpectPanel("Cool", {12, 30, kCool});
 }
 
 TEST_F(SampleConfigGameTest, DumpConfigShowsTheGlobalSetAndThePlayersPanel) {
