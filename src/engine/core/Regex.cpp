@@ -25,8 +25,10 @@ size_t CharLength(std::string_view s, size_t at) {
 struct Regex::Compiled {
     pcre2_code* code = nullptr;
     pcre2_match_context* context = nullptr;
+    pcre2_jit_stack* jitStack = nullptr;
     ~Compiled() {
         pcre2_match_context_free(context);
+        pcre2_jit_stack_free(jitStack);
         pcre2_code_free(code);
     }
 };
@@ -48,6 +50,12 @@ Regex::Regex(std::string_view pattern, uint32_t options) : pattern_(pattern) {
     if (!compiled->context) throw RegexError("Out of memory for a pattern");
     pcre2_set_match_limit(compiled->context, kMatchLimit);
     pcre2_set_heap_limit(compiled->context, kHeapLimitKiB);
+    // Compiled to machine code where the library can (the match limit still
+    // holds there; its own stack is bounded too). Without it, the interpreter.
+    if (pcre2_jit_compile(compiled->code, PCRE2_JIT_COMPLETE) == 0) {
+        compiled->jitStack = pcre2_jit_stack_create(32 * 1024, kJitStackBytes, nullptr);
+        if (compiled->jitStack) pcre2_jit_stack_assign(compiled->context, nullptr, compiled->jitStack);
+    }
     compiled_ = std::move(compiled);
 }
 

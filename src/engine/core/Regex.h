@@ -38,6 +38,7 @@ public:
     // take (KiB). Far above what a sane pattern needs on a configuration text.
     static constexpr uint32_t kMatchLimit = 10'000'000;
     static constexpr uint32_t kHeapLimitKiB = 64 * 1024;
+    static constexpr size_t kJitStackBytes = 8 * 1024 * 1024;
 
     struct Match {
         size_t position = 0;
