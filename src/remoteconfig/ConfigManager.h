@@ -57,6 +57,9 @@ public:
     static void SaveToCache(const std::string& cfgText);
     // Throws for a wrong key, bad padding or a truncated text.
     static std::string Decrypt(std::string_view data);
+    // The address a download asks: `uri`, then "&" when it already has a
+    // query ("?" otherwise), then "cb=" and the cache-busting number.
+    static std::string RequestAddress(const std::string& uri, int cacheBuster);
     // The end of a download that arrived whole: a ".bin" address is decrypted,
     // the text parsed and then cached; on a failure the cache is parsed instead.
     void UseDownloadedConfig(const std::string& uri, std::string_view body);

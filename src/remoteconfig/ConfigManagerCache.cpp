@@ -56,6 +56,10 @@ void ConfigManager::SaveToCache(const std::string& cfgText) {
     }
 }
 
+std::string ConfigManager::RequestAddress(const std::string& uri, int cacheBuster) {
+    return uri + (uri.find('?') != std::string::npos ? "&" : "?") + "cb=" + std::to_string(cacheBuster);
+}
+
 void ConfigManager::UseDownloadedConfig(const std::string& uri, std::string_view body) {
     try {
         const bool encrypted = uri.size() >= 4 && uri.compare(uri.size() - 4, 4, ".bin") == 0;

@@ -111,6 +111,11 @@ TEST_F(ConfigCacheTest, AFailedWriteLeavesThePreviousCacheWhole) {
     EXPECT_EQ(ConfigManager::DumpText(true), "config global:\npanel Old:\n");
 }
 
+TEST_F(ConfigCacheTest, RequestAddressesCarryACacheBuster) {
+    EXPECT_EQ(ConfigManager::RequestAddress("https://example.org/cfg.txt", 42), "https://example.org/cfg.txt?cb=42");
+    EXPECT_EQ(ConfigManager::RequestAddress("https://example.org/cfg?v=2", 0), "https://example.org/cfg?v=2&cb=0");
+}
+
 TEST_F(ConfigCacheTest, ADownloadIsParsedThenCachedOrFallsBackToTheCache) {
     ConfigManager client;
     client.UseDownloadedConfig("https://example.org/cfg.txt?x=1", "panel Web");
