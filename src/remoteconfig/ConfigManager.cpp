@@ -70,12 +70,6 @@ ConfigSet& ConfigManager::GlobalSet() { return *ParsedConfig::Get().globalSet; }
 
 const std::vector<std::string>& ConfigManager::AppliedPanels() { return ParsedConfig::Get().applied; }
 
-ConfigSet* ConfigManager::GetConfigSet(const std::string& name) {
-    auto& sets = ParsedConfig::Get().configSets;
-    auto it = sets.find(name);
-    return it == sets.end() ? nullptr : it->second.get();
-}
-
 ConfigPanel* ConfigManager::GetPanel(const std::string& id) {
     for (const auto& panel : ParsedConfig::Get().panels)
         if (panel->Name == id) return panel.get();

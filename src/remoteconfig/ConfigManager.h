@@ -91,7 +91,6 @@ public:
     static double ParseVersion(std::string_view v);
 
     static const std::vector<std::unique_ptr<ConfigPanel>>& Panels();
-    static ConfigSet* GetConfigSet(const std::string& name);
     static ConfigSet& GlobalSet();
 
     // Panels applied so far in this process, oldest first (the debug console reads it).
