@@ -130,7 +130,7 @@ void ApplySkins(const Json& s, GameController& g) {
 }
 
 void ApplyConfig(const Json& s, ConfigManager& config) {
-    Take(s, "ConfigUrl", config.ConfigUrl);
+    if (GameController* g = GameController::Instance()) Take(s, "ConfigUrl", g->ConfigUrl);
     // The executable's --config wins over the design-time file.
     if (ConfigManager::DefaultConfigFile.empty()) Take(s, "ConfigFile", config.ConfigFile);
 }

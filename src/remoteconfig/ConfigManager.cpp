@@ -31,7 +31,9 @@ void ConfigManager::OnDestroy() { engine::SingleInstance<ConfigManager>::Clear(t
 void ConfigManager::Start() {
     if (!LoadOnStart) return;
     // No download yet: a local file, else the cache of the last good download.
-    if (!ConfigUrl.empty()) engine::Log::Info("Config> no download in this build, " + ConfigUrl + " is not fetched");
+    GameManagerBase* manager = GameManagerBase::Instance();
+    if (manager && !manager->ConfigUrl.empty())
+        engine::Log::Info("Config> no download in this build, " + manager->ConfigUrl + " is not fetched");
     if (!TryLoadingFromFile() && !TryLoadingFromCache()) engine::Log::Info("No configuration loaded");
     MarkLoaded();
 }

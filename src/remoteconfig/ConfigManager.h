@@ -35,8 +35,7 @@ class ConfigManager : public engine::Component {
 public:
     static ConfigManager* Instance();
 
-    // --- design-time fields ---
-    std::string ConfigUrl;  // empty: no download
+    // --- design-time fields (the address and the cache file are the game manager's) ---
     // A configuration text read at start when there is no download (a path,
     // or one under the content folder); empty: none.
     std::string ConfigFile;
