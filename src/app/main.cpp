@@ -19,6 +19,7 @@
 #include "frame/GameScene.h"
 #include "frame/LoadingScene.h"
 #include "gameplay/Autopilot.h"
+#include "remoteconfig/ConfigManager.h"
 
 namespace {
 
@@ -37,11 +38,14 @@ int main(int argc, char** argv) {
     using namespace engine;
 
     // --autoplay (ours, not the engine's): the autopilot plays instead of the taps.
+    // --config FILE (ours too): the configuration text read at start-up.
     bool autoplay = false;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--autoplay")
             autoplay = true;
+        else if (std::string(argv[i]) == "--config" && i + 1 < argc)
+            Nivra::ConfigManager::DefaultConfigFile = argv[++i];
         else
             args.emplace_back(argv[i]);
     }
@@ -52,6 +56,7 @@ int main(int argc, char** argv) {
             std::fputs(CommandLine::Usage(), stdout);
             std::fputs("  --autoplay            play by itself through the pointer (states, ice and results in the log)\n",
                        stdout);
+            std::fputs("  --config FILE         read the remote configuration from FILE at start-up\n", stdout);
             return 0;
         case CommandLine::Result::Error:
             Log::Error(error);

@@ -72,7 +72,7 @@ void GameManagerBase::GDPRPopupAccepted() {
 void GameManagerBase::OnInitialized() {
     try {
         _ISRegex.emplace(ISRegexPattern);
-    } catch (const std::regex_error& e) {
+    } catch (const engine::RegexError& e) {
         // A bad pattern from the remote configuration filters every placement out.
         _ISRegex.reset();
         engine::Log::Error("Ads> interstitial filter \"" + ISRegexPattern + "\" is not a valid pattern: " + e.what());
@@ -89,7 +89,13 @@ engine::Routine GameManagerBase::HideLoadingScreen() {
 
 bool GameManagerBase::ShouldISBeDisplayed(const std::string& placement) const {
     if (!_ISRegex) return false;
-    return std::regex_search(placement, *_ISRegex);
+    try {
+        return _ISRegex->IsMatch(placement);
+    } catch (const engine::RegexError& e) {
+        // The pattern gave up on this placement: no interstitial rather than a frozen frame.
+        engine::Log::Error("Ads> interstitial filter failed on \"" + placement + "\": " + e.what());
+        return false;
+    }
 }
 
 std::string GameManagerBase::LikeMessage() {

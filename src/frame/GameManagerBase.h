@@ -9,9 +9,9 @@
 // created and after it is destroyed (a scene reload makes a new one).
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 
+#include "engine/core/Regex.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
@@ -128,7 +128,7 @@ protected:
     bool _isInitialized = false;
     engine::DateTime _startTime;
     bool _GDPRConsentGiven = false;
-    std::optional<std::regex> _ISRegex;
+    std::optional<engine::Regex> _ISRegex;
 
 private:
     engine::Routine HideLoadingScreen();

@@ -134,17 +134,9 @@ void ApplySkins(const Json& s, GameController& g) {
 }
 
 void ApplyConfig(const Json& s, ConfigManager& config) {
-    Take(s, "ConfigUrl", config.ConfigUrl);
-    auto panels = s.find("Panels");
-    if (panels == s.end() || !panels->is_array()) return;
-    config.Panels.clear();
-    for (const Json& item : *panels) {
-        if (!item.is_object()) continue;
-        ConfigManager::Panel panel;
-        Take(item, "name", panel.name);
-        Take(item, "odds", panel.odds);
-        if (!panel.name.empty()) config.Panels.push_back(std::move(panel));
-    }
+    if (GameController* g = GameController::Instance()) Take(s, "ConfigUrl", g->ConfigUrl);
+    // The executable's --config wins over the design-time file.
+    if (ConfigManager::DefaultConfigFile.empty()) Take(s, "ConfigFile", config.ConfigFile);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Script view of the configuration client: its state and the panel queries.
-// The download address is left out: remote code must not redirect it.
+// The download address and the file are left out: remote code must not
+// redirect them.
 #include "remoteconfig/ConfigManager.h"
 #include "script/live/ComponentReflection.h"
 
@@ -11,9 +12,9 @@ void RegisterConfigManagerType() {
         .Property("Instance", [] { return C::Instance(); })
         .Field("LoadOnStart", &C::LoadOnStart)
         .Method("IsLoaded", &C::IsLoaded)
-        .Method("DecidePanel", &C::DecidePanel)
-        .Method("DumpConfig", &C::DumpConfig)
-        .Property("AppliedPanels", [](const C& c) { return c.AppliedPanels(); });
+        .StaticMethod("DecidePanel", +[](std::string previous) { return C::DecidePanel(previous); })
+        .StaticMethod("DumpConfig", +[](bool allPanels) { C::DumpConfig(allPanels); })
+        .Property("AppliedPanels", [] { return C::AppliedPanels(); });
 }
 
 }  // namespace Nivra

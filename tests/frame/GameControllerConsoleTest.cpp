@@ -135,7 +135,7 @@ TEST_F(GameControllerConsoleTest, FloatAndBoolArguments) {
     EXPECT_EQ(Run("SetDrawTimeScale nan"), ConsoleStatus::BadArgument);
     engine::LogCapture log;
     EXPECT_EQ(Run("DumpConfig true"), ConsoleStatus::Ok);
-    EXPECT_TRUE(log.Contains("Config> 0 panel(s)"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "config global:\n"));
     EXPECT_EQ(Run("DumpConfig maybe"), ConsoleStatus::BadArgument);
     EXPECT_EQ(Run("ShowUAHand on"), ConsoleStatus::Ok);
 }

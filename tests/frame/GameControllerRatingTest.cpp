@@ -153,6 +153,14 @@ TEST_F(GameControllerRatingTest, PlacementFilter) {
     game.GDPRPopupAccepted();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not a valid pattern"));
     EXPECT_FALSE(game.ShouldISBeDisplayed("betweenLevels")) << "a broken filter lets nothing through";
+    // Look-behind works; a filter that would backtrack for ever gives up on that placement only.
+    game.ISRegexPattern = "(?<=^level)s|^(\\w+\\s?)*$";
+    game.GDPRPopupAccepted();
+    EXPECT_TRUE(game.ShouldISBeDisplayed("levels"));
+    log.Clear();
+    EXPECT_FALSE(game.ShouldISBeDisplayed(std::string(3000, 'a') + "!"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "interstitial filter failed"));
+    EXPECT_TRUE(game.ShouldISBeDisplayed("betweenLevels"));
 }
 
 TEST_F(GameControllerRatingTest, HitUrlGoesThroughTheHttpClientAndFollowsTheRatio) {

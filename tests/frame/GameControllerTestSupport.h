@@ -106,6 +106,7 @@ protected:
         Corvane::Instance()->ResetForTests();
         NetworkStatus::SetReachable(true);
         SetDeviceLanguageForTests(SupportedLanguage::English);
+        ConfigManager::ParseConfig("");  // the parsed configuration is process-wide
         afterBuild = nullptr;
         // The shipped scene list: the run starts in the loading scene, which
         // leads on to the game scene before the first frame.
@@ -121,6 +122,7 @@ protected:
         engine::SceneManager::ResetForTests();
         engine::Input::Reset();
         engine::Time::SetTimeScale(1);
+        ConfigManager::ParseConfig("");
         afterBuild = nullptr;
     }
 

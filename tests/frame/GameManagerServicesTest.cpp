@@ -18,28 +18,27 @@ class GameManagerServicesTest : public GameRunTest {};
 
 TEST_F(GameManagerServicesTest, DecidePanelTable) {
     StartedGame();
-    ConfigManager& config = *ConfigManager::Instance();
     struct Case {
-        std::vector<ConfigManager::Panel> panels;
+        const char* config;
         std::string previous, decided;
     };
     const Case cases[] = {
-        {{}, "NotSet", "NotSet"},             // no panels: the previous one stays
-        {{}, "Old", "Old"},
-        {{{"A", 1}, {"B", 1}}, "B", "B"},     // defined: kept
-        {{{"A", 1}, {"B", 1}}, "Gone", "A"},  // no longer defined: the first
-        {{{"A", 0}, {"B", 5}}, "NotSet", "B"},  // a new player: drawn by the odds
-        {{{"A", 3}, {"B", 0}}, "NotSet", "A"},
+        {"", "NotSet", "NotSet"},  // no panels: the previous one stays
+        {"", "Old", "Old"},
+        {"panel A 1\npanel B 1", "B", "B"},     // defined: kept
+        {"panel A 1\npanel B 1", "Gone", "A"},  // no longer defined: the first
+        {"panel A 0\npanel B 5", "NotSet", "B"},  // a new player: drawn by the odds
+        {"panel A 3\npanel B 0", "NotSet", "A"},
     };
     for (const Case& c : cases) {
-        config.Panels = c.panels;
-        EXPECT_EQ(config.DecidePanel(c.previous), c.decided) << c.previous;
+        ConfigManager::ParseConfig(c.config);
+        EXPECT_EQ(ConfigManager::DecidePanel(c.previous), c.decided) << c.previous;
     }
     // The draw follows the odds.
-    config.Panels = {{"A", 1}, {"B", 3}};
+    ConfigManager::ParseConfig("panel A 1\npanel B 3");
     engine::Random::InitState(1);
     int b = 0;
-    for (int i = 0; i < 4000; ++i) b += config.DecidePanel("NotSet") == "B";
+    for (int i = 0; i < 4000; ++i) b += ConfigManager::DecidePanel("NotSet") == "B";
     EXPECT_NEAR(b / 4000.0, 0.75, 0.04);
 }
 

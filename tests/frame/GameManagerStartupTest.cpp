@@ -109,7 +109,7 @@ TEST_F(GameManagerStartupTest, MissingOrCorruptConsentRecordGivesTheRecordDefaul
 }
 
 TEST_F(GameManagerStartupTest, ADecidedPanelIsWrittenAtOnceAndJoined) {
-    afterBuild = [] { ConfigManager::Instance()->Panels = {{"A", 1}, {"B", 0}}; };
+    afterBuild = [] { ConfigManager::ParseConfig("panel A 1\npanel B 0"); };
     AppEventRecorder events;
     StartedGame();
     EXPECT_EQ(GameController::Instance()->Save->ABTestPanel, "A");
@@ -122,7 +122,7 @@ TEST_F(GameManagerStartupTest, ADecidedPanelIsWrittenAtOnceAndJoined) {
         if (r.name == "JoinPanel") joined = &r;
     ASSERT_NE(joined, nullptr);
     EXPECT_EQ(joined->dimensions.at("panel"), "A");
-    EXPECT_EQ(ConfigManager::Instance()->AppliedPanels(), std::vector<std::string>{"A"});
+    EXPECT_EQ(ConfigManager::AppliedPanels().back(), "A");
 }
 
 TEST_F(GameManagerStartupTest, WithoutPanelsNothingIsWrittenOrReported) {

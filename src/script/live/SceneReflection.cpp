@@ -4,6 +4,7 @@
 
 #include "engine/reflect/EngineTypeNames.h"
 #include "engine/reflect/Register.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectTable.h"
 #include "engine/scene/Transform.h"
@@ -121,6 +122,15 @@ void RegisterTransform() {
         .Method("GetPath", [](const Transform& t) { return t.GetPath(); });
 }
 
+// The camera's look, for configuration patches (sky colour, field of view).
+void RegisterCamera() {
+    reflect::Register<engine::Camera>("Engine.Camera")
+        .Base<Component>()
+        .Field("backgroundColor", &engine::Camera::backgroundColor)
+        .Field("fieldOfView", &engine::Camera::fieldOfView)
+        .Property("main", [] { return engine::Camera::main(); });
+}
+
 void* HookToBehaviour(void* p) {
     return static_cast<Component*>(dynamic_cast<ScriptHookComponent*>(static_cast<ScriptHook*>(p)));
 }
@@ -150,6 +160,7 @@ void RegisterSceneTypes() {
     RegisterGameObject();
     RegisterComponentTypes();
     RegisterTransform();
+    RegisterCamera();
     RegisterHooks();
 }
 
