@@ -1,7 +1,8 @@
-// Cost of the interface per frame: a canvas of 500 elements (panels of
-// buttons with pictures and labels), routing a moving pointer and drawing
-// into a draw list without a window. Watch it when changing the canvas walk,
-// rect placement or the text layout cache.
+// Cost of the interface per frame, drawing into a draw list without a window:
+// a canvas of 500 elements (buttons with pictures and labels) routing a
+// moving pointer; and a grid of 200 cells in a masked scroll view dragged up
+// and down for 600 frames. Watch them when changing the canvas walk, rect
+// placement, layouts or the text layout cache.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -18,8 +19,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIPainter.h"
 
@@ -87,5 +93,64 @@ void BM_Canvas500RouteAndDraw(benchmark::State& state) {
     SceneManager::ResetForTests();
 }
 BENCHMARK(BM_Canvas500RouteAndDraw)->Unit(benchmark::kMicrosecond);
+
+// 200 cells of a picture and a label in a four-column grid, in a vertical scroll view.
+void BM_ScrollGrid200Dragged600Frames(benchmark::State& state) {
+    Log::SetMinimumLevel(LogLevel::Warning);
+    SceneManager::ResetForTests();
+    Input::Reset();
+    Screen::SetSize(1080, 1920);
+    auto* go = GameObject::Create("Canvas");
+    auto* canvas = go->AddComponent<Canvas>();
+    go->AddComponent<CanvasScaler>();
+    GameObject* view = CreateUIObject("Viewport", go->transform());
+    RectOf(view)->SetSizeDelta({900, 1400});
+    view->AddComponent<Image>()->SetSprite(ArtKit::Get("panel"));
+    view->AddComponent<Mask>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    GameObject* content = CreateUIObject("Content", view->transform());
+    RectOf(content)->SetAnchors({0, 1}, {1, 1});
+    RectOf(content)->SetPivot({0.5f, 1});
+    RectOf(content)->SetSizeDelta({0, 100});
+    auto* grid = content->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {210, 240};
+    grid->spacing = {10, 10};
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 4;
+    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    for (int i = 0; i < 200; ++i) {
+        GameObject* cell = CreateUIObject("Cell", content->transform());
+        cell->AddComponent<Image>()->SetSprite(ArtKit::Get("panel"));
+        cell->GetComponent<Image>()->type = ImageType::Sliced;
+        cell->AddComponent<Button>();
+        GameObject* label = CreateUIObject("Label", cell->transform());
+        RectOf(label)->Stretch();
+        label->AddComponent<Text>()->SetText(std::to_string(i * 50));
+    }
+    scroll->content = RectOf(content);
+    DrawList list;
+    for (auto _ : state) {
+        for (int f = 0; f < 600; ++f) {
+            // Press, drag 40 frames up or down, release, glide 20 frames.
+            const int phase = f % 60;
+            const float y = 400 + (f / 60 % 2 == 0 ? phase : 40 - phase) * 25.0f;
+            Input::FeedPointer(phase < 40, {540, phase < 40 ? y : 400});
+            Time::BeginFrame(1.0f / 60.0f);
+            Input::BeginFrame();
+            Canvas::RefreshAll();
+            EventSystem::Process();
+            scroll->Tick(1.0f / 60.0f);
+            list.Clear();
+            ScreenPainter screen(list, 1920);
+            UIPainter painter(&screen);
+            canvas->Draw(painter);
+            benchmark::DoNotOptimize(painter.drawCalls());
+        }
+    }
+    state.counters["frames"] = benchmark::Counter(600, benchmark::Counter::kIsIterationInvariantRate);
+    SceneManager::ResetForTests();
+}
+BENCHMARK(BM_ScrollGrid200Dragged600Frames)->Unit(benchmark::kMillisecond);
 
 }  // namespace

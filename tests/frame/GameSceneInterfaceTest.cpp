@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VideoPlayer.h"
 #include "engine/ui/UIDemo.h"
 #include "gameplay/RampDrawing.h"
 
@@ -110,6 +112,42 @@ TEST_F(GameSceneInterfaceTest, TheDemoPanelFitsTallAndWideWindows) {
         EXPECT_FALSE(play.Overlaps(clicks));
     }
     engine::Screen::ResetForTests();
+}
+
+TEST_F(GameSceneInterfaceTest, TheShopDemoPagesWithScriptedDragsAndPlaysItsClip) {
+    StartedGame();
+    EXPECT_EQ(engine::DebugConsole::Main().Execute("ShowUIShopDemo"), engine::ConsoleStatus::Ok);
+    Frames(2);
+    ASSERT_TRUE(Demo()->shop());
+    engine::Transform* shop = Demo()->shop()->transform();
+    auto* scroll = shop->FindDeep("Viewport")->gameObject()->GetComponent<engine::ui::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->pageCount(), 5) << "40 items, 9 a page";
+    EXPECT_EQ(shop->FindDeep("Pages")->childCount(), 5);
+    int items = 0;
+    for (engine::Transform* page : shop->FindDeep("Pages")->children()) items += page->childCount();
+    EXPECT_EQ(items, engine::ui::UIDemo::kShopItems);
+
+    auto* player = shop->FindDeep("Screen")->gameObject()->GetComponent<engine::ui::VideoPlayer>();
+    ASSERT_NE(player, nullptr);
+    Frames(20);
+    EXPECT_TRUE(player->isPrepared());
+    EXPECT_TRUE(player->isPlaying());
+
+    // A quick swipe to the left, then another: two pages on.
+    const engine::Vector3 c = engine::ui::RectOf(scroll)->worldPosition();
+    for (int swipe = 0; swipe < 2; ++swipe) {
+        engine::ScriptedInput drag;
+        const int now = engine::Input::frameNumber();
+        drag.Drag(now + 1, now + 6, {c.x + 150, c.y}, {c.x - 150, c.y}).Release(now + 7);
+        engine::Input::SetScript(std::move(drag));
+        Frames(40);
+    }
+    EXPECT_EQ(scroll->pageIndex(), 2);
+    EXPECT_EQ(Demo()->shopPageChanges(), 2);
+    engine::DebugConsole::Main().Execute("HideUIShopDemo");
+    Frames(1);
+    EXPECT_FALSE(Demo()->shop());
 }
 
 }  // namespace

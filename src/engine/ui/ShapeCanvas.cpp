@@ -30,14 +30,19 @@ void ShapeCanvas::Fill(const Sdf& shape, Color color, float softness) {
 
 std::shared_ptr<Texture2D> ShapeCanvas::ToTexture() const {
     auto tex = std::make_shared<Texture2D>(w_, h_);
+    WriteTo(*tex);
+    return tex;
+}
+
+void ShapeCanvas::WriteTo(Texture2D& tex) const {
+    if (tex.width() != w_ || tex.height() != h_) tex.Resize(w_, h_);
     std::vector<Color> straight(pixels_.size());
     for (size_t i = 0; i < pixels_.size(); ++i) {
         const Color& c = pixels_[i];
         straight[i] = c.a > 0 ? Color(c.r / c.a, c.g / c.a, c.b / c.a, c.a) : Color(1, 1, 1, 0);
     }
-    tex->SetPixels(straight);
-    tex->Apply();
-    return tex;
+    tex.SetPixels(straight);
+    tex.Apply();
 }
 
 float ShapeCanvas::Circle(Vector2 p, Vector2 c, float r) { return (p - c).Magnitude() - r; }

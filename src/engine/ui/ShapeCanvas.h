@@ -25,6 +25,8 @@ public:
     // of fade at the edge; 0 is a crisp one-pixel edge.
     void Fill(const Sdf& shape, Color color, float softness = 0);
     std::shared_ptr<Texture2D> ToTexture() const;
+    // Into an existing texture of the same size (resized when not).
+    void WriteTo(Texture2D& texture) const;
     int width() const { return w_; }
     int height() const { return h_; }
 

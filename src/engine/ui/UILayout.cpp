@@ -165,6 +165,9 @@ UIInstance UILayout::Instantiate(Transform* parent) const {
     EnsureParts();
     UIInstance inst;
     inst.root = BuildNode(doc_->root, parent, inst, source_, 0);
+    auto pending = std::move(inst.afterBuild);
+    inst.afterBuild.clear();
+    for (auto& fn : pending) fn(inst);
     return inst;
 }
 

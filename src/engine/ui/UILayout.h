@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -39,6 +40,8 @@ namespace engine::ui {
 struct UIInstance {
     GameObject* root = nullptr;
     std::map<std::string, GameObject*, std::less<>> refs;
+    // Work a part leaves for when every node exists (binding references).
+    std::vector<std::function<void(UIInstance&)>> afterBuild;
 
     explicit operator bool() const { return root != nullptr; }
     // The object of a reference (nullptr, logged, when the layout has none).

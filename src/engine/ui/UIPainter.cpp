@@ -96,6 +96,26 @@ void UIPainter::DrawTexture(const Transform& t, const Rect& local, const Texture
     painter_->DrawTextureQuad(p, texture, c, uv);
 }
 
+void UIPainter::DrawTextureCorners(const Transform& t, const Vector2 corners[4], const Texture* texture, Rect uv,
+                                   Color tint) {
+    Color c = Faded(tint);
+    if (!visible() || c.a <= 0) return;
+    ++drawCalls_;
+    if (!painter_) return;
+    const Matrix4x4& m = t.localToWorldMatrix();
+    Vector2 p[4];
+    for (int i = 0; i < 4; ++i) {
+        Vector3 w = m.MultiplyPoint3x4({corners[i].x, corners[i].y, 0});
+        p[i] = {w.x, w.y};
+    }
+    if (texture) {
+        painter_->DrawTextureQuad(p, texture, c, uv);
+    } else {
+        const Color cs[4] = {c, c, c, c};
+        painter_->FillQuad(p, cs);
+    }
+}
+
 void UIPainter::FillTriangle(const Transform& t, Vector2 a, Vector2 b, Vector2 c, Color color) {
     Color f = Faded(color);
     if (!visible() || f.a <= 0) return;

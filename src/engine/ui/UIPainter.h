@@ -45,6 +45,8 @@ public:
     void FillRect(const Transform& t, const Rect& local, Color color);
     void DrawTexture(const Transform& t, const Rect& local, const Texture* texture, Rect uv, Color tint);
     void FillTriangle(const Transform& t, Vector2 a, Vector2 b, Vector2 c, Color color);
+    // Any four local corners (bottom-left, top-left, top-right, bottom-right of the picture).
+    void DrawTextureCorners(const Transform& t, const Vector2 corners[4], const Texture* texture, Rect uv, Color tint);
     // Corners bottom-left, top-left, top-right, bottom-right, one colour each.
     void FillGradient(const Transform& t, const Rect& local, const Color colors[4]);
 

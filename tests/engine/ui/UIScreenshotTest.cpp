@@ -8,7 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Palette.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RenderPreview.h"
 #include "engine/ui/UIDemo.h"
 #include "engine/ui/UILayout.h"
 
@@ -101,6 +105,60 @@ TEST_F(UIScreenshotTest, AScriptedPressOnTheButtonClicksItOnceAndAHiddenCanvasDr
     canvas->SetEnabled(false);
     Png png(Shot("hidden.png"));
     EXPECT_TRUE(rendertest::Near(png.at(kW / 2, kH / 2), sky, 4));
+}
+
+TEST_F(UIScreenshotTest, NestedMasksClipToTheirIntersection) {
+    MakeCamera({0, 0, -10}, Color::black());
+    auto* go = GameObject::Create("UI");
+    go->AddComponent<Canvas>();
+    go->AddComponent<CanvasScaler>();
+    // Outer mask: the left half of the canvas; inner mask: a centred square 600 wide.
+    GameObject* outer = CreateUIObject("Outer", go->transform());
+    RectOf(outer)->SetAnchors({0, 0}, {0.5f, 1});
+    RectOf(outer)->SetSizeDelta({0, 0});
+    outer->AddComponent<Mask>();
+    GameObject* inner = CreateUIObject("Inner", outer->transform());
+    RectOf(inner)->SetAnchors({1, 0.5f}, {1, 0.5f});
+    RectOf(inner)->SetSizeDelta({600, 600});
+    inner->AddComponent<Mask>();
+    GameObject* fill = CreateUIObject("Fill", inner->transform());
+    RectOf(fill)->SetSizeDelta({2000, 3000});
+    fill->AddComponent<Image>()->SetColor(Color::red());
+    // A sibling after the masks is not clipped.
+    GameObject* after = CreateUIObject("After", go->transform());
+    RectOf(after)->SetAnchors({1, 0}, {1, 0});
+    RectOf(after)->SetSizeDelta({200, 200});
+    RectOf(after)->SetAnchoredPosition({-100, 100});
+    after->AddComponent<Image>()->SetColor(Color::green());
+    Png png(Shot("masks.png"));
+    EXPECT_TRUE(rendertest::Near(At(png, 400, 960), Color::red(), 4)) << "inside both";
+    EXPECT_TRUE(rendertest::Near(At(png, 600, 960), Color::black(), 4)) << "inside the inner only";
+    EXPECT_TRUE(rendertest::Near(At(png, 100, 960), Color::black(), 4)) << "inside the outer only";
+    EXPECT_TRUE(rendertest::Near(At(png, 400, 1400), Color::black(), 4)) << "above the inner";
+    EXPECT_TRUE(rendertest::Near(At(png, 980, 100), Color::green(), 4)) << "no clip after the masks";
+}
+
+TEST_F(UIScreenshotTest, ARenderTexturePreviewOfA3DObjectShowsInARawImage) {
+    const Color sky(0.62f, 0.8f, 0.95f, 1);
+    Camera* main = MakeCamera({0, 0, -10}, sky);
+    main->cullingMask = ~(1 << RenderPreview::kDefaultLayer);
+    // The previewed object sits far from the main camera's view, on the preview layer.
+    auto* stage = GameObject::Create("Stage");
+    stage->transform()->SetPosition({500, 0, 0});
+    auto* cube = MakeMesh("Skin", PrimitiveMesh::Cube(2), Unlit(Color(0.9f, 0.2f, 0.6f, 1)), {500, 0, 0});
+    cube->gameObject()->SetLayer(RenderPreview::kDefaultLayer);
+    auto* ui = GameObject::Create("UI");
+    ui->AddComponent<Canvas>();
+    ui->AddComponent<CanvasScaler>();
+    GameObject* frame = CreateUIObject("Preview", ui->transform());
+    RectOf(frame)->SetSizeDelta({600, 600});
+    auto* preview = frame->AddComponent<RenderPreview>();
+    preview->Setup(stage->transform(), RenderPreview::kDefaultLayer, 128, 128, {0, 0, -6}, Color(1, 1, 1, 1));
+    ASSERT_NE(frame->GetComponent<RawImage>(), nullptr);
+    Png png(Shot("preview.png"));
+    EXPECT_TRUE(rendertest::Near(At(png, 540, 960), Color(0.9f, 0.2f, 0.6f, 1), 6)) << "the cube, through the texture";
+    EXPECT_TRUE(rendertest::Near(At(png, 540 - 280, 960 + 280), Color::white(), 6)) << "the preview's background";
+    EXPECT_TRUE(rendertest::Near(At(png, 60, 60), sky, 6)) << "the main camera does not see the preview layer";
 }
 
 }  // namespace

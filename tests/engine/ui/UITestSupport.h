@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "engine/time/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -56,6 +57,7 @@ protected:
 
     // One frame of input and routing, as the frame driver runs it.
     static void Frame() {
+        Time::BeginFrame(1.0f / 60.0f);
         Input::BeginFrame();
         Canvas::RefreshAll();
         EventSystem::Process();
