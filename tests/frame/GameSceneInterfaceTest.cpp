@@ -80,6 +80,25 @@ TEST_F(GameSceneInterfaceTest, TheDemoPanelFromTheConsoleTakesPressesThatNeverDr
     EXPECT_TRUE(drew) << "without the panel the world takes the press";
 }
 
+TEST_F(GameSceneInterfaceTest, ATapOnThePanelDoesNotStartTheLevelFromTheStartScreen) {
+    GameController& game = StartedGame();
+    Frames(2);
+    ASSERT_FALSE(game.IsLevelPlaying);
+    engine::DebugConsole::Main().Execute("ShowUIDemo");
+    Frames(30);
+    engine::GameObject* play = Demo()->panel()->transform()->FindDeep("Play")->gameObject();
+    const engine::Vector3 at = engine::ui::RectOf(play)->worldPosition();
+    TapAt({at.x, at.y});
+    Frames(5);
+    EXPECT_EQ(Demo()->clicks(), 1);
+    EXPECT_FALSE(game.IsLevelPlaying) << "the tap was the button's";
+    engine::DebugConsole::Main().Execute("HideUIDemo");
+    Frames(2);
+    TapAt({540, 900});
+    Frames(5);
+    EXPECT_TRUE(game.IsLevelPlaying) << "a tap on the world starts it";
+}
+
 TEST_F(GameSceneInterfaceTest, TheDemoPanelFitsTallAndWideWindows) {
     StartedGame();
     engine::DebugConsole::Main().Execute("ShowUIDemo");

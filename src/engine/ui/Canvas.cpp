@@ -53,13 +53,28 @@ void Uninstall() {
 
 bool Hidden(const GameObject* go) { return !go->activeSelf(); }
 
+// The interface parts of an object; objects without a rectangle (a plain
+// parent) are looked over the slow way.
+const UIParts& PartsOf(const GameObject* go, UIParts& scratch) {
+    if (RectTransform* rt = RectOf(go)) return rt->parts();
+    scratch = UIParts();
+    for (const auto& c : go->components()) {
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) scratch.graphics.push_back(g);
+        if (auto* grp = dynamic_cast<CanvasGroup*>(c.get()); grp && !scratch.group) scratch.group = grp;
+        if (auto* m = dynamic_cast<Mask*>(c.get()); m && !scratch.mask) scratch.mask = m;
+        if (auto* l = dynamic_cast<LayoutController*>(c.get())) scratch.layouts.push_back(l);
+    }
+    return scratch;
+}
+
 // Layout controllers that need work, deepest first (children before parents).
 void CollectLayouts(Transform* t, std::vector<LayoutController*>& out) {
     for (Transform* child : t->children())
         if (!Hidden(child->gameObject())) CollectLayouts(child, out);
-    for (const auto& c : t->gameObject()->components()) {
-        auto* lc = dynamic_cast<LayoutController*>(c.get());
-        if (lc && c->enabled() && lc->NeedsRebuild()) out.push_back(lc);
+    UIParts scratch;
+    for (LayoutController* lc : PartsOf(t->gameObject(), scratch).layouts) {
+        auto* c = dynamic_cast<Component*>(lc);
+        if (c && c->enabled() && lc->NeedsRebuild()) out.push_back(lc);
     }
 }
 
@@ -77,21 +92,20 @@ Rect MaskRect(const GameObject* go) {
 void DrawTree(Transform* t, UIPainter& p) {
     GameObject* go = t->gameObject();
     if (Hidden(go)) return;
-    auto* group = go->GetComponent<CanvasGroup>();
+    UIParts scratch;
+    const UIParts& parts = PartsOf(go, scratch);
+    CanvasGroup* group = parts.group;
     const bool fades = group && group->enabled();
     if (fades) {
         if (group->alpha() <= 0) return;
         p.PushAlpha(group->alpha());
     }
     if (RectTransform* rt = RectOf(go)) rt->Sync();
-    auto* mask = go->GetComponent<Mask>();
+    Mask* mask = parts.mask;
     const bool clips = mask && mask->enabled();
-    for (const auto& c : go->components()) {
-        auto* g = dynamic_cast<const Graphic*>(c.get());
-        if (!g || !g->enabled()) continue;
-        if (clips && !mask->showMaskGraphic) continue;
-        g->DrawWithEffects(p);
-    }
+    if (!clips || mask->showMaskGraphic)
+        for (const Graphic* g : parts.graphics)
+            if (g->enabled()) g->DrawWithEffects(p);
     if (clips) p.PushClip(MaskRect(go));
     if (p.visible())
         for (Transform* child : t->children()) DrawTree(child, p);
@@ -104,18 +118,19 @@ bool Contains(const Rect& r, Vector2 p) { return p.x >= r.xMin() && p.x <= r.xMa
 void RaycastTree(Transform* t, Vector2 point, Graphic*& hit) {
     GameObject* go = t->gameObject();
     if (Hidden(go)) return;
-    if (auto* group = go->GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts) return;
+    UIParts scratch;
+    const UIParts& parts = PartsOf(go, scratch);
+    if (parts.group && parts.group->enabled() && !parts.group->blocksRaycasts) return;
     std::optional<Vector2> local;
-    for (const auto& c : go->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->enabled() || !g->raycastTarget) continue;
+    for (Graphic* g : parts.graphics) {
+        if (!g->enabled() || !g->raycastTarget) continue;
         if (!local) {
             Vector3 l = t->InverseTransformPoint({point.x, point.y, t->position().z});
             local = Vector2(l.x, l.y);
         }
         if (g->HitTest(*local)) hit = g;
     }
-    if (auto* mask = go->GetComponent<Mask>(); mask && mask->enabled() && !Contains(MaskRect(go), point)) return;
+    if (parts.mask && parts.mask->enabled() && !Contains(MaskRect(go), point)) return;
     for (Transform* child : t->children()) RaycastTree(child, point, hit);
 }
 

@@ -6,7 +6,14 @@
 
 namespace engine::ui {
 
-RectTransform* Graphic::rectTransform() const { return RectOf(this); }
+RectTransform* Graphic::rectTransform() const {
+    RectTransform* rt = rect_.Get();
+    if (!rt) {
+        rt = RectOf(this);
+        rect_ = rt;
+    }
+    return rt;
+}
 
 bool Graphic::HitTest(Vector2 p) const {
     RectTransform* rt = rectTransform();
@@ -23,15 +30,16 @@ Color Graphic::FinalColor(const Color* effect) const {
 
 void Graphic::DrawWithEffects(UIPainter& painter) const {
     if (!painter.visible()) return;
-    for (const auto& c : gameObject()->components()) {
-        auto* shadow = dynamic_cast<const Shadow*>(c.get());
-        if (!shadow || !shadow->enabled()) continue;
-        Color effect = shadow->effectColor;
-        if (shadow->useGraphicAlpha) effect.a *= color_.a * tint.a;
-        if (effect.a <= 0) continue;
-        Vector2 offsets[8];
-        int n = shadow->Offsets(offsets);
-        for (int i = 0; i < n; ++i) DrawSelf(painter, offsets[i], &effect);
+    if (RectTransform* rt = rectTransform()) {
+        for (const Shadow* shadow : rt->parts().effects) {
+            if (!shadow->enabled()) continue;
+            Color effect = shadow->effectColor;
+            if (shadow->useGraphicAlpha) effect.a *= color_.a * tint.a;
+            if (effect.a <= 0) continue;
+            Vector2 offsets[8];
+            int n = shadow->Offsets(offsets);
+            for (int i = 0; i < n; ++i) DrawSelf(painter, offsets[i], &effect);
+        }
     }
     DrawSelf(painter, {}, nullptr);
 }

@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine::ui {
 
@@ -31,7 +32,7 @@ public:
 
 protected:
     Graphic() = default;
-    Graphic(const Graphic&) = default;
+    Graphic(const Graphic& o) : Component(o), raycastTarget(o.raycastTarget), tint(o.tint), color_(o.color_) {}
     bool ReceivesFrameCalls() const override { return false; }
     // `offset` in local units; `effect` replaces the colour (keeping the
     // graphic's alpha shape) for shadows and outlines.
@@ -40,6 +41,7 @@ protected:
 
 private:
     Color color_ = Color::white();
+    mutable Handle<RectTransform> rect_;
 };
 
 // A copy of the graphic drawn behind it, offset by `effectDistance` (canvas

@@ -4,8 +4,13 @@
 
 #include "engine/math/Plane.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutController.h"
+#include "engine/ui/Mask.h"
 
 namespace engine::ui {
 
@@ -14,7 +19,34 @@ Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
-RectTransform* RectOf(const GameObject* object) { return object ? object->GetComponent<RectTransform>() : nullptr; }
+RectTransform* RectOf(const GameObject* object) {
+    if (!object) return nullptr;
+    // Interface objects carry it right after their Transform; its class is
+    // known by its type record, without a cast (the canvas asks for every
+    // element several times a frame).
+    const auto& comps = object->components();
+    static const std::string* const kName = &ComponentType::Of<RectTransform>()->name;
+    if (comps.size() > 1 && &comps[1]->typeName() == kName) return static_cast<RectTransform*>(comps[1].get());
+    return object->GetComponent<RectTransform>();
+}
+
+const UIParts& RectTransform::parts() const {
+    const auto& comps = gameObject()->components();
+    uintptr_t key = comps.size() * 0x9e3779b97f4a7c15ull;
+    for (const auto& c : comps) key = (key ^ reinterpret_cast<uintptr_t>(c.get())) * 0x100000001b3ull;
+    if (key == partsKey_) return parts_;
+    partsKey_ = key;
+    parts_ = UIParts();
+    for (const auto& c : comps) {
+        Component* raw = c.get();
+        if (auto* g = dynamic_cast<Graphic*>(raw)) parts_.graphics.push_back(g);
+        else if (auto* e = dynamic_cast<Shadow*>(raw)) parts_.effects.push_back(e);
+        else if (auto* grp = dynamic_cast<CanvasGroup*>(raw)) parts_.group = parts_.group ? parts_.group : grp;
+        else if (auto* m = dynamic_cast<Mask*>(raw)) parts_.mask = parts_.mask ? parts_.mask : m;
+        if (auto* l = dynamic_cast<LayoutController*>(raw)) parts_.layouts.push_back(l);
+    }
+    return parts_;
+}
 RectTransform* RectOf(const Component* component) { return component ? RectOf(component->gameObject()) : nullptr; }
 
 GameObject* CreateUIObject(std::string name, Transform* parent) {

@@ -16,6 +16,9 @@
 // anchors' box lerped by the pivot). It is kept when the parent resizes (the
 // window changes, a layout moves things), when the anchors or pivot change
 // and when the object moves to another parent.
+#include <cstdint>
+#include <vector>
+
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -26,6 +29,23 @@ class Camera;
 }
 
 namespace engine::ui {
+
+class CanvasGroup;
+class Graphic;
+class LayoutController;
+class Mask;
+class Shadow;
+
+// The interface components of one object, found once and kept until the
+// object's component list changes (the canvas reads them for every element
+// every frame, so they are not looked up by type each time).
+struct UIParts {
+    std::vector<Graphic*> graphics;
+    std::vector<const Shadow*> effects;
+    std::vector<LayoutController*> layouts;
+    CanvasGroup* group = nullptr;
+    Mask* mask = nullptr;
+};
 
 class RectTransform : public Component {
 public:
@@ -72,9 +92,12 @@ public:
     void Sync() const;
 
     RectTransform* parentRect() const;
+    const UIParts& parts() const;
 
     RectTransform() = default;
-    RectTransform(const RectTransform&) = default;
+    RectTransform(const RectTransform& o)
+        : Component(o), anchorMin_(o.anchorMin_), anchorMax_(o.anchorMax_), pivot_(o.pivot_),
+          sizeDelta_(o.sizeDelta_), reference_(o.reference_), placed_(o.placed_), pendingAnchored_(o.pendingAnchored_) {}
 
 protected:
     void Awake() override;
@@ -87,6 +110,8 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
+    mutable UIParts parts_;
+    mutable uintptr_t partsKey_ = 0;
     mutable Vector2 reference_;
     mutable bool placed_ = false;
     Vector2 pendingAnchored_;
