@@ -182,6 +182,9 @@ std::map<std::string, Obstacle, std::less<>> Obstacles() {
 
 Vector2 RampEnd(std::string_view name) {
     if (name == "PassThrough") return {0.9f, 0.5f};
+    // Over what sits on the ground.
+    if (name == "SpikeBall" || name == "MovingSpikeBall" || name == "FrontSpike" || name == "UpDownFloor")
+        return {0.92f, 0.68f};
     if (name == "InversionSpike" || name == "BalancingBoulder" || name == "BalancingSpikes") return {0.92f, 0.30f};
     return {0.92f, 0.45f};
 }

@@ -71,6 +71,32 @@ TEST_F(UILayoutTest, BrokenLayoutsAreLoggedAndBuildWhatTheyCan) {
     EXPECT_EQ(inst.root->transform()->childCount(), 1);
 }
 
+TEST_F(UILayoutTest, ACopyOfABuiltPanelIsItsOwnPanel) {
+    auto layout = UILayout::Load(UIDemo::kLayout);
+    ASSERT_TRUE(layout);
+    Canvas* canvas = MakeCanvas(0, false);
+    UIInstance inst = layout->Instantiate(canvas->transform());
+    GameObject* copy = GameObject::Instantiate(inst.root, canvas->transform());
+    ASSERT_NE(copy, nullptr);
+    auto* original = inst.Get<Button>("Play");
+    auto* cloned = copy->transform()->FindDeep("Play")->gameObject()->GetComponent<Button>();
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_NE(cloned, original);
+    // The copy's button tints its own picture, and clicks only itself.
+    Input::FeedPointer(false, {540, 960});
+    Frame();
+    EXPECT_EQ(cloned->targetGraphic.Get(), cloned->GetComponent<Graphic>());
+    int a = 0, b = 0;
+    original->onClick.Add([&] { ++a; });
+    cloned->onClick.Add([&] { ++b; });
+    copy->SetActive(false);
+    const Vector3 at = RectOf(original)->worldPosition();
+    Tap({at.x, at.y});
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_FLOAT_EQ(RectOf(cloned)->anchoredPosition().y, RectOf(original)->anchoredPosition().y);
+}
+
 TEST_F(UILayoutTest, TheDemoPanelFromContentHasWhatTheCodeBindsTo) {
     auto layout = UILayout::Load(UIDemo::kLayout);
     ASSERT_TRUE(layout);
