@@ -47,7 +47,7 @@ void EnsureParts() {
 bool IsRectKey(std::string_view k) {
     static const char* const keys[] = {"name", "ref", "active", "anchor", "anchorMin", "anchorMax", "stretch",
                                        "pivot", "size", "pos", "offsetMin", "offsetMax", "scale", "rotation",
-                                       "children", "comment"};
+                                       "children", "comment", "use"};
     for (const char* key : keys)
         if (k == key) return true;
     return false;
@@ -94,7 +94,24 @@ GameObject* BuildNode(const json& node, Transform* parent, UIInstance& inst, con
         return nullptr;
     }
     std::string name = node.value("name", std::string("Node"));
-    GameObject* go = CreateUIObject(name, parent);
+    GameObject* go = nullptr;
+    if (auto use = node.find("use"); use != node.end()) {
+        // Another layout as this node: its objects, then this node's placement and parts on top.
+        std::shared_ptr<const UILayout> other =
+            use->is_string() ? UILayout::Load(use->get<std::string>()) : nullptr;
+        if (other) {
+            UIInstance inner = other->Instantiate(parent);
+            go = inner.root;
+            const std::string prefix = node.contains("ref") && node["ref"].is_string()
+                                           ? node["ref"].get<std::string>() + "."
+                                           : std::string();
+            for (auto& [ref, object] : inner.refs) inst.refs[prefix + ref] = object;
+            if (go && node.contains("name")) go->SetName(name);
+        } else {
+            Warn(source, "cannot use \"" + (use->is_string() ? use->get<std::string>() : std::string("?")) + "\"");
+        }
+    }
+    if (!go) go = CreateUIObject(name, parent);
     RectTransform* rt = RectOf(go);
     ApplyRect(*rt, node, source);
     for (auto it = node.begin(); it != node.end(); ++it) {
@@ -164,6 +181,16 @@ void UILayout::ClearCache() { cache().clear(); }
 UIInstance UILayout::Instantiate(Transform* parent) const {
     EnsureParts();
     UIInstance inst;
+    // Layouts that use each other in a circle stop here instead of overflowing the stack.
+    static int nesting = 0;
+    if (nesting >= 8) {
+        Warn(source_, "layouts use each other too deep; not built");
+        return inst;
+    }
+    struct Nest {
+        Nest() { ++nesting; }
+        ~Nest() { --nesting; }
+    } nest;
     inst.root = BuildNode(doc_->root, parent, inst, source_, 0);
     auto pending = std::move(inst.afterBuild);
     inst.afterBuild.clear();

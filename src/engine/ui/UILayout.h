@@ -11,7 +11,10 @@
 // "anchorMin"/"anchorMax", "stretch" true, "pivot", "size", "pos",
 // "offsetMin"/"offsetMax", "scale", "rotation" (degrees), then parts:
 // "image", "text", "shadow", "outline", "button", "group", "mask", ...,
-// and "children" [nodes]}. Colours are palette names ("Primary") or
+// and "children" [nodes]}. "use": "ui/layouts/Other.json" makes the node a
+// copy of another layout (a shared button, a pop-up frame), placed and
+// extended by the node's own keys; its references join as "<ref>.<inner>"
+// when the node has a ref, else under their own names. Colours are palette names ("Primary") or
 // "#RRGGBB[AA]"; text sizes are type-scale names ("Title") or numbers;
 // sprites are art-kit names. Unknown keys and bad values are logged and
 // skipped: a broken layout shows less, it never stops the game.

@@ -1,4 +1,10 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "UITestSupport.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/app/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Palette.h"
@@ -69,6 +75,36 @@ TEST_F(UILayoutTest, BrokenLayoutsAreLoggedAndBuildWhatTheyCan) {
     ASSERT_TRUE(inst);
     EXPECT_NE(inst.root->GetComponent<Image>(), nullptr);
     EXPECT_EQ(inst.root->transform()->childCount(), 1);
+}
+
+TEST_F(UILayoutTest, ANodeCanUseAnotherLayoutAndACircleOfUsesStops) {
+    namespace fs = std::filesystem;
+    const fs::path content = fs::path(::testing::TempDir()) / ("ui-use-" + std::to_string(::getpid()));
+    fs::create_directories(content / "ui");
+    auto write = [&](const char* name, const char* text) { std::ofstream(content / "ui" / name) << text; };
+    write("Button.json", R"({"name": "Button", "size": [300, 120], "image": "pill", "button": {},
+        "children": [{"name": "Label", "ref": "Label", "stretch": true, "text": "OK"}]})");
+    write("Popup.json", R"({"name": "Popup", "size": [800, 600], "children": [
+        {"use": "ui/Button.json", "name": "Yes", "ref": "Yes", "pos": [-200, -200]},
+        {"use": "ui/Button.json", "name": "No", "ref": "No", "pos": [200, -200], "group": {"alpha": 0.5}}]})");
+    write("Loop.json", R"({"name": "Loop", "children": [{"use": "ui/Loop.json"}]})");
+    Application::ConfigureForTests(::testing::TempDir(), content.string());
+    UILayout::ClearCache();
+    Canvas* canvas = MakeCanvas(0, false);
+    UIInstance popup = UILayout::Load("ui/Popup.json")->Instantiate(canvas->transform());
+    ASSERT_TRUE(popup);
+    ASSERT_NE(popup.Get<Button>("Yes"), nullptr);
+    ASSERT_NE(popup.Get<Button>("No"), nullptr);
+    EXPECT_EQ(popup.Object("Yes")->name(), "Yes");
+    EXPECT_NEAR(RectOf(popup.Object("No"))->anchoredPosition().x, 200, 1e-3f);
+    EXPECT_FLOAT_EQ(RectOf(popup.Object("No"))->sizeDelta().x, 300) << "the used layout's own size stays";
+    EXPECT_NE(popup.Object("No")->GetComponent<CanvasGroup>(), nullptr) << "the node's parts are added";
+    ASSERT_NE(popup.Get<Text>("Yes.Label"), nullptr);
+    EXPECT_NE(popup.Get<Text>("Yes.Label"), popup.Get<Text>("No.Label"));
+    UIInstance loop = UILayout::Load("ui/Loop.json")->Instantiate(canvas->transform());
+    EXPECT_TRUE(loop) << "built as deep as allowed, then logged";
+    std::error_code ec;
+    fs::remove_all(content, ec);
 }
 
 TEST_F(UILayoutTest, ACopyOfABuiltPanelIsItsOwnPanel) {
