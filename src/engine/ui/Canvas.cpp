@@ -183,9 +183,11 @@ void Canvas::Refresh() {
         rt->sizeDelta_ = Vector2(screen.x / scale_, screen.y / scale_);
         rt->placed_ = true;
         rt->reference_ = Vector2();
-        t->SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
-        t->SetLocalRotation(Quaternion::identity());
-        t->SetLocalScale({scale_, scale_, 1});
+        // Set only when different: every set marks the whole interface's placement stale.
+        const Vector3 centre(screen.x * 0.5f, screen.y * 0.5f, 0), scale(scale_, scale_, 1);
+        if (t->localPosition() != centre) t->SetLocalPosition(centre);
+        if (t->localRotation() != Quaternion::identity()) t->SetLocalRotation(Quaternion::identity());
+        if (t->localScale() != scale) t->SetLocalScale(scale);
     }
     // Layouts settle first (deepest first, a few passes when one's result
     // changes another's input), then every rectangle moves into place.
