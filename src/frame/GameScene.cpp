@@ -18,6 +18,9 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UIDemo.h"
 #include "frame/GameController.h"
 #include "frame/GameSceneSounds.h"
 #include "frame/GameTypes.h"
@@ -220,6 +223,11 @@ void GameScene::Build(engine::Scene&) {
     camera->backgroundColor = engine::Color(0.62f, 0.8f, 0.95f, 1);
 
     auto* uiObject = GameObject::Create("UI");
+    // The one screen canvas, portrait 1080 x 1920 reference, matched on width.
+    uiObject->SetLayer(5);
+    uiObject->AddComponent<engine::ui::Canvas>();
+    uiObject->AddComponent<engine::ui::CanvasScaler>();
+    uiObject->AddComponent<engine::ui::UIDemo>();
     auto* ui = uiObject->AddComponent<UIController>();
     auto* caption = GameObject::Create("Caption", uiObject->transform())->AddComponent<engine::ScreenText>();
     caption->position = {40, 120};

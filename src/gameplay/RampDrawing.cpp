@@ -8,6 +8,7 @@
 #include "engine/audio/AudioTweens.h"
 #include "engine/core/Log.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/Time.h"
@@ -105,6 +106,8 @@ void RampDrawing::UpdateRamps() {
     const bool tutoZoneHere = IsTutorialLevel && inZone;
 
     if (down && !drawing) {
+        // A press on the interface is the interface's: it never starts a ramp.
+        if (engine::ui::EventSystem::IsPointerOverUI()) return;
         if (IsTutorialLevel && !inZone && !TutoFinished) return;
         if (IceCount() <= 0 && !_inBoost) {
             NoMoreIce(true);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SingleInstance.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "frame/GameController.h"
 
 namespace Nivra {
@@ -93,6 +94,8 @@ void UIController::Update() {
     if (!initialized_ || !GameManagerBase::IsGameInitialized()) return;
     // A release, so the touch that starts a level never begins a ramp.
     if (!engine::Input::GetMouseButtonUp(0)) return;
+    // A touch on the interface (a button, a panel) is the interface's.
+    if (engine::ui::EventSystem::PressBelongsToUI()) return;
     if (_currentScreen == ScreenType::StartScreen)
         OnStartScreenClicked(false);
     else if (_currentScreen == ScreenType::EndScreen)

@@ -22,6 +22,7 @@ struct State {
     // This frame's answers.
     bool pointerHeld = false, pointerDown = false, pointerUp = false;
     Vector2 position;
+    Vector2 scroll, pendingScroll;
     std::array<bool, kKeyCodeCount> keyHeld{}, keyDown{}, keyUp{};
 
     // What was fed last, to tell transitions from moves and key repeats.
@@ -61,6 +62,12 @@ bool Input::GetMouseButtonDown(int button) { return button == 0 && S().pointerDo
 bool Input::GetMouseButton(int button) { return button == 0 && S().pointerHeld; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().pointerUp; }
 Vector2 Input::mousePosition() { return S().position; }
+Vector2 Input::scrollDelta() { return S().scroll; }
+
+void Input::FeedScroll(Vector2 delta) {
+    Vector2& p = S().pendingScroll;
+    p = p + delta;
+}
 
 bool Input::GetKeyDown(KeyCode key) {
     int k = KeyIndex(key);
@@ -110,6 +117,8 @@ void Input::BeginFrame(int frameNumber) {
     if (s.script) s.script->Apply(frameNumber);
 
     s.pointerDown = s.pointerUp = false;
+    s.scroll = s.pendingScroll;
+    s.pendingScroll = Vector2();
     s.keyDown.fill(false);
     s.keyUp.fill(false);
 

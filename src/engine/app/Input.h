@@ -30,6 +30,8 @@ public:
     static bool GetMouseButton(int button);      // held this frame
     static bool GetMouseButtonUp(int button);    // went up this frame
     static Vector2 mousePosition();
+    // Scroll wheel movement this frame (y > 0: away from the user), in notches.
+    static Vector2 scrollDelta();
 
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
@@ -44,6 +46,8 @@ public:
     // Feeding, from the window's event pump or a script.
     static void FeedPointer(bool down, Vector2 pixelPosition);
     static void FeedKey(KeyCode key, bool down);
+    // Adds to the wheel movement the next frame reports.
+    static void FeedScroll(Vector2 delta);
     // Top-left pixel coordinates (y down) to ours (y up).
     static Vector2 PixelFromTopLeft(Vector2 topLeft);
 

@@ -72,6 +72,9 @@ void WindowEvents::Handle(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             Input::FeedPointer(g_pointerDown, b.WindowToScreen(e.motion.x, e.motion.y));
             break;
+        case SDL_MOUSEWHEEL:
+            Input::FeedScroll(Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)));
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             auto key = MapKey(e.key.keysym.sym);
