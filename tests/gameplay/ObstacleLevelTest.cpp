@@ -129,7 +129,7 @@ TEST_F(ObstacleLevelTest, SameLevelBuiltAgainRestartsItsObstaclesAndANewLevelSta
 
 class ObstacleLevelPicturesTest : public Nivra::testing::GameRunTest {
 protected:
-    static constexpr int kW = 540, kH = 960;
+    static constexpr int kW = 360, kH = 640;
 
     void SetUp() override {
         GameRunTest::SetUp();
