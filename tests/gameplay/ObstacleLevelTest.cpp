@@ -23,6 +23,8 @@
 #include "gameplay/InversionSpikeChunk.h"
 #include "gameplay/MovingSpikeBall.h"
 #include "gameplay/PassThroughChunk.h"
+#include "gameplay/Ramp.h"
+#include "gameplay/RampSkin.h"
 #include "gameplay/UpDownFloorChunk.h"
 
 using namespace Nivra;
@@ -63,7 +65,17 @@ struct Obstacles {
     }
 };
 
-class ObstacleLevelTest : public Nivra::testing::GameRunTest {};
+class ObstacleLevelTest : public Nivra::testing::GameRunTest {
+protected:
+    // A breakable ramp segment passing one unit under `p`.
+    static Ramp* RampThrough(engine::Vector3 p) {
+        auto* ramp = engine::GameObject::Create("Ramp")->AddComponent<Ramp>();
+        ramp->StartPos = p + engine::Vector3(-2, -1, 0);
+        ramp->EndPos = p + engine::Vector3(2, -1, 0);
+        ramp->Init(RampSkin::MakeDefault(), 0, false, false, false, false, false);
+        return ramp;
+    }
+};
 
 TEST_F(ObstacleLevelTest, SameLevelBuiltAgainRestartsItsObstaclesAndANewLevelStartsFresh) {
     GameController& game = StartedGame();
@@ -84,10 +96,22 @@ TEST_F(ObstacleLevelTest, SameLevelBuiltAgainRestartsItsObstaclesAndANewLevelSta
     EXPECT_NE(floor->transform()->position().y, floorY);
     EXPECT_NE(boulder->Angle(), swing);
 
-    // Play, ice the ball, hold the boulder, go through the ghost run, then fail.
+    // Ramps drawn into a ball and into a spiked pendulum's weight: the ball
+    // stops and ices, the ramp at the pendulum breaks.
+    BalancingBoulder* breaker = o.spikes.front();
+    Ramp* atBall = RampThrough(ball->transform()->position());
+    Ramp* atWeight = RampThrough(breaker->SphereOrigin->position());
+    Frames(2);
+    EXPECT_TRUE(ball->IsNivra());
+    EXPECT_TRUE(atWeight->Destroyed);
+    EXPECT_FALSE(atBall->Destroyed);
+    const engine::Vector3 icedAt = ball->transform()->position();
+    Frames(30);
+    EXPECT_LT((ball->transform()->position() - icedAt).Magnitude(), 1e-4f) << "an iced ball stays";
+
+    // Play, hold the boulder, go through the ghost run, then fail.
     game.StartLevel(false);
     Frames(2);
-    ball->Nivra();
     boulder->_movingTween.Pause();
     pass->Activate();
     Frames(20);
@@ -111,7 +135,8 @@ TEST_F(ObstacleLevelTest, SameLevelBuiltAgainRestartsItsObstaclesAndANewLevelSta
     for (auto* p : o.passes) EXPECT_FALSE(p->Appeared);
     const engine::Vector3 resumedAt = ball->transform()->position();
     Frames(10);
-    EXPECT_GT((ball->transform()->position() - resumedAt).Magnitude(), 0.05f);
+    EXPECT_GT((ball->transform()->position() - resumedAt).Magnitude(), 0.05f) << "the ramp still there stops it no more";
+    EXPECT_FALSE(ball->IsNivra());
 
     // A new level: new obstacles, started on their own.
     game.SetSaveLevel(kLateLevel + 1);
