@@ -34,19 +34,22 @@ void MovingSpikeBall::Start() {
 }
 
 void MovingSpikeBall::Update() {
-    if (!CanNivra) return;
-    for (engine::Collider2D* ramp : RampCollidersAround(transform()->position(), kRampReach)) {
-        (void)ramp;
-        if (!CanNivra) break;
-        CanNivra = false;
-        Nivra();
-    }
+    // The first ramp within reach stops it; that chance is used up.
+    if (!CanNivra || RampCollidersAround(transform()->position(), kRampReach).empty()) return;
+    CanNivra = false;
+    Nivra();
 }
 
-void MovingSpikeBall::GoLeft() { Go(LegDirection::Left); }
-void MovingSpikeBall::GoRight() { Go(LegDirection::Right); }
-void MovingSpikeBall::GoDown() { Go(LegDirection::Down); }
-void MovingSpikeBall::GoUp() { Go(LegDirection::Up); }
+// Asked from outside, a leg replaces the one under way.
+void MovingSpikeBall::GoLeft() { Restart(LegDirection::Left); }
+void MovingSpikeBall::GoRight() { Restart(LegDirection::Right); }
+void MovingSpikeBall::GoDown() { Restart(LegDirection::Down); }
+void MovingSpikeBall::GoUp() { Restart(LegDirection::Up); }
+
+void MovingSpikeBall::Restart(LegDirection leg) {
+    _movingTween.Kill();
+    Go(leg);
+}
 
 void MovingSpikeBall::Go(LegDirection leg) {
     _leg = leg;

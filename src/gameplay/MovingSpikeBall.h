@@ -78,6 +78,7 @@ protected:
 
 private:
     void Go(LegDirection leg);
+    void Restart(LegDirection leg);
     void OnLegEnded();
     void TurnArrow(float angle);
     void TweenColors(engine::Color spike, engine::Color cylinder, engine::Color arrow, float seconds);

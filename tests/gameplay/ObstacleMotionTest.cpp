@@ -130,6 +130,17 @@ TEST_F(SpikeBallTest, VerticalBallDrawingLowGoesDownFirst) {
            false);
 }
 
+TEST_F(SpikeBallTest, ALegAskedMidLegReplacesTheOneUnderWay) {
+    engine::Random::InitState(SeedWithFirstDraw(true));
+    auto* ball = Ball(true);
+    RunTo(2);
+    const float x = ball->transform()->position().x;
+    ball->GoLeft();
+    RunTo(3);
+    EXPECT_NEAR(ball->transform()->position().x, x - 1, 1e-3f) << "one leg only, going left";
+    EXPECT_EQ(ball->CurrentLeg(), LegDirection::Left);
+}
+
 TEST_F(SpikeBallTest, StaticBallHidesItsArrowAndStays) {
     auto* ball = Place(templates.SpikeBallPrefab, {30, 5, 0});
     const engine::Vector3 at = ball->transform()->position();
