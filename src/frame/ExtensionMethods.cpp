@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/math/Vector4.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -167,6 +168,13 @@ std::vector<std::shared_ptr<engine::Material>> ExtensionMethods::InstantiateShar
         for (engine::Renderer* r : group.renderers) r->SetSharedMaterial(copy);
     }
     return copies;
+}
+
+void ExtensionMethods::SetMotion(engine::ConfigurableJoint* joint, engine::ConfigurableJointMotion mode) {
+    if (!joint) return;
+    joint->SetXMotion(mode);
+    joint->SetYMotion(mode);
+    joint->SetZMotion(mode);
 }
 
 float ExtensionMethods::GetAxisSize(engine::Transform* transform, Axis axis) {

@@ -29,6 +29,8 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class ConfigurableJoint;
+enum class ConfigurableJointMotion;
 class GameObject;
 class Material;
 class Renderer;
@@ -212,6 +214,9 @@ public:
     // each renderer's transform position (not its bounds' centre). No renderer
     // (or an axis outside X, Y, Z) gives negative infinity.
     static float GetAxisSize(engine::Transform* transform, Axis axis);
+
+    // The joint's x, y and z linear motion, all three to `mode`. Null: nothing.
+    static void SetMotion(engine::ConfigurableJoint* joint, engine::ConfigurableJointMotion mode);
 
     // Moves the pivot of a rectangular UI transform without moving the
     // rectangle on screen: offset = (old pivot - new pivot) × rect size, the

@@ -10,6 +10,7 @@
 #include "engine/time/TweenManager.h"
 #include "frame/GameController.h"
 #include "gameplay/CameraRig.h"
+#include "gameplay/ObstacleRestart.h"
 #include "gameplay/WorldBuilder.h"
 #include "services/AdsManager.h"
 #include "services/GameAnalytics.h"
@@ -91,6 +92,7 @@ void GameController::GenerateNextLevel(int level) {
     if (!ValueTesting) SetDifficultyForLevel(level);
     if (!sameLevel && builder) builder->CleanWorld();
 
+    DesactivatePassThroughCells(_curChunks);
     if (engine::Transform* root = CleanRoot.Get())
         for (engine::Transform* child : std::vector<engine::Transform*>(root->children()))
             engine::Object::Destroy(child->gameObject());
@@ -108,7 +110,8 @@ void GameController::GenerateNextLevel(int level) {
 
     engine::Random::InitState(SeedForLevel(level));
 
-    if (!sameLevel) RebuildColumns();
+    if (sameLevel) RestartColumnObstacles(Columns);
+    else RebuildColumns();
     EnableColumns(true);
 
     if (builder) {

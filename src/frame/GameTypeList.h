@@ -6,6 +6,7 @@
 // No include guard: GameTypes.cpp includes this list twice.
 NIVRA_GAME_TYPE(HugeNumber)
 NIVRA_GAME_TYPE(HugeSequence)
+NIVRA_GAME_TYPE(Replay)
 NIVRA_GAME_TYPE(GameManagerBase)
 NIVRA_GAME_TYPE(GameController)
 NIVRA_GAME_TYPE(LoadingScreen)

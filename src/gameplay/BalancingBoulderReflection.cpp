@@ -5,7 +5,9 @@ namespace Nivra {
 
 void RegisterBalancingBoulderType() {
     auto r = WexScript::RegisterComponent<BalancingBoulder>("Nivra.BalancingBoulder");
-    r.Field("MoveDuration", &BalancingBoulder::MoveDuration).Field("CanNivra", &BalancingBoulder::CanNivra);
+    r.Field("MoveDuration", &BalancingBoulder::MoveDuration)
+        .Field("CanNivra", &BalancingBoulder::CanNivra)
+        .Method("RestartMovement", &BalancingBoulder::RestartMovement);
     WexScript::HandleField(r, "AxeRoot", &BalancingBoulder::AxeRoot);
     WexScript::HandleField(r, "SphereOrigin", &BalancingBoulder::SphereOrigin);
 }

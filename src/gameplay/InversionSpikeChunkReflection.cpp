@@ -5,8 +5,10 @@ namespace Nivra {
 
 void RegisterInversionSpikeChunkType() {
     auto r = WexScript::RegisterComponent<InversionSpikeChunk, Chunk>("Nivra.InversionSpikeChunk");
-    r.Field("InversionTiming", &InversionSpikeChunk::InversionTiming);
+    r.Field("InversionTiming", &InversionSpikeChunk::InversionTiming)
+        .Field("BaseSpriteColor", &InversionSpikeChunk::BaseSpriteColor);
     WexScript::HandleField(r, "InversionRoot", &InversionSpikeChunk::InversionRoot);
+    WexScript::HandleField(r, "InversionRootBack", &InversionSpikeChunk::InversionRootBack);
 }
 
 }  // namespace Nivra

@@ -9,6 +9,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "gameplay/AppearanceProbabilityRanges.h"
 #include "gameplay/BalancingBoulder.h"
@@ -21,6 +22,8 @@
 #include "gameplay/InversionSpikeChunk.h"
 #include "gameplay/LethalObstacle.h"
 #include "gameplay/MovingSpikeBall.h"
+#include "gameplay/ObstacleMeshes.h"
+#include "gameplay/ObstacleMotion.h"
 #include "gameplay/PassThroughChunk.h"
 #include "gameplay/Ramp.h"
 #include "gameplay/UpDownFloorChunk.h"
@@ -105,6 +108,37 @@ GameObject* OneRole(const Roles& roles, const std::string& role) {
     return it == roles.end() || it->second.empty() ? nullptr : it->second.front();
 }
 
+// The renderers of every part with the role.
+std::vector<engine::Handle<engine::Renderer>> RoleRenderers(const Roles& roles, const std::string& role) {
+    std::vector<engine::Handle<engine::Renderer>> out;
+    if (auto it = roles.find(role); it != roles.end())
+        for (GameObject* go : it->second)
+            if (auto* r = go->GetComponent<engine::Renderer>()) out.emplace_back(r);
+    return out;
+}
+
+engine::Renderer* RoleRenderer(const Roles& roles, const std::string& role) {
+    GameObject* go = OneRole(roles, role);
+    return go ? go->GetComponent<engine::Renderer>() : nullptr;
+}
+
+// A colour member, or the colour the renderer is drawn with.
+engine::Color ColorOr(const ContentField& desc, const std::string& key, const engine::Renderer* renderer) {
+    return desc.Has(key) ? desc[key].AsColor() : RendererColor(renderer);
+}
+
+std::shared_ptr<engine::Mesh> NamedMesh(const std::string& shape) {
+    if (shape == "Cube") return CubeMesh();
+    if (shape == "Sphere") return SphereMesh();
+    if (shape == "Spike") return SpikeMesh();
+    if (shape == "Arrow") return ObstacleMeshes::Arrow();
+    if (shape == "Triangle") return ObstacleMeshes::Triangle();
+    if (shape == "ChamferedLeft") return ObstacleMeshes::Chamfered(true, false);
+    if (shape == "ChamferedRight") return ObstacleMeshes::Chamfered(false, true);
+    if (shape == "ChamferedBoth") return ObstacleMeshes::Chamfered(true, true);
+    return nullptr;
+}
+
 }  // namespace
 
 int LevelTemplateFactory::FloorLayer() {
@@ -155,11 +189,10 @@ void LevelTemplateFactory::BuildPart(const ContentField& part, engine::Transform
     }
     const std::string shape = part.String("Shape", hasChildren ? "None" : "Cube");
     if (shape != "None") {
-        std::shared_ptr<engine::Mesh> mesh;
-        if (shape == "Cube") mesh = CubeMesh();
-        else if (shape == "Sphere") mesh = SphereMesh();
-        else if (shape == "Spike") mesh = SpikeMesh();
-        else part["Shape"].Fail("expected Cube, Sphere, Spike or None");
+        std::shared_ptr<engine::Mesh> mesh = NamedMesh(shape);
+        if (!mesh)
+            part["Shape"].Fail("expected Cube, Sphere, Spike, Arrow, Triangle, ChamferedLeft, ChamferedRight, "
+                               "ChamferedBoth or None");
         go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
         go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(MaterialFor(part));
     }
@@ -205,13 +238,37 @@ void LevelTemplateFactory::AddRootComponents(const std::string& kind, const Cont
         fillChunk(c);
         c->OpaqueBloc = OneRole(roles, "OpaqueBloc");
         c->TransparentBloc = OneRole(roles, "TransparentBloc");
-        if (GameObject* ghost = c->TransparentBloc.Get()) {
-            c->TransparentMesh = ghost->GetComponent<engine::MeshFilter>();
-            if (auto* filter = ghost->GetComponent<engine::MeshFilter>())
-                c->FrontMesh = c->MiddleMesh = c->EndMesh = c->FullMesh = filter->sharedMesh();
-        }
-        if (GameObject* solid = c->OpaqueBloc.Get()) c->Collider = solid->GetComponent<engine::Collider2D>();
         if (!c->OpaqueBloc || !c->TransparentBloc) desc.Fail("a pass-through cell needs OpaqueBloc and TransparentBloc parts");
+        GameObject* ghost = c->TransparentBloc.Get();
+        if (auto* filter = ghost->GetComponentInChildren<engine::MeshFilter>(true)) {
+            c->TransparentMesh = filter;
+            c->FrontMesh = c->MiddleMesh = c->EndMesh = c->FullMesh = filter->sharedMesh();
+        }
+        if (auto shapes = desc.Find("GhostShapes")) {
+            auto read = [&](const char* key, std::shared_ptr<engine::Mesh>& slot) {
+                if (!shapes->Has(key)) return;
+                ContentField f = (*shapes)[key];
+                if (!(slot = NamedMesh(f.AsString()))) f.Fail("no shape named \"" + f.AsString() + "\"");
+            };
+            read("Front", c->FrontMesh);
+            read("Middle", c->MiddleMesh);
+            read("End", c->EndMesh);
+            read("Full", c->FullMesh);
+        }
+        c->InitMesh();
+        if (auto* solid = c->OpaqueBloc->GetComponentInChildren<engine::Collider2D>(true)) {
+            c->Collider = solid;
+            solid->SetEnabled(false);  // enabled once the block has grown in
+        }
+        // The cell's own trigger: the character leaving it turns the run solid.
+        if (auto trigger = desc.Find("Trigger")) {
+            auto* box = go->AddComponent<engine::BoxCollider2D>();
+            const Vector3 offset = trigger->Vector3("Offset", Vector3());
+            const Vector3 size = (*trigger)["Size"].AsVector3();
+            box->SetOffset({offset.x, offset.y});
+            box->SetSize({size.x, size.y});
+            box->SetIsTrigger(true);
+        }
     } else if (kind == "UpDownFloor") {
         auto* c = go->AddComponent<UpDownFloorChunk>();
         fillChunk(c);
@@ -224,12 +281,26 @@ void LevelTemplateFactory::AddRootComponents(const std::string& kind, const Cont
         fillChunk(c);
         c->InversionTiming = desc.Float("InversionTiming", c->InversionTiming);
         if (GameObject* r = OneRole(roles, "InversionRoot")) c->InversionRoot = r->transform();
+        c->InversionRootBack = OneRole(roles, "InversionRootBack");
+        c->InversionSprites = RoleRenderers(roles, "InversionSprite");
+        c->BaseSpriteColor = ColorOr(desc, "BaseSpriteColor",
+                                     c->InversionSprites.empty() ? nullptr : c->InversionSprites.front().Get());
     } else if (kind == "MovingSpikeBall") {
         auto* b = go->AddComponent<MovingSpikeBall>();
         b->MoveAmount = desc.Float("MoveAmount", b->MoveAmount);
         b->MoveDuration = desc.Float("MoveDuration", b->MoveDuration);
         b->CanNivra = desc.Bool("CanNivra", false);
         b->Direction = OneRole(roles, "Direction");
+        b->Spikes = RoleRenderers(roles, "Spike");
+        b->Cylinder = RoleRenderer(roles, "Cylinder");
+        b->Arrow = RoleRenderer(roles, "Arrow");
+        b->NivraDuration = desc.Float("NivraDuration", b->NivraDuration);
+        b->SpikeBaseColor = ColorOr(desc, "SpikeBaseColor", b->Spikes.empty() ? nullptr : b->Spikes.front().Get());
+        b->CylinderBaseColor = ColorOr(desc, "CylinderBaseColor", b->Cylinder.Get());
+        b->ArrowBaseColor = ColorOr(desc, "ArrowBaseColor", b->Arrow.Get());
+        b->SpikeNivraColor = ColorOr(desc, "SpikeNivraColor", b->Spikes.empty() ? nullptr : b->Spikes.front().Get());
+        b->CylinderNivraColor = ColorOr(desc, "CylinderNivraColor", b->Cylinder.Get());
+        b->ArrowNivraColor = ColorOr(desc, "ArrowNivraColor", b->Arrow.Get());
         if (auto a = desc.Find("Appearance")) b->AppearanceProbabilityRanges = ReadAppearance(*a);
     } else if (kind == "BalancingBoulder") {
         auto* b = go->AddComponent<BalancingBoulder>();

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -487,4 +488,20 @@ TEST(SystemRandom, ClockSeedsDifferEvenWithinOneTick) {
     for (int i = 0; i < 64; ++i) seeds.push_back(Nivra::SystemRandom::ClockSeed());
     std::sort(seeds.begin(), seeds.end());
     EXPECT_EQ(std::adjacent_find(seeds.begin(), seeds.end()), seeds.end());
+}
+
+TEST_F(SceneHelpers, SetMotionSetsTheThreeLinearAxesAndLeavesTheTurnsAlone) {
+    using engine::ConfigurableJointMotion;
+    auto* joint = engine::GameObject::Create("Joint")->AddComponent<engine::ConfigurableJoint>();
+    joint->SetAngularYMotion(ConfigurableJointMotion::Limited);
+    for (ConfigurableJointMotion m :
+         {ConfigurableJointMotion::Locked, ConfigurableJointMotion::Limited, ConfigurableJointMotion::Free}) {
+        ExtensionMethods::SetMotion(joint, m);
+        EXPECT_EQ(joint->xMotion(), m);
+        EXPECT_EQ(joint->yMotion(), m);
+        EXPECT_EQ(joint->zMotion(), m);
+        EXPECT_EQ(joint->angularXMotion(), ConfigurableJointMotion::Free);
+        EXPECT_EQ(joint->angularYMotion(), ConfigurableJointMotion::Limited);
+    }
+    ExtensionMethods::SetMotion(nullptr, ConfigurableJointMotion::Locked);  // nothing
 }

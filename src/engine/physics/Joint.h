@@ -11,7 +11,7 @@ namespace engine {
 
 class Rigidbody;
 
-enum class JointKind { Fixed, Hinge, Character };
+enum class JointKind { Fixed, Hinge, Character, Configurable };
 
 class Joint : public Component {
 public:

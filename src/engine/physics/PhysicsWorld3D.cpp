@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/physics/HingeJoint.h"
@@ -73,6 +74,40 @@ bool TestSphere(const Collider* c, Vector3 center, float radius) {
         return (w.center - center).SqrMagnitude() <= r * r;
     }
     return OrientedBox{w.center, w.rotation, w.halfExtents}.IntersectsSphere(center, radius);
+}
+
+// Lower and upper bound of one axis; a lower bound above the upper one frees it.
+void MotionRange(ConfigurableJointMotion m, float limit, float& lo, float& hi) {
+    switch (m) {
+        case ConfigurableJointMotion::Locked: lo = hi = 0; return;
+        case ConfigurableJointMotion::Limited: lo = -limit; hi = limit; return;
+        case ConfigurableJointMotion::Free: lo = 1; hi = -1; return;
+    }
+}
+
+std::unique_ptr<btTypedConstraint> SixDof(btRigidBody& a, btRigidBody& b, const btTransform& fa, const btTransform& fb,
+                                          const ConfigurableJoint& j) {
+    auto c = std::make_unique<btGeneric6DofConstraint>(a, b, fa, fb, true);
+    const ConfigurableJointMotion linear[3] = {j.xMotion(), j.yMotion(), j.zMotion()};
+    const ConfigurableJointMotion angular[3] = {j.angularXMotion(), j.angularYMotion(), j.angularZMotion()};
+    btVector3 lo, hi, alo, ahi;
+    // The 6-dof constraint holds its y angle within a quarter turn either way.
+    constexpr float kQuarterTurn = 1.5707963f;
+    for (int i = 0; i < 3; ++i) {
+        float l, h;
+        MotionRange(linear[i], j.linearLimit(), l, h);
+        lo[i] = l;
+        hi[i] = h;
+        const float limit = j.angularLimit() * kDegToRad;
+        MotionRange(angular[i], i == 1 ? std::min(limit, kQuarterTurn) : limit, l, h);
+        alo[i] = l;
+        ahi[i] = h;
+    }
+    c->setLinearLowerLimit(lo);
+    c->setLinearUpperLimit(hi);
+    c->setAngularLowerLimit(alo);
+    c->setAngularUpperLimit(ahi);
+    return c;
 }
 
 }  // namespace
@@ -377,6 +412,9 @@ struct PhysicsWorld3D::Impl {
                 c = std::move(ct);
                 break;
             }
+            case JointKind::Configurable:
+                c = SixDof(bodyA, bodyB, fa, fb, *static_cast<const ConfigurableJoint*>(j));
+                break;
         }
         world.addConstraint(c.get(), !j->enableCollision);
         jr.c = std::move(c);

@@ -77,6 +77,7 @@ public:
     bool started = false;
     bool completeFired = false;
     bool active = true;
+    bool paused = false;  // a paused top-level tween keeps its place and skips Advance
 
 private:
     void Locate(double local, int64_t& loop, double& raw, bool& finished) const;

@@ -64,7 +64,7 @@ void TweenManager::Advance(float scaledDt, float unscaledDt) {
         // A raw pointer is enough: callbacks may append to top_ (moving the
         // shared pointers, not the tweens) but nothing is destroyed until Settle.
         detail::TweenCore* c = top_[i].get();
-        if (!c->active || c->parent != nullptr) continue;
+        if (!c->active || c->parent != nullptr || c->paused) continue;
         c->Advance(c->realTime ? unscaled : scaled);
     }
     --depth_;

@@ -29,6 +29,19 @@ public:
         auto c = core_.lock();
         return c ? static_cast<float>(c->elapsed) : 0.0f;
     }
+    // Active and not paused.
+    bool IsPlaying() const {
+        auto c = core_.lock();
+        return c && c->active && c->tie.Alive() && !c->paused;
+    }
+    // Holds it where it is (delay included) until Play; a tween inside a
+    // sequence follows its sequence instead.
+    void Pause() {
+        if (auto c = core_.lock()) c->paused = true;
+    }
+    void Play() {
+        if (auto c = core_.lock()) c->paused = false;
+    }
     // Ends it without the end step or OnComplete (OnKill runs).
     void Kill() {
         if (auto c = core_.lock()) c->Kill();

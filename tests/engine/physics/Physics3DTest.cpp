@@ -5,6 +5,7 @@
 #include "PhysicsTestSupport.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterJoint.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/OrientedBox.h"
@@ -262,4 +263,31 @@ TEST_F(Bodies, AJointWaitsForItsBodies) {
     EXPECT_EQ(PhysicsWorld3D::Main().jointCount(), 0u);
     Steps(20);
     EXPECT_LT(door->transform()->position().y, 1.5f);
+}
+
+TEST_F(Bodies, AConfigurableJointLocksLimitsOrFreesEachLinearAxis) {
+    Rigidbody* slider = Crate("Slider", {0, 5, 0}, {0.5f, 0.5f, 0.5f});
+    auto* joint = slider->gameObject()->AddComponent<ConfigurableJoint>();
+    joint->SetXMotion(ConfigurableJointMotion::Locked);
+    joint->SetYMotion(ConfigurableJointMotion::Limited);
+    joint->SetZMotion(ConfigurableJointMotion::Free);
+    joint->SetLinearLimit(-1);  // a distance either way
+    joint->SetAngularXMotion(ConfigurableJointMotion::Locked);
+    joint->SetAngularYMotion(ConfigurableJointMotion::Locked);
+    joint->SetAngularZMotion(ConfigurableJointMotion::Locked);
+    EXPECT_FLOAT_EQ(joint->linearLimit(), 1);
+    Steps(1);
+    slider->SetVelocity({4, 0, 4});
+    Steps(100);  // two seconds
+    Vector3 p = slider->transform()->position();
+    EXPECT_NEAR(p.x, 0, 0.05f) << "locked";
+    EXPECT_NEAR(p.y, 4, 0.05f) << "fell one unit, then held by the limit";
+    EXPECT_GT(p.z, 3) << "free";
+    EXPECT_LT(Quaternion::Angle(slider->transform()->rotation(), Quaternion::identity()), 1) << "no turn";
+
+    // Freed in y, it falls on.
+    joint->SetYMotion(ConfigurableJointMotion::Free);
+    Steps(50);
+    EXPECT_LT(slider->transform()->position().y, 2);
+    EXPECT_NEAR(slider->transform()->position().x, 0, 0.05f);
 }

@@ -475,3 +475,25 @@ TEST_F(TweenTest, NestedSequencesAndDeducedValueType) {
     EXPECT_FALSE(inner.IsActive());
     EXPECT_EQ(events.size(), 6u);
 }
+
+TEST_F(TweenTest, PauseHoldsThePlaceAndPlayGoesOnFromThere) {
+    Tween t = MoveX(8, 1).SetEase(Ease::Linear).OnComplete(Note("done"));
+    Frames(2);  // 0.25 s
+    EXPECT_FLOAT_EQ(x, 2);
+    EXPECT_TRUE(t.IsPlaying());
+    t.Pause();
+    EXPECT_FALSE(t.IsPlaying());
+    EXPECT_TRUE(t.IsActive()) << "a paused tween is still alive";
+    Frames(10);
+    EXPECT_FLOAT_EQ(x, 2);
+    EXPECT_FLOAT_EQ(t.Elapsed(), 0.25f);
+    t.Play();
+    Frames(6);  // 0.75 s more: the end
+    EXPECT_FLOAT_EQ(x, 8);
+    EXPECT_EQ(events, std::vector<std::string>{"done"});
+    EXPECT_FALSE(t.IsPlaying());
+    Tween empty;
+    empty.Pause();  // an empty handle ignores both
+    empty.Play();
+    EXPECT_FALSE(empty.IsPlaying());
+}

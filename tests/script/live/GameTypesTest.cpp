@@ -244,3 +244,21 @@ TEST_F(GameTypesTest, EnumerationValuesAreReadOnlyStaticMembersOfTheirType) {
 }
 
 }  // namespace
+
+TEST_F(GameTypesTest, StrokeRecordsReachScriptsAsValueTypes) {
+    struct Case {
+        const char* script;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ReplayVertex v = new ReplayVertex(1.5f, 2f, 3f); $t = (v.t + v.x * 10 + v.y * 100).ToString();", "321.5"},
+        {"ReplayVertex v = new ReplayVertex(); $t = (v.t + v.x + v.y).ToString();", "0"},
+        {"Replay r = new Replay(); r.LevelIndex = 4; $t = (r.LevelIndex + r.Strokes.Count).ToString();", "4"},
+        {"ReplayStroke s = new ReplayStroke(); $t = s.Verts.Count.ToString();", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        ASSERT_EQ(RunScript(c.script), "");
+        EXPECT_EQ(Global("$t").AsString(), c.text);
+    }
+}
