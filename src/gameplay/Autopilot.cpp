@@ -108,6 +108,8 @@ namespace {
 constexpr float kBlameReach = 24;
 // A lesson applies to a decision this close to where it was learned.
 constexpr float kLessonReach = 0.75f;
+// A stroke planned this close before the death came too late to be its cause.
+constexpr float kTooLate = 2;
 // A ride without strokes that ended in death gets one this far before the spot.
 constexpr float kForcedLead = 8;
 }  // namespace
@@ -296,19 +298,31 @@ Autopilot::Lesson* Autopilot::LessonAt(float x) {
 void Autopilot::LearnFromDeath(int level) {
     const float deathX = lastPosition_.x;
     std::vector<Lesson>& lessons = lessons_[level];
-    // The last decision taken before the death, close enough to be the cause.
-    const Decision* blamed = nullptr;
+    auto lessonFor = [&](float x) -> Lesson* {
+        for (Lesson& l : lessons)
+            if (std::fabs(l.x - x) <= kLessonReach) return &l;
+        return nullptr;
+    };
+    // The decisions close enough before the death to be its cause, latest first.
+    std::vector<const Decision*> suspects;
     for (auto it = decisions_.rbegin(); it != decisions_.rend(); ++it)
-        if (it->x <= deathX + kLessonReach && it->x >= deathX - kBlameReach) {
-            blamed = &*it;
+        if (it->x <= deathX + kLessonReach && it->x >= deathX - kBlameReach) suspects.push_back(&*it);
+    // A stroke right before the death was a late reaction: the one before set it up.
+    if (suspects.size() > 1 && deathX - suspects.front()->x < kTooLate) suspects.erase(suspects.begin());
+    // The latest suspect with variants left; when every one has tried them
+    // all, the latest again (its variants come back shifted).
+    const Decision* blamed = suspects.empty() ? nullptr : suspects.front();
+    for (const Decision* d : suspects) {
+        const Lesson* l = lessonFor(d->x);
+        if (!l || l->variant < kVariants - 1) {
+            blamed = d;
             break;
         }
+    }
     const float spot = blamed ? blamed->x : deathX - kForcedLead;
-    Lesson* lesson = nullptr;
-    for (Lesson& l : lessons)
-        if (std::fabs(l.x - spot) <= kLessonReach) lesson = &l;
+    Lesson* lesson = lessonFor(spot);
     if (!lesson) {
-        lessons.push_back({spot, deathX, 0, false});
+        lessons.push_back({spot, deathX, 0, false, blamed == nullptr});
         lesson = &lessons.back();
     }
     lesson->deathX = deathX;
@@ -415,7 +429,7 @@ void Autopilot::PlayFrame(int frame, PlayerController& player) {
     Lesson* lesson = LessonAt(p.x);
     if (!planned) {
         // A death came after riding on here without a stroke: draw one this time.
-        if (!lesson || lesson->used || !player.IsGrounded()) return;
+        if (!lesson || !lesson->forced || !player.IsGrounded()) return;
         from = engine::Vector3(p.x + kStrokeAhead, p.y - kStrokeBelowFeet, 0);
         to = engine::Vector3(p.x + kMaxBridge, p.y + 0.3f, 0);
         why = "nothing seen ahead, but the last try died " + Units(lesson->deathX - p.x) + " further on";

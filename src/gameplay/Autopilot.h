@@ -103,6 +103,7 @@ private:
         float deathX = 0;  // where the death came
         int variant = 0;   // what to do there next time
         bool used = false; // already applied in this try
+        bool forced = false; // no stroke was drawn before the death: draw one here
     };
     struct Decision {
         float x;
