@@ -100,9 +100,8 @@ int main(int argc, char** argv) {
         code = engine.Run();
         if (autoplay) {
             const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            const std::string summary = Nivra::Autopilot::Summary(real, Time::timeAsDouble());
-            Log::Info(summary);
-            std::printf("%s\n", summary.c_str());
+            // On stdout, after the log: the last line a person running ./play sees.
+            std::printf("%s\n", Nivra::Autopilot::Summary(real, Time::timeAsDouble()).c_str());
         }
     }
     RenderSystem::Main().Close();
