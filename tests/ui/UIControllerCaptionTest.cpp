@@ -1,7 +1,9 @@
 // The screen controller of the shipped scene: the caption follows the saved
-// level, only a touch that begins on a screen counts on it, and a level that
-// could not be built says so and never starts.
+// level, only a touch that begins on a screen counts on it, and a level whose
+// content files were refused says so, never starts and never counts.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "../frame/GameControllerTestSupport.h"
 #include "engine/app/ScriptedInput.h"
@@ -69,31 +71,38 @@ TEST_F(UIControllerCaptionTest, AFingerDownWhenTheLevelEndsDoesNotDismissTheEnd)
 }
 
 TEST_F(UIControllerCaptionTest, ALevelThatCannotBeBuiltIsNeitherStartedNorCounted) {
-    GameController& game = StartedGame();
-    game.SetSaveLevel(3);
-    ASSERT_TRUE(game.LevelBuilt());
-    ASSERT_TRUE(game.SaveGame().ok());
-    const std::string saved = dir.Read("save.json");
-    // The cells of the level content refused: the builder has no templates.
-    WorldBuilder::Instance()->Chunks.clear();
-    engine::LogCapture log;
-    game.GenerateNextLevel(3);
-    EXPECT_FALSE(game.LevelBuilt());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be built"));
-    Frames(1);
-    EXPECT_EQ(Caption(), "Level 4 could not be built");
+    for (const char* refused : {"Cells.json", "Objects.json"}) {
+        SCOPED_TRACE(refused);
+        // The shipped content with one level file broken, and a save at level 3.
+        TempDir content;
+        std::filesystem::copy(SORVELO_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
+        content.Write(std::string("level/") + refused, "{broken");
+        const std::string saved = R"({"GameSave":{"LevelIdx":3}})";
+        StopEngine();
+        dir.Write("save.json", saved);
+        engine::Application::ConfigureForTests(dir.path(), content.path());
+        engine::DebugConsole::Main().Clear();
+        engine::LogCapture log;
+        StartEngine();
+        Frames(2);
+        GameController& game = *GameController::Instance();
+        EXPECT_FALSE(game.LevelBuilt());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level 3 could not be built"));
+        EXPECT_EQ(Caption(), "Level 4 could not be built");
 
-    engine::ScriptedInput taps;
-    for (int i = 0; i < 5; ++i) taps.Tap(Now() + 2 + 10 * i, {540, 700});
-    engine::Input::SetScript(std::move(taps));
-    Frames(60);
-    EXPECT_FALSE(game.IsLevelPlaying);
-    EXPECT_EQ(UIController::Instance()->currentScreen(), ScreenType::StartScreen);
-    game.StartLevel(false);
-    game.LevelComplete(1);
-    EXPECT_FALSE(game.IsLevelPlaying);
-    EXPECT_EQ(Save().LevelIdx, 3);
-    EXPECT_EQ(dir.Read("save.json"), saved) << "the save stays as it was";
+        engine::ScriptedInput taps;
+        for (int i = 0; i < 5; ++i) taps.Tap(Now() + 2 + 10 * i, {540, 700});
+        engine::Input::SetScript(std::move(taps));
+        Frames(60);
+        EXPECT_FALSE(game.IsLevelPlaying);
+        EXPECT_EQ(UIController::Instance()->currentScreen(), ScreenType::StartScreen);
+        game.StartLevel(false);
+        game.LevelComplete(1);
+        EXPECT_FALSE(game.IsLevelPlaying);
+        EXPECT_EQ(Save().LevelIdx, 3);
+        EXPECT_EQ(dir.Read("save.json"), saved) << "the save stays as it was";
+        StopEngine();  // before its content folder goes
+    }
 }
 
 }  // namespace
