@@ -1,6 +1,7 @@
 // The sorvelo executable: reads the flags, opens the window (or the off-screen
 // surface when headless or when no display is available) and runs the frames.
 // Headless runs play by themselves through scripted taps (HeadlessTaps).
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/CommandLine.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/Time.h"
 #include "frame/GameScene.h"
 #include "frame/LoadingScene.h"
 #include "gameplay/Autopilot.h"
@@ -101,7 +103,13 @@ int main(int argc, char** argv) {
             return RenderSystem::Main().SaveScreenshot(path);
         });
         Log::Info(std::string("Sorvelo ") + Application::version() + (options.headless ? ", headless" : ", window"));
+        const auto started = std::chrono::steady_clock::now();
         code = engine.Run();
+        if (autoplay) {
+            const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            // On stdout, after the log: the last line a person running ./play sees.
+            std::printf("%s\n", Nivra::Autopilot::Summary(real, Time::timeAsDouble()).c_str());
+        }
     }
     RenderSystem::Main().Close();
     return code;

@@ -83,6 +83,9 @@ public:
     // --- level flow state ---
     bool IsLevelPlaying = false;
     bool EndReached = false;
+    // False when the last generated level has no cells (its content was
+    // refused): it is not started and can never count as completed.
+    bool LevelBuilt() const { return _levelBuilt; }
     bool IsInitialized = false;
     engine::Handle<engine::GameObject> playerBase;  // inactive template; none: a default character
     engine::Handle<PlayerController> playerReference;
@@ -90,6 +93,7 @@ public:
     engine::Handle<engine::Camera> cam;
     std::vector<engine::Handle<engine::GameObject>> Collectibles;
     LevelGrid _curChunks;
+    bool _levelBuilt = true;
     std::vector<engine::Handle<engine::GameObject>> Columns;
     int NBChunks = 30;
     bool GenerationByColumn = true;

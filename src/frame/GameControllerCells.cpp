@@ -4,16 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/PrimitiveMesh.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/DelayedCalls.h"
 #include "frame/GameController.h"
 #include "gameplay/Chunk.h"
 #include "gameplay/Key.h"
+#include "gameplay/KeyLook.h"
 #include "gameplay/UpDownFloorChunk.h"
 #include "gameplay/WorldBuilder.h"
 
@@ -32,7 +28,6 @@ constexpr int kNoKeyGiftRatio = 4;
 // The window of columns around the player's.
 constexpr int kColumnsAhead = 3;
 constexpr float kShopTilt = 12;
-constexpr float kDefaultKeyRadius = 0.6f;
 
 // The first live cell of grid index `index` on any floor, for its entry line.
 const Chunk* AnyCellAt(const LevelGrid& grid, size_t index) {
@@ -108,22 +103,8 @@ bool GameController::TryToSpawnKey(int floor, int column) {
     if (cell->CanHaveBalancingBoulder || cell->CanHaveBalancingSpikes || cell->CanHaveSpikeBall ||
         cell->CanHaveMovingSpikeBall || dynamic_cast<UpDownFloorChunk*>(cell))
         return false;
-    if (!KeyPrefab) {
-        // A plain key when the scene gives no template: a small gold cube.
-        engine::GameObject* key = engine::GameObject::Create("Key", transform());
-        key->SetActive(false);
-        key->AddComponent<Key>();
-        auto* trigger = key->AddComponent<engine::CircleCollider2D>();
-        trigger->SetRadius(kDefaultKeyRadius);
-        trigger->SetIsTrigger(true);
-        auto* look = engine::GameObject::Create("Look", key->transform());
-        look->transform()->SetLocalScale({0.5f, 0.8f, 0.2f});
-        look->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::PrimitiveMesh::Cube(1));
-        auto material = std::make_shared<engine::Material>();
-        material->SetColor(engine::Color(1, 0.8f, 0.1f, 1));
-        look->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
-        KeyPrefab = key;
-    }
+    // The plain key when the scene gives no template.
+    if (!KeyPrefab) KeyPrefab = KeyLook::BuildTemplate(transform());
     engine::GameObject* key = engine::GameObject::Instantiate(
         KeyPrefab.Get(), cell->transform()->position() + engine::Vector3(0, kKeyHeight, 0),
         engine::Quaternion::identity(), CleanRoot.Get());

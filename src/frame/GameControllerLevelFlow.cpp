@@ -4,13 +4,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
+#include "engine/core/TuningRange.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/SaturatingInt.h"
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/Time.h"
 #include "engine/time/TweenManager.h"
 #include "frame/GameController.h"
 #include "gameplay/CameraRig.h"
 #include "gameplay/ObstacleRestart.h"
+#include "gameplay/LevelLimits.h"
 #include "gameplay/WorldBuilder.h"
 #include "services/AdsManager.h"
 #include "services/GameAnalytics.h"
@@ -50,11 +53,17 @@ void GameController::SetDifficultyForLevel(int level) {
     if (!(r >= 0)) r = 0;
     DifficultyRatio = r;
     float t = std::sqrt(r);
+    using engine::TuningRange;
+    const int minFloors = TuningRange::Clamp("GameController.MinFloorNB", MinFloorNB, 0, LevelLimits::kMaxFloors);
+    const int maxFloors = TuningRange::Clamp("GameController.MaxFloorNB", MaxFloorNB, 0, LevelLimits::kMaxFloors);
+    const int minChunks =
+        TuningRange::Clamp("GameController.MinChunkNB", MinChunkNB, LevelLimits::kMinChunks, LevelLimits::kMaxChunks);
+    const int maxChunks =
+        TuningRange::Clamp("GameController.MaxChunkNB", MaxChunkNB, LevelLimits::kMinChunks, LevelLimits::kMaxChunks);
     if (WorldBuilder* builder = WorldBuilder::Instance())
         builder->NBFloors = engine::Mathf::CeilToInt(
-            engine::Mathf::Lerp(static_cast<float>(MinFloorNB), static_cast<float>(MaxFloorNB), t));
-    NBChunks = engine::Mathf::FloorToInt(
-        engine::Mathf::Lerp(static_cast<float>(MinChunkNB), static_cast<float>(MaxChunkNB), t));
+            engine::Mathf::Lerp(static_cast<float>(minFloors), static_cast<float>(maxFloors), t));
+    NBChunks = engine::Mathf::FloorToInt(engine::Mathf::Lerp(static_cast<float>(minChunks), static_cast<float>(maxChunks), t));
     engine::Log::Info("Difficulty : " + engine::NumberText::Format(r));
 }
 
@@ -64,7 +73,9 @@ void GameController::RebuildColumns() {
     Columns.clear();
     WorldBuilder* builder = WorldBuilder::Instance();
     engine::Transform* parent = builder ? builder->transform() : nullptr;
-    const int count = std::max(0, NBChunks) + 2;
+    const int count = engine::TuningRange::Clamp("GameController.NBChunks", NBChunks, LevelLimits::kMinChunks,
+                                                 LevelLimits::kMaxChunks) +
+                      2;
     Columns.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) Columns.push_back(engine::GameObject::Create("Column " + std::to_string(i), parent));
 }
@@ -122,6 +133,10 @@ void GameController::GenerateNextLevel(int level) {
         _curChunks.clear();
     }
     _drawing->IsTutorialLevel = IsTutoLevel();
+    _levelBuilt = !_curChunks.empty();
+    if (!_levelBuilt)
+        engine::Log::Error("Level> level " + std::to_string(level) +
+                           " could not be built: it is not played and the save stays as it is");
 
     ClearPlayer();
     const float floorHeight = builder ? builder->FloorHeight : 0;
@@ -176,6 +191,10 @@ void GameController::SetCollectiblesActive(bool active) {
 void GameController::StartLevel(bool revived) {
     NivraSave* save = GameSave();
     if (!save) return;
+    if (!_levelBuilt) {
+        engine::Log::Error("Level> level " + std::to_string(save->LevelIdx) + " was not built: not started");
+        return;
+    }
     StartLevelTimer();
     TrackingManager::LogAppEvent("PlayWithSkin", std::nullopt,
                                  TrackingManager::Dimensions{{"Character", save->SelectedCharacterSkin.value_or("")},
@@ -251,6 +270,10 @@ void GameController::OnGpeTutoVideoEnded() {
 void GameController::LevelComplete(float score) {
     NivraSave* save = GameSave();
     if (!save) return;
+    if (!_levelBuilt) {
+        engine::Log::Error("Level> level " + std::to_string(save->LevelIdx) + " was not built: it does not count");
+        return;
+    }
     const int level = save->LevelIdx;
     TrackingManager::LogAppEvent("levelSuccess", static_cast<float>(level),
                                  TrackingManager::Dimensions{{"Level", LevelDimension(level)},
@@ -260,7 +283,7 @@ void GameController::LevelComplete(float score) {
     // Daily missions count finished levels here once they exist.
     LastScore = score;
     _currentLevelAttempts = 1;
-    save->LevelIdx += 1;
+    save->LevelIdx = engine::SaturatingAdd(save->LevelIdx, 1);
     IsLevelPlaying = false;
     _shouldTryToShowPopup = true;
     if (engine::AudioSource* ambience = AmbienceSound.Get()) ambience->Stop();

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/TweenManager.h"
 #include "frame/GameController.h"
+#include "engine/math/SaturatingInt.h"
 #include "gameplay/CameraRig.h"
 #include "gameplay/WorldBuilder.h"
 #include "services/AdsManager.h"
@@ -154,7 +155,7 @@ void GameController::EndSession() {
     if (!save || !IsInitialized || _sessionEnded) return;
     _sessionEnded = true;
     GameAnalytics::NewDesignEvent("Session:" + std::to_string(save->SessionNumber) + ":Played", SessionLength());
-    save->SessionNumber += 1;
+    save->SessionNumber = engine::SaturatingAdd(save->SessionNumber, 1);
     save->LastSessionEnd = engine::DateTime::Now();
     SaveGame();
 }

@@ -1,12 +1,18 @@
 #include "frame/GameScene.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <string>
+#include <type_traits>
 
 #include "engine/app/Application.h"
 #include "engine/app/FileUtil.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -26,6 +32,7 @@
 #include "frame/GameTypes.h"
 #include "frame/JSONUtils.h"
 #include "gameplay/CameraRig.h"
+#include "gameplay/LevelLimits.h"
 #include "gameplay/WorldBuilder.h"
 #include "remoteconfig/ConfigManager.h"
 #include "services/AdsManager.h"
@@ -45,26 +52,60 @@ using engine::GameObject;
 
 namespace {
 
-// Reads one member when present and of the right kind; logs a wrong kind.
-template <class T>
-void Take(const Json& section, const char* name, T& out) {
-    auto it = section.find(name);
-    if (it == section.end()) return;
-    try {
-        if constexpr (std::is_same_v<T, bool>) {
-            if (!it->is_boolean()) throw std::invalid_argument("not a bool");
-        } else if constexpr (std::is_integral_v<T>) {
-            if (!it->is_number_integer()) throw std::invalid_argument("not an integer");
-        } else if constexpr (std::is_floating_point_v<T>) {
-            if (!it->is_number()) throw std::invalid_argument("not a number");
-        } else {
-            if (!it->is_string()) throw std::invalid_argument("not a text");
-        }
-        out = it->get<T>();
-    } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("GameScene> tuning member ") + name + " ignored: " + e.what());
+// Reads the members of one section of the tuning file: a member of the wrong
+// kind, or a number outside its range, is logged with the file and field and
+// the default stands.
+class Reader {
+public:
+    Reader(const Json& section, std::string name) : section_(section), name_(std::move(name)) {}
+
+    template <class T>
+    void Take(const char* name, T& out) const {
+        Take(name, out, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
     }
-}
+
+    template <class T>
+    void Take(const char* name, T& out, double min, double max) const {
+        auto it = section_.find(name);
+        if (it == section_.end()) return;
+        const char* wrong = nullptr;
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!it->is_boolean()) wrong = "is not true or false";
+            else out = it->get<bool>();
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            const bool integral = std::is_integral_v<T>;
+            if (integral ? !it->is_number_integer() : !it->is_number()) {
+                wrong = integral ? "is not an integer" : "is not a number";
+            } else {
+                const double v = it->get<double>();
+                // Bounds of the type too: a float member cannot hold 1e300.
+                const double lo = std::max(min, static_cast<double>(std::numeric_limits<T>::lowest()));
+                const double hi = std::min(max, static_cast<double>(std::numeric_limits<T>::max()));
+                if (!(v >= lo && v <= hi)) {
+                    Warn(name, "= " + it->dump() + " is outside " + engine::NumberText::Format(lo) + ".." +
+                                   engine::NumberText::Format(hi));
+                    return;
+                }
+                out = integral ? static_cast<T>(it->get<int64_t>()) : static_cast<T>(v);
+            }
+        } else {
+            if (!it->is_string()) wrong = "is not a text";
+            else out = it->get<std::string>();
+        }
+        if (wrong) Warn(name, wrong);
+    }
+
+    void Warn(const std::string& name, const std::string& why,
+              const std::string& outcome = "the default stands") const {
+        engine::Log::Warning(std::string("GameScene> ") + GameScene::kTuningFile + ": " + name_ +
+                             (name.empty() ? "" : "." + name) + " " + why + ": " + outcome);
+    }
+    const std::string& name() const { return name_; }
+
+private:
+    const Json& section_;
+    std::string name_;
+};
 
 const Json& Section(const Json& tuning, const char* name) {
     static const Json empty = Json::object();
@@ -73,49 +114,67 @@ const Json& Section(const Json& tuning, const char* name) {
     return *it;
 }
 
-void ApplyController(const Json& s, GameController& g) {
-    Take(s, "NBChunks", g.NBChunks);
-    Take(s, "GenerationByColumn", g.GenerationByColumn);
-    Take(s, "ValueTesting", g.ValueTesting);
-    Take(s, "MaxDifficultyLevel", g.MaxDifficultyLevel);
-    Take(s, "MaxFloorNB", g.MaxFloorNB);
-    Take(s, "MinFloorNB", g.MinFloorNB);
-    Take(s, "MaxChunkNB", g.MaxChunkNB);
-    Take(s, "MinChunkNB", g.MinChunkNB);
-    Take(s, "PlayerStartingFloor", g.PlayerStartingFloor);
-    Take(s, "PlateformStartCapacity", g.PlateformStartCapacity);
-    Take(s, "UseStartCamera", g.UseStartCamera);
-    Take(s, "MiniWorldSize", g.MiniWorldSize);
-    Take(s, "ReduceTimeWhenDrawing", g.ReduceTimeWhenDrawing);
-    Take(s, "DrawTimeScale", g.DrawTimeScale);
-    Take(s, "DrawTimeScaleInBoost", g.DrawTimeScaleInBoost);
-    Take(s, "TutoTimeScale", g.TutoTimeScale);
-    Take(s, "StartCharacterSkinName", g.StartCharacterSkinName);
-    Take(s, "StartRampName", g.StartRampName);
-    Take(s, "ISFirstLevel", g.ISFirstLevel);
-    Take(s, "MinLevelToAskNotifsAndRating", g.MinLevelToAskNotifsAndRating);
-    Take(s, "AndroidPlayStoreURL", g.AndroidPlayStoreURL);
-    Take(s, "SecondsBetweenInterstitials", g.SecondsBetweenInterstitials);
-    Take(s, "SecondsBeforeFirstInterstitial", g.SecondsBeforeFirstInterstitial);
-    Take(s, "LevelsBetweenInterstitials", g.LevelsBetweenInterstitials);
-    Take(s, "ISRegexPattern", g.ISRegexPattern);
-    Take(s, "UseBoost", g.UseBoost);
-    Take(s, "BoostIncreaseSpeedMin", g.BoostIncreaseSpeedMin);
-    Take(s, "BoostIncreaseSpeedMax", g.BoostIncreaseSpeedMax);
-    Take(s, "BoostIncreaseSpeedLevelMax", g.BoostIncreaseSpeedLevelMax);
-    Take(s, "BoostDecreaseSpeed", g.BoostDecreaseSpeed);
-    Take(s, "BoostStopDelay", g.BoostStopDelay);
+constexpr double kDay = 86400;
+
+void ApplyController(const Reader& r, GameController& g) {
+    r.Take("NBChunks", g.NBChunks, LevelLimits::kMinChunks, LevelLimits::kMaxChunks);
+    r.Take("GenerationByColumn", g.GenerationByColumn);
+    r.Take("ValueTesting", g.ValueTesting);
+    r.Take("MaxDifficultyLevel", g.MaxDifficultyLevel, 0, 100000);
+    r.Take("MaxFloorNB", g.MaxFloorNB, 0, LevelLimits::kMaxFloors);
+    r.Take("MinFloorNB", g.MinFloorNB, 0, LevelLimits::kMaxFloors);
+    r.Take("MaxChunkNB", g.MaxChunkNB, LevelLimits::kMinChunks, LevelLimits::kMaxChunks);
+    r.Take("MinChunkNB", g.MinChunkNB, LevelLimits::kMinChunks, LevelLimits::kMaxChunks);
+    r.Take("PlayerStartingFloor", g.PlayerStartingFloor, 0, LevelLimits::kMaxFloors - 1);
+    r.Take("PlateformStartCapacity", g.PlateformStartCapacity, 0, LevelLimits::kMaxStartCapacity);
+    r.Take("UseStartCamera", g.UseStartCamera);
+    r.Take("MiniWorldSize", g.MiniWorldSize, 1, 100);
+    r.Take("ReduceTimeWhenDrawing", g.ReduceTimeWhenDrawing);
+    r.Take("DrawTimeScale", g.DrawTimeScale, 0.01, 10);
+    r.Take("DrawTimeScaleInBoost", g.DrawTimeScaleInBoost, 0.01, 10);
+    r.Take("TutoTimeScale", g.TutoTimeScale, 0.01, 10);
+    r.Take("StartCharacterSkinName", g.StartCharacterSkinName);
+    r.Take("StartRampName", g.StartRampName);
+    r.Take("ISFirstLevel", g.ISFirstLevel, 0, 100000);
+    r.Take("MinLevelToAskNotifsAndRating", g.MinLevelToAskNotifsAndRating, 0, 100000);
+    r.Take("AndroidPlayStoreURL", g.AndroidPlayStoreURL);
+    r.Take("SecondsBetweenInterstitials", g.SecondsBetweenInterstitials, 0, kDay);
+    r.Take("SecondsBeforeFirstInterstitial", g.SecondsBeforeFirstInterstitial, 0, kDay);
+    r.Take("LevelsBetweenInterstitials", g.LevelsBetweenInterstitials, 0, 100000);
+    r.Take("ISRegexPattern", g.ISRegexPattern);
+    r.Take("UseBoost", g.UseBoost);
+    r.Take("BoostIncreaseSpeedMin", g.BoostIncreaseSpeedMin, 0, 100);
+    r.Take("BoostIncreaseSpeedMax", g.BoostIncreaseSpeedMax, 0, 100);
+    r.Take("BoostIncreaseSpeedLevelMax", g.BoostIncreaseSpeedLevelMax, 0, 100000);
+    r.Take("BoostDecreaseSpeed", g.BoostDecreaseSpeed, 0, 100);
+    r.Take("BoostStopDelay", g.BoostStopDelay, 0, 60);
+}
+
+// A start skin must name a listed skin: otherwise the first listed one.
+template <class List>
+void CheckStartSkin(const Reader& r, const char* field, std::string& name, const List& skins) {
+    if (skins.empty()) return;
+    for (const auto& skin : skins)
+        if (skin && skin->Name == name) return;
+    const std::string fallback = skins.front() ? skins.front()->Name : std::string();
+    r.Warn(field, "\"" + name + "\" names no listed skin", "\"" + fallback + "\" is used");
+    name = fallback;
 }
 
 void ApplySkins(const Json& s, GameController& g) {
     auto characters = s.find("Characters");
     if (characters != s.end() && characters->is_array()) {
         g.ShopItems.CharacterSkins.clear();
-        for (const Json& item : *characters) {
-            if (!item.is_object()) continue;
+        for (size_t i = 0; i < characters->size(); ++i) {
+            const Json& item = (*characters)[i];
+            const Reader r(item, "Skins.Characters[" + std::to_string(i) + "]");
+            if (!item.is_object()) {
+                r.Warn("", "is not an object", "skipped");
+                continue;
+            }
             auto skin = std::make_shared<CharacterSkinObject>();
-            Take(item, "Name", skin->Name);
-            Take(item, "Rarity", skin->Rarity);
+            r.Take("Name", skin->Name);
+            r.Take("Rarity", skin->Rarity, 0, 10);
             skin->Skin = g.playerBase;
             g.ShopItems.CharacterSkins.push_back(std::move(skin));
         }
@@ -123,13 +182,18 @@ void ApplySkins(const Json& s, GameController& g) {
     auto ramps = s.find("Ramps");
     if (ramps != s.end() && ramps->is_array()) {
         g.ShopItems.RampSkins.clear();
-        for (const Json& item : *ramps) {
-            if (!item.is_object()) continue;
+        for (size_t i = 0; i < ramps->size(); ++i) {
+            const Json& item = (*ramps)[i];
+            const Reader r(item, "Skins.Ramps[" + std::to_string(i) + "]");
+            if (!item.is_object()) {
+                r.Warn("", "is not an object", "skipped");
+                continue;
+            }
             auto skin = std::make_shared<RampSkinObject>();
-            Take(item, "Name", skin->Name);
-            Take(item, "Rarity", skin->Rarity);
+            r.Take("Name", skin->Name);
+            r.Take("Rarity", skin->Rarity, 0, 10);
             std::string look;
-            Take(item, "Look", look);
+            r.Take("Look", look);
             if (!look.empty()) skin->Skin = RampSkin::LoadOrDefault(look);
             g.ShopItems.RampSkins.push_back(std::move(skin));
         }
@@ -137,9 +201,10 @@ void ApplySkins(const Json& s, GameController& g) {
 }
 
 void ApplyConfig(const Json& s, ConfigManager& config) {
-    if (GameController* g = GameController::Instance()) Take(s, "ConfigUrl", g->ConfigUrl);
+    const Reader r(s, "Config");
+    if (GameController* g = GameController::Instance()) r.Take("ConfigUrl", g->ConfigUrl);
     // The executable's --config wins over the design-time file.
-    if (ConfigManager::DefaultConfigFile.empty()) Take(s, "ConfigFile", config.ConfigFile);
+    if (ConfigManager::DefaultConfigFile.empty()) r.Take("ConfigFile", config.ConfigFile);
 }
 
 }  // namespace
@@ -166,18 +231,21 @@ Json GameScene::LoadTuning() {
 bool GameScene::ApplyTuning(const Json& tuning) {
     if (!tuning.is_object()) return false;
     if (GameController* g = GameController::Instance()) {
-        ApplyController(Section(tuning, "GameController"), *g);
-        if (PlayerController* base = g->playerBase.Get() ? g->playerBase->GetComponent<PlayerController>() : nullptr)
-            Take(Section(tuning, "Player"), "RunningSpeed", base->RunningSpeed);
+        const Reader controller(Section(tuning, "GameController"), "GameController");
+        ApplyController(controller, *g);
         ApplySkins(Section(tuning, "Skins"), *g);
+        CheckStartSkin(controller, "StartCharacterSkinName", g->StartCharacterSkinName, g->ShopItems.CharacterSkins);
+        CheckStartSkin(controller, "StartRampName", g->StartRampName, g->ShopItems.RampSkins);
     }
     if (WorldBuilder* builder = WorldBuilder::Instance()) {
-        Take(Section(tuning, "WorldBuilder"), "FloorHeight", builder->FloorHeight);
-        Take(Section(tuning, "WorldBuilder"), "NBFloors", builder->NBFloors);
+        const Reader r(Section(tuning, "WorldBuilder"), "WorldBuilder");
+        r.Take("FloorHeight", builder->FloorHeight, 1, 100);
+        r.Take("NBFloors", builder->NBFloors, LevelLimits::kMinFloors, LevelLimits::kMaxFloors);
     }
     if (SoundManager* sound = SoundManager::Instance()) {
-        Take(Section(tuning, "Sound"), "SoundActiveByDefault", sound->SoundActiveByDefault);
-        Take(Section(tuning, "Sound"), "MusicActiveByDefault", sound->MusicActiveByDefault);
+        const Reader r(Section(tuning, "Sound"), "Sound");
+        r.Take("SoundActiveByDefault", sound->SoundActiveByDefault);
+        r.Take("MusicActiveByDefault", sound->MusicActiveByDefault);
     }
     if (ConfigManager* config = ConfigManager::Instance()) ApplyConfig(Section(tuning, "Config"), *config);
     return true;
@@ -214,13 +282,14 @@ void GameScene::Build(engine::Scene&) {
     world->CellMaterial = std::make_shared<engine::Material>();
     world->CellMaterial->SetColor(engine::Color(0.55f, 0.6f, 0.7f, 1));
 
+    // The camera first: the rig moves it under its pivots as it is created.
     auto* rigObject = GameObject::Create("CameraRig");
-    rigObject->AddComponent<CameraRig>()->FollowOffset = engine::Vector3(6, 4, 0);
     auto* cameraObject = GameObject::Create("Main Camera", rigObject->transform());
     cameraObject->SetTag(engine::Camera::kMainCameraTag);
     cameraObject->transform()->SetLocalPosition({0, 0, -60});
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->backgroundColor = engine::Color(0.62f, 0.8f, 0.95f, 1);
+    rigObject->AddComponent<CameraRig>()->FollowOffset = engine::Vector3(6, 4, 0);
 
     auto* uiObject = GameObject::Create("UI");
     // The one screen canvas, portrait 1080 x 1920 reference, matched on width.

@@ -3,14 +3,19 @@
 //
 // Writing: the previous file is kept as "<name>.bak", then the new text
 // replaces "<name>" atomically; a crash at any point leaves either the old or
-// the new save readable. Failures are logged and returned, never thrown.
+// the new save readable. A "<name>" that is a symbolic link is replaced by a
+// regular file (logged); a folder in its place is set aside like a corrupt
+// file. Failures are logged and returned, never thrown.
 //
-// Loading: "<name>" is read; when it is unreadable or corrupt (bad JSON, a
-// member of the wrong type, an integer outside 32 bits) it is set aside as
-// "<name>.corrupt" (kept for inspection, and so the next write cannot turn it
-// into the backup), an error is logged, and "<name>.bak" is tried the same
-// way. A missing file or a `null` document counts as absent. When neither
-// gives a save, the caller starts a fresh one.
+// Loading: no "<name>", or a `null` document, means no save: the caller starts
+// a fresh one and the backup is not read (a player who deletes the save starts
+// over). When "<name>" is unreadable or corrupt (bad JSON, a member of the
+// wrong type, an integer outside 32 bits, a folder) it is set aside as
+// "<name>.corrupt.<UTC time>-<n>" (kept for inspection, and so the next write
+// cannot turn it into the backup; the newest kKeptCorruptFiles are kept), an
+// error is logged, and "<name>.bak" is tried the same way. Before loading,
+// temporary files left by a write that never finished and a stale
+// "<name>.bak.new" are removed.
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,7 +30,7 @@ namespace Nivra {
 
 enum class SaveOrigin {
     File,    // read from the save file
-    Backup,  // the save file was absent or bad; read from its backup
+    Backup,  // the save file was there but unusable; read from its backup
     Fresh,   // nothing usable: a new save with its defaults
 };
 
@@ -38,20 +43,27 @@ struct LoadedSave {
 class SaveFileStore {
 public:
     static std::string BackupName(const std::string& fileName) { return fileName + ".bak"; }
+    // Prefix of the set-aside copies; each one adds its time.
     static std::string CorruptName(const std::string& fileName) { return fileName + ".corrupt"; }
+    static constexpr int kKeptCorruptFiles = 5;
 
     // The save of `fileName` under `folder` (or its backup), or none.
     template <class Root>
     static std::optional<Root> Load(const std::string& folder, const std::string& fileName,
                                     SaveOrigin* origin = nullptr) {
-        if (auto root = TryFile<Root>(folder, fileName)) {
+        RemoveLeftovers(folder, fileName);
+        bool unusable = false;
+        if (auto root = TryFile<Root>(folder, fileName, unusable)) {
             engine::Log::Info("Save> loaded " + fileName);
             if (origin) *origin = SaveOrigin::File;
             return root;
         }
+        // Only a save that exists but cannot be used falls back to the backup.
+        if (!unusable) return std::nullopt;
         const std::string backup = BackupName(fileName);
         if (!Exists(folder, backup)) return std::nullopt;
-        if (auto root = TryFile<Root>(folder, backup)) {
+        bool backupUnusable = false;
+        if (auto root = TryFile<Root>(folder, backup, backupUnusable)) {
             engine::Log::Warning("Save> " + fileName + " unusable, restored from " + backup);
             if (origin) *origin = SaveOrigin::Backup;
             return root;
@@ -96,21 +108,32 @@ public:
     static JsonStatus WriteText(const std::string& folder, const std::string& fileName, std::string_view text);
 
 private:
+    // The file's root; none when it is absent or null (`unusable` false) or
+    // when it exists and cannot be used (`unusable` true, set aside when bad).
     template <class Root>
-    static std::optional<Root> TryFile(const std::string& folder, const std::string& fileName) {
+    static std::optional<Root> TryFile(const std::string& folder, const std::string& fileName, bool& unusable) {
+        unusable = false;
         JsonLoad<Root> loaded = JSONUtils::LoadJson<Root>(folder, fileName);
         if (loaded.status.ok()) {
             if (!loaded.value) engine::Log::Warning("Save> " + fileName + " holds null, treated as absent");
             return std::move(loaded.value);
         }
-        if (loaded.status.IsNotFound() || loaded.status.code() == JsonStatus::Code::InvalidPath) return std::nullopt;
+        if (loaded.status.IsNotFound()) return std::nullopt;
+        unusable = true;
+        // A refused name stays where it is; a folder or a bad file is set aside.
+        if (loaded.status.code() == JsonStatus::Code::InvalidPath && !IsFolder(folder, fileName)) return std::nullopt;
         SetAside(folder, fileName, loaded.status);
         return std::nullopt;
     }
 
     static bool Exists(const std::string& folder, const std::string& fileName);
-    // Renames a bad file to its corrupt name and logs why.
+    static bool IsFolder(const std::string& folder, const std::string& fileName);
+    // Renames a bad file (or folder) to a time-stamped corrupt name, logs why,
+    // and removes the oldest set-aside copies beyond kKeptCorruptFiles.
     static void SetAside(const std::string& folder, const std::string& fileName, const JsonStatus& why);
+    // Temporary files of writes that never finished (their process is gone)
+    // and a stale "<name>.bak.new".
+    static void RemoveLeftovers(const std::string& folder, const std::string& fileName);
     // Makes "<name>.bak" the current "<name>" while "<name>" stays in place.
     static void KeepBackup(const std::string& path, const std::string& backupPath);
 };

@@ -1,5 +1,7 @@
 #include "gameplay/AppearanceProbabilityRanges.h"
 
+#include <cstdint>
+
 namespace Nivra {
 
 AppearanceAnswer AppearanceProbability::FromLevel(const AppearanceProbabilityRanges* ranges, int levelIdx,
@@ -13,20 +15,25 @@ AppearanceAnswer AppearanceProbability::FromLevel(const AppearanceProbabilityRan
         }
         const int size = miniWorldSize >= 1 ? miniWorldSize : 0;
         const int world = size > 0 ? levelIdx / size : 0;
+        // 64 bits: a world far out times the world size passes 32 bits.
         int firstWorld = kNoFirst;
         for (const auto& row : mini->MiniWorldRanges) {
             if (row.AppearenceProbability > 0 && row.MiniWorldID < firstWorld) firstWorld = row.MiniWorldID;
             if (row.AppearenceProbability > 0 && row.MiniWorldID == world) answer.probability = row.AppearenceProbability;
         }
-        answer.firstAppearance = firstWorld != kNoFirst && levelIdx == firstWorld * size;
+        answer.firstAppearance =
+            firstWorld != kNoFirst && static_cast<int64_t>(levelIdx) == static_cast<int64_t>(firstWorld) * size;
         return answer;
     }
+    // Level numbers count from 1; compared in 64 bits so that the last index
+    // and the rows' extreme bounds do not overflow.
+    const int64_t number = static_cast<int64_t>(levelIdx) + 1;
     int first = kNoFirst;
     for (const auto& row : *ranges->Ranges) {
         if (row.Start < first && row.AppearenceProbability > 0) first = row.Start;
-        if (row.Start - 1 <= levelIdx && levelIdx <= row.End - 1) answer.probability = row.AppearenceProbability;
+        if (row.Start <= number && number <= row.End) answer.probability = row.AppearenceProbability;
     }
-    answer.firstAppearance = levelIdx + 1 == first;
+    answer.firstAppearance = number == first;
     return answer;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/app/Input.h"
 #include "engine/app/Screen.h"
@@ -45,6 +46,12 @@ engine::Vector2 ScreenOf(engine::Vector3 world) {
     if (!cam) return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
     const engine::Vector3 s = cam->WorldToScreenPoint(world);
     return {s.x, s.y};
+}
+
+std::string Units(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", v);
+    return text;
 }
 
 engine::ScriptedInput& Script() {
@@ -91,6 +98,21 @@ bool Autopilot::wasPlaying_ = false;
 CharacterState Autopilot::lastState_ = CharacterState::Idle;
 const void* Autopilot::subscribedTo_ = nullptr;
 float Autopilot::lastStrokeEndX_ = -1e9f;
+std::map<int, std::vector<Autopilot::Lesson>> Autopilot::lessons_;
+std::vector<Autopilot::Decision> Autopilot::decisions_;
+engine::Vector3 Autopilot::lastPosition_;
+int Autopilot::playingLevel_ = -1;
+
+namespace {
+// A death is blamed on a decision at most this far behind it.
+constexpr float kBlameReach = 24;
+// A lesson applies to a decision this close to where it was learned.
+constexpr float kLessonReach = 0.75f;
+// A stroke planned this close before the death came too late to be its cause.
+constexpr float kTooLate = 2;
+// A ride without strokes that ended in death gets one this far before the spot.
+constexpr float kForcedLead = 8;
+}  // namespace
 
 void Autopilot::Install() {
     if (hookId_) return;
@@ -102,6 +124,9 @@ void Autopilot::Install() {
     subscribedTo_ = nullptr;
     lastTapFrame_ = -1000;
     lastStrokeEndX_ = -1e9f;
+    lessons_.clear();
+    decisions_.clear();
+    playingLevel_ = -1;
     hookId_ = engine::FrameHooks::Add(engine::FrameHooks::Stage::PollEvents, &Autopilot::OnFrame, 100);
     engine::Log::Info("Autopilot> on: taps the screens, bridges gaps and hazards with strokes");
 }
@@ -114,6 +139,17 @@ void Autopilot::Uninstall() {
 bool Autopilot::Installed() { return hookId_ != 0; }
 
 const Autopilot::Stats& Autopilot::stats() { return stats_; }
+
+std::string Autopilot::Summary(double realSeconds, double gameSeconds) {
+    std::string cleared = std::to_string(stats_.levelsCompleted) + " level(s) cleared";
+    if (stats_.levelsCompleted > 0)
+        cleared += " (" + std::to_string(stats_.firstCompletedLevel) + " to " +
+                   std::to_string(stats_.lastCompletedLevel) + ")";
+    return "Autopilot summary: " + cleared + ", " + std::to_string(stats_.levelsFailed) + " failed tr" +
+           (stats_.levelsFailed == 1 ? "y" : "ies") + ", " + std::to_string(stats_.strokes) + " stroke(s), " +
+           std::to_string(stats_.lessons) + " lesson(s) learned; " + Units(static_cast<float>(gameSeconds)) +
+           " s of game time in " + Units(static_cast<float>(realSeconds)) + " s";
+}
 
 void Autopilot::Log(int frame, const std::string& what) {
     engine::Log::Info("Autopilot> frame " + std::to_string(frame) + ": " + what);
@@ -129,14 +165,25 @@ void Autopilot::OnFrame(const engine::FrameInfo& info) {
             ++stats_.levelsCompleted;
             const NivraSave* save = GameController::GameSave();
             stats_.lastCompletedLevel = save ? save->LevelIdx - 1 : -1;
+            if (stats_.firstCompletedLevel < 0) stats_.firstCompletedLevel = stats_.lastCompletedLevel;
+            lessons_.erase(stats_.lastCompletedLevel);
             engine::Log::Info("Autopilot> result: level " + std::to_string(stats_.lastCompletedLevel) + " completed");
         }, game->Life());
         game->OnLevelFailed.Add([](std::optional<float>) {
             ++stats_.levelsFailed;
             const NivraSave* save = GameController::GameSave();
-            engine::Log::Info("Autopilot> result: level " + std::to_string(save ? save->LevelIdx : -1) + " failed");
+            const int level = save ? save->LevelIdx : -1;
+            engine::Log::Info("Autopilot> result: level " + std::to_string(level) + " failed at " +
+                              Units(lastPosition_.x) + "," + Units(lastPosition_.y));
+            LearnFromDeath(level);
         }, game->Life());
-        game->OnLevelStarted.Add([](std::optional<float>) { ++stats_.levelsStarted; }, game->Life());
+        game->OnLevelStarted.Add([](std::optional<float>) {
+            ++stats_.levelsStarted;
+            const NivraSave* save = GameController::GameSave();
+            playingLevel_ = save ? save->LevelIdx : -1;
+            decisions_.clear();
+            for (Lesson& l : lessons_[playingLevel_]) l.used = false;
+        }, game->Life());
     }
     PlayerController* player = game->playerReference.Get();
     if (!game->IsLevelPlaying || !player || game->EndReached) {
@@ -162,13 +209,15 @@ void Autopilot::OnFrame(const engine::FrameInfo& info) {
     PlayFrame(frame, *player);
 }
 
-bool Autopilot::PlanCatch(const PlayerController& player, engine::Vector3& from, engine::Vector3& to) {
+bool Autopilot::PlanCatch(const PlayerController& player, engine::Vector3& from, engine::Vector3& to,
+                          std::string& why) {
     const engine::Vector3 p = player.transform()->position();
     for (float d = 0; d <= kMaxBridge; d += 1) {
         float below = 0;
         if (GroundTop(p.x + d, p.y, kDropLook, below) && LethalAt(p.x + d, below)) {
             from = engine::Vector3(p.x + 0.5f, p.y - kCatchBelow, 0);
             to = engine::Vector3(p.x + kMaxBridge, p.y - kCatchBelow + 0.5f, 0);
+            why = "falling towards a hazard " + Units(d) + " ahead: catch under the feet";
             return true;
         }
     }
@@ -176,7 +225,7 @@ bool Autopilot::PlanCatch(const PlayerController& player, engine::Vector3& from,
 }
 
 bool Autopilot::PlanStroke(const PlayerController& player, engine::Vector3& from, engine::Vector3& mid,
-                           engine::Vector3& to) {
+                           engine::Vector3& to, std::string& why) {
     const engine::Vector3 p = player.transform()->position();
     mid = engine::Vector3(-1e9f, 0, 0);
     const float feet = p.y;
@@ -203,6 +252,7 @@ bool Autopilot::PlanStroke(const PlayerController& player, engine::Vector3& from
             const float h = std::min(highest, (ground ? top : feet) + kClearance);
             mid = engine::Vector3(std::max(from.x + 0.5f, x - 1.5f), h, 0);
             to = engine::Vector3(end + kStrokePast, h, 0);
+            why = "hazard " + Units(d) + " ahead, " + Units(end - x + kProbeStep) + " long: rise over it";
             return true;
         }
         if (!ground) {
@@ -212,6 +262,7 @@ bool Autopilot::PlanStroke(const PlayerController& player, engine::Vector3& from
                 float far = 0;
                 if (GroundTop(e, feet + 2.5f, 4.5f, far) && !LethalAt(e, far)) {
                     to = engine::Vector3(e + kStrokePast, std::min(highest, std::max(feet, far) + 0.3f), 0);
+                    why = "gap " + Units(d) + " ahead, " + Units(e - x) + " wide: bridge it";
                     return true;
                 }
             }
@@ -220,6 +271,7 @@ bool Autopilot::PlanStroke(const PlayerController& player, engine::Vector3& from
                 float below = 0;
                 if (GroundTop(e, feet, kDropLook, below) && LethalAt(e, below)) {
                     to = engine::Vector3(x + kMaxBridge, feet + 0.3f, 0);
+                    why = "drop " + Units(d) + " ahead onto a hazard: ride over it";
                     return true;
                 }
             }
@@ -228,13 +280,110 @@ bool Autopilot::PlanStroke(const PlayerController& player, engine::Vector3& from
         if (top > feet + kVaultHeight) {
             // A wall too high to hop: climb over it.
             to = engine::Vector3(x + kStrokePast, std::min(highest, top + 0.5f), 0);
+            why = "wall " + Units(top - feet) + " high " + Units(d) + " ahead: climb over it";
             return true;
         }
     }
     return false;
 }
 
+Autopilot::Lesson* Autopilot::LessonAt(float x) {
+    auto it = lessons_.find(playingLevel_);
+    if (it == lessons_.end()) return nullptr;
+    for (Lesson& l : it->second)
+        if (!l.used && std::fabs(l.x - x) <= kLessonReach) return &l;
+    return nullptr;
+}
+
+void Autopilot::LearnFromDeath(int level) {
+    const float deathX = lastPosition_.x;
+    std::vector<Lesson>& lessons = lessons_[level];
+    auto lessonFor = [&](float x) -> Lesson* {
+        for (Lesson& l : lessons)
+            if (std::fabs(l.x - x) <= kLessonReach) return &l;
+        return nullptr;
+    };
+    // The decisions close enough before the death to be its cause, latest first.
+    std::vector<const Decision*> suspects;
+    for (auto it = decisions_.rbegin(); it != decisions_.rend(); ++it)
+        if (it->x <= deathX + kLessonReach && it->x >= deathX - kBlameReach) suspects.push_back(&*it);
+    // A stroke right before the death was a late reaction: the one before set it up.
+    if (suspects.size() > 1 && deathX - suspects.front()->x < kTooLate) suspects.erase(suspects.begin());
+    // The latest suspect with variants left; when every one has tried them
+    // all, the latest again (its variants come back shifted).
+    const Decision* blamed = suspects.empty() ? nullptr : suspects.front();
+    for (const Decision* d : suspects) {
+        const Lesson* l = lessonFor(d->x);
+        if (!l || l->variant < kVariants - 1) {
+            blamed = d;
+            break;
+        }
+    }
+    const float spot = blamed ? blamed->x : deathX - kForcedLead;
+    Lesson* lesson = lessonFor(spot);
+    if (!lesson) {
+        lessons.push_back({spot, deathX, 0, false, blamed == nullptr});
+        lesson = &lessons.back();
+    }
+    lesson->deathX = deathX;
+    lesson->variant += 1;
+    ++stats_.lessons;
+    engine::Log::Info("Autopilot> learned: level " + std::to_string(level) + " died at " + Units(deathX) +
+                      (blamed ? ", blaming the stroke planned at " : ", no stroke before it; one goes at ") +
+                      Units(spot) + ", which tries variant " + std::to_string(lesson->variant) + " next");
+}
+
+bool Autopilot::ApplyVariant(int variant, const PlayerController& player, engine::Vector3& from,
+                             engine::Vector3& mid, engine::Vector3& to, std::string& why) {
+    const float feet = player.transform()->position().y;
+    const auto note = [&](const char* what) { why += std::string("; ") + what + " than the try that died"; };
+    const int v = variant <= 0 ? 0 : (variant - 1) % (kVariants - 1) + 1;
+    const int round = variant <= 0 ? 0 : (variant - 1) / (kVariants - 1);
+    switch (v) {
+        case 0: return true;
+        case 1:
+            mid.y += 2.5f;
+            to.y += 2.5f;
+            note("higher");
+            break;
+        case 2:
+            mid = from;
+            to = engine::Vector3(to.x + 3, feet + 0.3f, 0);
+            note("flatter and longer");
+            break;
+        case 3:
+            to.x += 6;
+            note("longer");
+            break;
+        case 4:
+            why += "; the stroke drawn here last time died, so none this time";
+            return false;
+        case 5:
+            mid = from + engine::Vector3(2, 4, 0);
+            to.y += 4;
+            note("steeper");
+            break;
+        default:
+            mid.y = std::max(feet - 0.5f, mid.y - 1.5f);
+            to.y = std::max(feet - 0.5f, to.y - 1.5f);
+            note("lower");
+            break;
+    }
+    if (round > 0) {
+        // Every variant was tried: the same again, shifted a little more each round.
+        const float lift = static_cast<float>((round * 7) % 5) - 1.5f;
+        const float longer = static_cast<float>((round * 3) % 4) * 2;
+        mid.y += lift * 0.5f;
+        to.y += lift;
+        to.x += longer;
+        why += ", shifted by " + Units(lift) + " up and " + Units(longer) + " further (round " +
+               std::to_string(round + 1) + ")";
+    }
+    return true;
+}
+
 void Autopilot::PlayFrame(int frame, PlayerController& player) {
+    lastPosition_ = player.transform()->position();
     if (player.GetState() != lastState_) {
         lastState_ = player.GetState();
         Log(frame, std::string("state ") + StateName(lastState_) + ", ice " + std::to_string(IceOf(player)));
@@ -268,14 +417,35 @@ void Autopilot::PlayFrame(int frame, PlayerController& player) {
     // The last stroke still lies ahead: ride it first.
     if (player.transform()->position().x < lastStrokeEndX_ - kStrokeLead) return;
     engine::Vector3 from, mid(-1e9f, 0, 0), to;
+    std::string why;
+    const engine::Vector3 p = player.transform()->position();
+    bool planned = false;
     if (player.IsGrounded()) {
-        if (!PlanStroke(player, from, mid, to)) return;
-    } else if (player.GetState() != CharacterState::Falling || player.VerticalSpeed() > 0 ||
-               !PlanCatch(player, from, to)) {
-        return;
+        planned = PlanStroke(player, from, mid, to, why);
+    } else if (player.GetState() == CharacterState::Falling && player.VerticalSpeed() <= 0) {
+        planned = PlanCatch(player, from, to, why);
+    }
+    // What earlier deaths on this level taught about this spot.
+    Lesson* lesson = LessonAt(p.x);
+    if (!planned) {
+        // A death came after riding on here without a stroke: draw one this time.
+        if (!lesson || !lesson->forced || !player.IsGrounded()) return;
+        from = engine::Vector3(p.x + kStrokeAhead, p.y - kStrokeBelowFeet, 0);
+        to = engine::Vector3(p.x + kMaxBridge, p.y + 0.3f, 0);
+        why = "nothing seen ahead, but the last try died " + Units(lesson->deathX - p.x) + " further on";
     }
     // A straight stroke bends nowhere: its bend is its start.
     if (mid.x < -1e8f) mid = from;
+    if (lesson && !lesson->used) {
+        lesson->used = true;
+        if (!ApplyVariant(lesson->variant, player, from, mid, to, why)) {
+            decisions_.push_back({p.x, lesson->variant});
+            Log(frame, "no stroke at " + Units(p.x) + ": " + why);
+            lastStrokeEndX_ = p.x + kStrokeLead + 1;
+            return;
+        }
+    }
+    decisions_.push_back({p.x, lesson ? lesson->variant : 0});
     stroke_.active = true;
     stroke_.drawn = 0;
     stroke_.from = from;
@@ -283,9 +453,8 @@ void Autopilot::PlayFrame(int frame, PlayerController& player) {
     stroke_.to = to;
     lastStrokeEndX_ = to.x;
     ++stats_.strokes;
-    Log(frame, "stroke from " + std::to_string(static_cast<int>(from.x)) + "," + std::to_string(static_cast<int>(from.y)) +
-                   " to " + std::to_string(static_cast<int>(to.x)) + "," + std::to_string(static_cast<int>(to.y)) +
-                   ", ice " + std::to_string(IceOf(player)));
+    Log(frame, "stroke from " + Units(from.x) + "," + Units(from.y) + " to " + Units(to.x) + "," + Units(to.y) +
+                   ", ice " + std::to_string(IceOf(player)) + ": " + why);
     script.Press(frame, ScreenOf(stroke_.from));
     pointerDown_ = true;
 }

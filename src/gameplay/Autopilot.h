@@ -9,12 +9,22 @@
 // feet's height: a gap or a drop; a lethal trigger; a wall) and, when there is
 // some and no stroke is running, draw one straight stroke from just ahead of
 // the feet, rising over the trouble, held for a few frames and released.
-// It logs states, ice and results ("Autopilot> ...").
+// It logs states, ice, results and why it drew each stroke ("Autopilot> ...").
+//
+// A failed level is replayed identically, so the autopilot learns from each
+// death: it blames the last stroke it drew before the spot where it died (or,
+// when it drew none close enough, the ride up to that spot) and on the next
+// try does something else there: a higher, flatter, longer, steeper or lower
+// stroke, none at all, or one where it saw no trouble. Each further death at
+// the same spot moves on to the next variant, so every spot gets a bounded
+// number of tries before the variants repeat with jitter.
 //
 // Lifetime: Install adds a frame hook that lives until Uninstall (or the
 // process ends); main thread only.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "gameplay/CharacterState.h"
@@ -63,6 +73,8 @@ public:
         int levelsFailed = 0;
         int strokes = 0;
         int lastCompletedLevel = -1;
+        int firstCompletedLevel = -1;
+        int lessons = 0;  // deaths learned from
     };
 
     // Installs the autopilot (an empty pointer script is set when none is).
@@ -70,6 +82,10 @@ public:
     static void Uninstall();
     static bool Installed();
     static const Stats& stats();
+    // One line: levels cleared, failed tries, strokes and time.
+    static std::string Summary(double realSeconds, double gameSeconds);
+    // Variants a spot goes through before they repeat with jitter.
+    static constexpr int kVariants = 7;
 
     // One decision, for the frame about to read its input.
     static void OnFrame(const engine::FrameInfo& frame);
@@ -81,12 +97,32 @@ private:
         float drawn = 0;  // world units along the stroke
         int releaseFrame = -1;
     };
+    // What a death taught about one spot of one level.
+    struct Lesson {
+        float x = 0;       // player x where the blamed decision was taken
+        float deathX = 0;  // where the death came
+        int variant = 0;   // what to do there next time
+        bool used = false; // already applied in this try
+        bool forced = false; // no stroke was drawn before the death: draw one here
+    };
+    struct Decision {
+        float x;
+        int variant;
+    };
     static void PlayFrame(int frame, PlayerController& player);
-    // The stroke that gets the player over the trouble ahead, if there is any.
+    // The stroke that gets the player over the trouble ahead, if there is any,
+    // and why.
     static bool PlanStroke(const PlayerController& player, engine::Vector3& from, engine::Vector3& mid,
-                           engine::Vector3& to);
+                           engine::Vector3& to, std::string& why);
     // A stroke under a falling character headed for hazards below.
-    static bool PlanCatch(const PlayerController& player, engine::Vector3& from, engine::Vector3& to);
+    static bool PlanCatch(const PlayerController& player, engine::Vector3& from, engine::Vector3& to,
+                          std::string& why);
+    // The unused lesson of the current level for a player at x, if any.
+    static Lesson* LessonAt(float x);
+    // Changes a planned stroke by a lesson's variant; false: draw none.
+    static bool ApplyVariant(int variant, const PlayerController& player, engine::Vector3& from, engine::Vector3& mid,
+                             engine::Vector3& to, std::string& why);
+    static void LearnFromDeath(int level);
     static void Log(int frame, const std::string& what);
 
     static int hookId_;
@@ -98,6 +134,10 @@ private:
     static CharacterState lastState_;
     static const void* subscribedTo_;
     static float lastStrokeEndX_;
+    static std::map<int, std::vector<Lesson>> lessons_;
+    static std::vector<Decision> decisions_;
+    static engine::Vector3 lastPosition_;
+    static int playingLevel_;
 };
 
 }  // namespace Nivra

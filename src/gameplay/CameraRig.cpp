@@ -43,14 +43,17 @@ CameraRig* CameraRig::Instance() { return engine::SingleInstance<CameraRig>::Get
 
 void CameraRig::Awake() {
     engine::SingleInstance<CameraRig>::Set(this);
+    LoadValues();
     EnsurePivots();
-    if (!_valuesLoaded && !LoadValues()) {
+    if (!_valuesLoaded) {
         V_Offset = CameraVector::All(FollowOffset);
         if (engine::Transform* dist = T_Z_CamDist.Get()) V_Z_CamDist = CameraValue::All(dist->localPosition().z);
     }
 }
 
 void CameraRig::Start() {
+    // A camera made after the rig (or handed over later) is taken in now.
+    if (!AttachCamera()) engine::Log::Warning("CameraRig> no camera to move: the rig frames nothing");
     if (!EndSpeedFXTween.IsActive()) EndSpeedFXTween = engine::TweenManager::Main().NewSequence(this, Life());
 }
 
@@ -100,23 +103,34 @@ bool CameraRig::LoadValues(const std::string& relativePath) {
 
 void CameraRig::EnsurePivots() {
     engine::Transform* root = transform();
-    engine::Camera* existing = Camera.Get();
-    if (!existing) existing = gameObject()->GetComponentInChildren<engine::Camera>(true);
     if (!R_Y_Rot) R_Y_Rot = engine::GameObject::Create("R_Y_Rot", root)->transform();
     if (!R_X_Rot) R_X_Rot = engine::GameObject::Create("R_X_Rot", R_Y_Rot.Get())->transform();
     if (!T_Z_CamDist) {
-        engine::Transform* dist = engine::GameObject::Create("T_Z_CamDist", R_X_Rot.Get())->transform();
-        T_Z_CamDist = dist;
-        if (existing && !existing->transform()->IsChildOf(R_Y_Rot.Get())) {
-            // The camera's own distance becomes the distance node's.
-            dist->SetLocalPosition(engine::Vector3(0, 0, existing->transform()->localPosition().z));
-            existing->transform()->SetParent(dist, false);
-            existing->transform()->SetLocalPosition(engine::Vector3());
-            existing->transform()->SetLocalRotation(engine::Quaternion::identity());
-        }
+        T_Z_CamDist = engine::GameObject::Create("T_Z_CamDist", R_X_Rot.Get())->transform();
+        T_Z_CamDist->SetLocalPosition(engine::Vector3(0, 0, _cameraDistance));
     }
-    if (!Camera && existing) Camera = existing;
-    _cameraDistance = T_Z_CamDist->localPosition().z;
+    AttachCamera();
+}
+
+bool CameraRig::AttachCamera() {
+    engine::Camera* cam = Camera.Get();
+    if (!cam) cam = gameObject()->GetComponentInChildren<engine::Camera>(true);
+    if (!cam || !T_Z_CamDist) return false;
+    Camera = cam;
+    engine::Transform* dist = T_Z_CamDist.Get();
+    engine::Transform* camTransform = cam->transform();
+    if (camTransform == dist || camTransform->parent() == dist) return true;
+    // A camera placed anywhere else would never see the pivots turn: it moves
+    // under the distance node, and its own distance becomes the node's unless
+    // the state values already say where it sits.
+    if (!_valuesLoaded) {
+        _cameraDistance = camTransform->localPosition().z;
+        dist->SetLocalPosition(engine::Vector3(0, 0, _cameraDistance));
+    }
+    camTransform->SetParent(dist, false);
+    camTransform->SetLocalPosition(engine::Vector3());
+    camTransform->SetLocalRotation(engine::Quaternion::identity());
+    return true;
 }
 
 engine::Vector3 CameraRig::CurrentFocusPosition() const {

@@ -6,8 +6,8 @@
 // (design-time values from "gameplay/CameraRig.json"); GoToState jumps to them
 // or tweens there in game time, starting from the values reached so far.
 //
-// Pivots missing at creation are made, and a camera already under the rig is
-// moved under the distance node. The speed effects are optional; a missing
+// Pivots missing at creation are made, and the camera under the rig (there at
+// creation or added before the first frame) is moved under the distance node. The speed effects are optional; a missing
 // one is skipped. Main thread only.
 #include <array>
 #include <string>
@@ -85,6 +85,11 @@ public:
     // Loads the per-state values of a content file; false (logged) when the
     // file is missing or malformed, leaving the values as they were.
     bool LoadValues(const std::string& relativePath = kContentFile);
+
+    // Moves the rig's camera (Camera, else the first camera under the rig)
+    // under the distance node; false when there is none. Start calls it, so a
+    // camera created after the rig is framed too.
+    bool AttachCamera();
 
     // The follow step (LateUpdate), callable by tests.
     void Follow();

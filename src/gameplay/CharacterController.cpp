@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/audio/AudioTweens.h"
 #include "engine/core/Random.h"
+#include "engine/core/TuningRange.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -239,14 +241,18 @@ void CharacterController::UpdateLocomotion() {
     }
     _stuckInFront = false;
 
+    // Patches set the speeds directly: a huge one would cross the level in one step.
+    using engine::TuningRange;
+    constexpr float kMax = CharacterTuning::kMaxSpeed;
     float speed = _previousHorizontalSpeed;
     switch (_currentState) {
         case CharacterState::Idle: speed = 0; break;
         case CharacterState::Walking:
-        case CharacterState::Recovering: speed = RunningSpeed; break;
-        case CharacterState::Digging: speed = DiggingSpeed; break;
+        case CharacterState::Recovering: speed = TuningRange::Clamp("Character.RunningSpeed", RunningSpeed, 0.0f, kMax); break;
+        case CharacterState::Digging: speed = TuningRange::Clamp("Character.DiggingSpeed", DiggingSpeed, 0.0f, kMax); break;
         case CharacterState::Sliding:
-            speed = std::min(speed + kSlideAcceleration * dt, kSlideSpeedCapFactor * SlidingSpeed);
+            speed = std::min(speed + kSlideAcceleration * dt,
+                             kSlideSpeedCapFactor * TuningRange::Clamp("Character.SlidingSpeed", SlidingSpeed, 0.0f, kMax));
             break;
         case CharacterState::Falling: break;
     }
@@ -601,8 +607,11 @@ void CharacterController::Die(float value) {
 void CharacterController::OnRevive() {
     SetState(CharacterState::Idle);
     GameController* g = Game();
-    if (IceCube* ice = IceBucket.Get(); ice && g && g->PlateformStartCapacity > ice->PlateformCapacity())
-        ice->IncreaseCapacity(static_cast<float>(g->PlateformStartCapacity - ice->PlateformCapacity()));
+    if (IceCube* ice = IceBucket.Get(); ice && g) {
+        const int start = IceCube::StartCapacity(g->PlateformStartCapacity);
+        if (start > ice->PlateformCapacity())
+            ice->IncreaseCapacity(static_cast<float>(static_cast<int64_t>(start) - ice->PlateformCapacity()));
+    }
     auto startCounter = [] {
         if (GameController* gc = GameController::Instance()) gc->StartInvincibilityCounter(gc->ReviveInvincibleTime);
     };

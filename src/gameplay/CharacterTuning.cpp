@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/FileUtil.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace Nivra {
 
@@ -39,7 +40,8 @@ bool CharacterTuning::Reload(const std::string& relativePath) {
     }
     CharacterTuning t = Current();
     bool ok = true;
-    auto take = [&](const char* name, float& out) {
+    const CharacterTuning defaults;
+    auto take = [&](const char* name, float& out, float fallback, double min, double max) {
         auto it = doc.find(name);
         if (it == doc.end()) return;
         if (!it->is_number()) {
@@ -47,16 +49,26 @@ bool CharacterTuning::Reload(const std::string& relativePath) {
             ok = false;
             return;
         }
-        out = it->get<float>();
+        const double value = it->get<double>();
+        if (!(value >= min && value <= max)) {
+            engine::Log::Warning("CharacterTuning> " + relativePath + ": " + name + " " +
+                                 engine::NumberText::Format(value) + " is outside " + engine::NumberText::Format(min) +
+                                 ".." + engine::NumberText::Format(max) + ": the default " +
+                                 engine::NumberText::Format(fallback) + " is used");
+            out = fallback;
+            ok = false;
+            return;
+        }
+        out = static_cast<float>(value);
     };
-    take("Mass", t.Mass);
-    take("GravityY", t.GravityY);
-    take("RunningSpeed", t.RunningSpeed);
-    take("DiggingSpeed", t.DiggingSpeed);
-    take("SlidingSpeed", t.SlidingSpeed);
-    take("DiggingPlatformDuration", t.DiggingPlatformDuration);
-    take("FlapSpeed", t.FlapSpeed);
-    take("RecoverSeconds", t.RecoverSeconds);
+    take("Mass", t.Mass, defaults.Mass, 0.01, 1000);
+    take("GravityY", t.GravityY, defaults.GravityY, -200, -0.1);
+    take("RunningSpeed", t.RunningSpeed, defaults.RunningSpeed, 0, kMaxSpeed);
+    take("DiggingSpeed", t.DiggingSpeed, defaults.DiggingSpeed, 0, kMaxSpeed);
+    take("SlidingSpeed", t.SlidingSpeed, defaults.SlidingSpeed, 0, kMaxSpeed);
+    take("DiggingPlatformDuration", t.DiggingPlatformDuration, defaults.DiggingPlatformDuration, 0, 10);
+    take("FlapSpeed", t.FlapSpeed, defaults.FlapSpeed, 0, kMaxSpeed);
+    take("RecoverSeconds", t.RecoverSeconds, defaults.RecoverSeconds, 0, 10);
     Current() = t;
     return ok;
 }

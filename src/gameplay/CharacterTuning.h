@@ -1,13 +1,21 @@
 #pragma once
 // Design-time values of the riding character, read once from
 // "gameplay/Character.json" (members by name; a missing file or member keeps
-// the code value below, a wrong kind is logged with the file and member).
+// the code value below, a wrong kind or a value outside its range is logged
+// with the file and member and keeps the code value too).
+//
+// Ranges: Mass 0.01..1000; GravityY -200..-0.1 (it pulls down); the speeds
+// (RunningSpeed, DiggingSpeed, SlidingSpeed, FlapSpeed) 0..kMaxSpeed; the
+// durations 0..10 seconds. The movement clamps the speeds again where they are
+// used, since live patches set the character's fields directly.
 #include <string>
 
 namespace Nivra {
 
 struct CharacterTuning {
     static constexpr const char* kContentFile = "gameplay/Character.json";
+
+    static constexpr float kMaxSpeed = 100;
 
     float Mass = 2;
     float GravityY = -9.81f;

@@ -1,10 +1,15 @@
 #include "gameplay/IceCube.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/app/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/TuningRange.h"
+#include "engine/math/SaturatingInt.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,6 +17,7 @@
 #include "engine/time/TweenManager.h"
 #include "engine/time/TweenShortcuts.h"
 #include "gameplay/IceEconomy.h"
+#include "gameplay/LevelLimits.h"
 #include "gameplay/RampDrawing.h"
 #include "services/SimpleSoundManager.h"
 
@@ -31,6 +37,14 @@ Vector3 InsideUnitSphere() {
     return Vector3::zero();
 }
 
+// The count after adding a (floored) amount, stopped at the 32-bit limits.
+int AddCapacity(int count, double amount) {
+    const double step = std::floor(amount);
+    if (!(step == step)) return count;
+    const double limit = 4294967296.0;
+    return engine::SaturatingAdd(count, static_cast<int64_t>(std::clamp(step, -limit, limit)));
+}
+
 }  // namespace
 
 double IceCube::RoundHalfToEven(double value) {
@@ -45,7 +59,10 @@ int IceCube::SqueezeKeepCount(float ceilingTopY, float stackMinY, float stackMax
     const float height = stackMaxY - stackMinY;
     if (!(height > 0)) return count;
     const double share = (static_cast<double>(ceilingTopY) - kSqueezeMargin - stackMinY) / height * count;
-    return static_cast<int>(RoundHalfToEven(share));
+    const double kept = RoundHalfToEven(share);
+    if (!(kept == kept)) return count;
+    return static_cast<int>(std::clamp(kept, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 float IceCube::BarTarget() const {
@@ -53,8 +70,13 @@ float IceCube::BarTarget() const {
     return PlatformHeight * static_cast<float>(_plateformCapacity) / (scale != 0 ? scale : 1.0f);
 }
 
+int IceCube::StartCapacity(int plateformStartCapacity) {
+    return engine::TuningRange::Clamp("GameController.PlateformStartCapacity", plateformStartCapacity, 0,
+                                      LevelLimits::kMaxStartCapacity);
+}
+
 void IceCube::Init(int plateformStartCapacity) {
-    _plateformCapacity = plateformStartCapacity;
+    _plateformCapacity = StartCapacity(plateformStartCapacity);
     _completed = false;
     UpdateStackSize(0, false);
     ApplyNormalColor();
@@ -63,14 +85,14 @@ void IceCube::Init(int plateformStartCapacity) {
 void IceCube::IncreaseCapacity(bool bonus) {
     if (_completed) return;
     const IceEconomy& eco = IceEconomy::Current();
-    _plateformCapacity += static_cast<int>(std::floor(eco.CollectibleValue * (bonus ? eco.MegaCollectibleMultiplier : 1.0f)));
+    _plateformCapacity = AddCapacity(_plateformCapacity, eco.CollectibleValue * (bonus ? eco.MegaCollectibleMultiplier : 1.0f));
     IncreasePlatfoemEffect();
     UpdateStackSize(kBarSeconds, false);
 }
 
 void IceCube::IncreaseCapacity(float amount) {
     if (_completed) return;
-    _plateformCapacity += static_cast<int>(std::floor(amount));
+    _plateformCapacity = AddCapacity(_plateformCapacity, amount);
     UpdateStackSize(kBarSeconds, false);
 }
 
@@ -198,7 +220,7 @@ void IceCube::Shatter(int nbToShatter, bool selfDestruct) {
     engine::GameObject* prefab = IcePiecePrefab.Get();
     if (!prefab) return;
     std::vector<engine::Handle<engine::GameObject>> remembered;
-    for (int k = 0; k < nbToShatter; k += kUnitsPerPiece) {
+    for (int64_t k = 0; k < nbToShatter; k += kUnitsPerPiece) {
         const float t = static_cast<float>(k) / static_cast<float>(nbToShatter);
         engine::GameObject* piece =
             engine::GameObject::Instantiate(prefab, Vector3::Lerp(top0, top1, t), transform()->rotation());
@@ -243,7 +265,7 @@ void IceCube::CheckSqueeze() {
     const engine::Bounds I = renderer->bounds();
     if (B.min().y > I.min().y) {
         const int keep = SqueezeKeepCount(B.max().y, I.min().y, I.max().y, _plateformCapacity);
-        Shatter(_plateformCapacity - keep, true);
+        Shatter(engine::SaturatingSub(_plateformCapacity, keep), true);
     }
 }
 

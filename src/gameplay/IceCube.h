@@ -80,7 +80,10 @@ public:
 
     int PlateformCapacity() const { return _plateformCapacity; }
 
+    // Starts the stack with the given count, clamped to 0..LevelLimits::kMaxStartCapacity.
     void Init(int plateformStartCapacity);
+    // The start count Init would use (out-of-range values warn once).
+    static int StartCapacity(int plateformStartCapacity);
     void IncreaseCapacity(bool bonus);
     void IncreaseCapacity(float amount);
     void ConsumePlatform();

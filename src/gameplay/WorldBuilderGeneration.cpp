@@ -8,12 +8,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/TuningRange.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "gameplay/AppearanceProbabilityRanges.h"
 #include "gameplay/GpeTutorial.h"
 #include "gameplay/IceRampChunk.h"
+#include "gameplay/LevelLimits.h"
 #include "gameplay/LevelRandom.h"
 #include "gameplay/PassThroughChunk.h"
 #include "gameplay/Ramp.h"
@@ -107,8 +109,9 @@ LevelGrid WorldBuilder::GenerateLevel(int length, LevelGenContext& ctx) {
         engine::Log::Warning("WorldBuilder: negative level length " + std::to_string(length) + ", using 0");
         length = 0;
     }
-    const int floors = std::max(1, NBFloors);
-    if (floors != NBFloors) engine::Log::Warning("WorldBuilder: NBFloors below 1, building 1 floor");
+    length = engine::TuningRange::Clamp("GameController.NBChunks", length, LevelLimits::kMinChunks, LevelLimits::kMaxChunks);
+    const int floors =
+        engine::TuningRange::Clamp("WorldBuilder.NBFloors", NBFloors, LevelLimits::kMinFloors, LevelLimits::kMaxFloors);
     int startFloor = ctx.PlayerStartingFloor;
     if (startFloor < 0 || startFloor >= floors) {
         // The start cell must stand on a floor of the grid.

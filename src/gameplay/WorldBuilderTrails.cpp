@@ -2,9 +2,11 @@
 // pass (AddInteractiveObjects), with every draw in order.
 #include <cmath>
 
+#include "engine/core/TuningRange.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Transform.h"
+#include "gameplay/LevelLimits.h"
 #include "gameplay/AppearanceProbabilityRanges.h"
 #include "gameplay/LevelRandom.h"
 #include "gameplay/WorldBuilder.h"
@@ -172,7 +174,11 @@ void WorldBuilder::ChooseInteractiveObject(Chunk* chunk) const {
 void WorldBuilder::CreateCollectibles(engine::Vector3 from, engine::Vector3 to, Chunk* chunk, LevelGenContext& ctx) {
     (void)chunk;
     const engine::Vector3 d = to - from;
-    const int n = static_cast<int>(std::floor(d.Magnitude() * CollectibleDensity));
+    const float density = engine::TuningRange::Clamp("WorldBuilder.CollectibleDensity", CollectibleDensity, 0.0f,
+                                                     LevelLimits::kMaxCollectibleDensity);
+    const float count = std::floor(d.Magnitude() * density);
+    if (!(count >= 2)) return;
+    const int n = static_cast<int>(std::min(count, 100000.0f));
     if (n < 2) return;
     const bool rising = from.y < to.y;
     for (int k = 1; k < n; ++k) {

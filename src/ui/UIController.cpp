@@ -50,6 +50,8 @@ void UIController::ShowScreen(ScreenType screen, bool showIS, bool fromGameplay)
     (void)fromGameplay;
     _currentScreen = screen;
     lastShowIS_ = showIS;
+    // A finger already down (a stroke when the level ended) is not a tap on this screen.
+    pressBeganHere_ = false;
     engine::Log::Info("UI> screen " + std::to_string(static_cast<int>(screen)));
     RefreshCaption();
     // The start screen asks for the between-levels interstitial once the app
@@ -67,7 +69,14 @@ void UIController::RefreshCaption() {
     engine::ScreenText* caption = Caption.Get();
     if (!caption) return;
     const NivraSave* save = GameController::GameSave();
-    const std::string level = save ? "Level " + std::to_string(save->LevelIdx + 1) : "";
+    captionLevel_ = save ? save->LevelIdx : -1;
+    const std::string level = save ? "Level " + std::to_string(static_cast<long long>(captionLevel_) + 1) : "";
+    const GameController* game = GameController::Instance();
+    captionBuilt_ = !game || game->LevelBuilt();
+    if (!captionBuilt_ && _currentScreen != ScreenType::ChestRoom) {
+        caption->text = level + " could not be built";
+        return;
+    }
     switch (_currentScreen) {
         case ScreenType::StartScreen: caption->text = level + " - tap to start"; break;
         case ScreenType::GameScreen: caption->text = level; break;
@@ -79,7 +88,7 @@ void UIController::RefreshCaption() {
 void UIController::OnStartScreenClicked(bool revived) {
     if (InMenu) return;
     GameController* game = GameController::Instance();
-    if (!game) return;
+    if (!game || !game->LevelBuilt()) return;  // the caption says why
     ShowScreen(ScreenType::GameScreen, true, false);
     game->StartLevel(revived);
 }
@@ -92,8 +101,15 @@ void UIController::StartReviveSequence() { OnStartScreenClicked(true); }
 
 void UIController::Update() {
     if (!initialized_ || !GameManagerBase::IsGameInitialized()) return;
-    // A release, so the touch that starts a level never begins a ramp.
-    if (!engine::Input::GetMouseButtonUp(0)) return;
+    // Start-up and console commands move the level after the caption was written.
+    const NivraSave* save = GameController::GameSave();
+    const GameController* game = GameController::Instance();
+    if ((save ? save->LevelIdx : -1) != captionLevel_ || (!game || game->LevelBuilt()) != captionBuilt_)
+        RefreshCaption();
+    if (engine::Input::GetMouseButtonDown(0)) pressBeganHere_ = true;
+    // A release, so the touch that starts a level never begins a ramp; and
+    // only of a press that began on this screen.
+    if (!engine::Input::GetMouseButtonUp(0) || !pressBeganHere_) return;
     // A touch on the interface (a button, a panel) is the interface's.
     if (engine::ui::EventSystem::PressBelongsToUI()) return;
     if (_currentScreen == ScreenType::StartScreen)

@@ -5,7 +5,9 @@
 // Temporary: until the screens and HUD exist, the screens are states only.
 // A touch (released) on the start screen starts the level; after a level
 // ends, a touch on the end screen goes back to the start screen through the
-// game controller (OnEndScreenClicked). A failed level offers no revive yet:
+// game controller (OnEndScreenClicked). Only a touch whose press began while
+// the screen showed counts: lifting a finger that drew when the level ended
+// dismisses nothing. A failed level offers no revive yet:
 // its end screen leads back to the same level. The HUD calls are recorded
 // (keys shown, boost visual) so the level flow can be followed.
 #include <optional>
@@ -75,6 +77,9 @@ private:
     ScreenType _currentScreen = ScreenType::StartScreen;
     bool initialized_ = false;
     bool lastShowIS_ = false;
+    bool pressBeganHere_ = false;
+    int captionLevel_ = -1;
+    bool captionBuilt_ = true;
     bool boostVisual_ = false;
     int keyRefreshes_ = 0;
     int shownCurrency_ = 0;

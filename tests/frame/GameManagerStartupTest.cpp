@@ -156,7 +156,7 @@ TEST_F(GameManagerStartupTest, ACorruptSaveNeverStopsStartUp) {
     GameController& game = StartedGame();
     EXPECT_EQ(game.LoadedOrigin, SaveOrigin::Fresh);
     EXPECT_EQ(Save().LevelIdx, 0);
-    EXPECT_TRUE(dir.Has("save.json.corrupt")) << "the bad file is kept aside";
+    EXPECT_FALSE(dir.CorruptCopy("save.json").empty()) << "the bad file is kept aside";
     EXPECT_GT(log.Count(engine::LogLevel::Error), 0u);
 }
 

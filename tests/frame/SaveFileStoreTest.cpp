@@ -1,6 +1,10 @@
 // Writing the save: the previous file becomes the backup, a failed write
 // leaves the last good save readable, and failures come back as a status.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "engine/app/Application.h"
 #include "engine/app/FileUtil.h"
@@ -12,6 +16,13 @@
 
 namespace Nivra::testing {
 namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 class SaveWrite : public ::testing::Test {
 protected:
@@ -25,8 +36,9 @@ protected:
         root.GameSave.LevelIdx = level;
         return root;
     }
-    int LevelIn(const std::string& file) {
-        auto loaded = JSONUtils::Decode<Root>(dir.Read(file));
+    int LevelIn(const std::string& file) { return LevelIn(dir, file); }
+    int LevelIn(const TempDir& d, const std::string& file) {
+        auto loaded = JSONUtils::Decode<Root>(d.Read(file));
         EXPECT_TRUE(loaded.status.ok() && loaded.value) << file << ": " << loaded.status.ToString();
         return loaded.value ? loaded.value->GameSave.LevelIdx : -1;
     }
@@ -105,6 +117,80 @@ TEST_F(SaveWrite, DefaultFolderIsThePersistentDataFolder) {
     auto loaded = SaveFileStore::LoadOrCreate<NivraSave>("save.json", true, true);
     EXPECT_EQ(loaded.origin, SaveOrigin::File);
     EXPECT_EQ(loaded.root.GameSave.LevelIdx, 8);
+}
+
+TEST_F(SaveWrite, ALinkInPlaceOfTheSaveIsReplacedByARegularFile) {
+    TempDir elsewhere;
+    for (bool inside : {true, false}) {
+        SCOPED_TRACE(inside ? "link inside the folder" : "link outside the folder");
+        TempDir d;
+        const std::string target = inside ? d.File("real.json") : elsewhere.File("real.json");
+        { std::ofstream(target) << JSONUtils::ToJson(WithLevel(4)); }
+        std::filesystem::create_symlink(target, d.File("save.json"));
+        engine::LogCapture log;
+        for (int level : {5, 6}) ASSERT_TRUE(SaveFileStore::Write(WithLevel(level), d.path(), "save.json").ok());
+        EXPECT_FALSE(std::filesystem::is_symlink(d.File("save.json")));
+        auto loaded = SaveFileStore::Load<Root>(d.path(), "save.json");
+        ASSERT_TRUE(loaded.has_value());
+        EXPECT_EQ(loaded->GameSave.LevelIdx, 6);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "was a symbolic link"), 1u);
+        // The link's target is left as it was.
+        auto target_save = JSONUtils::Decode<Root>(ReadAll(target));
+        EXPECT_EQ(target_save.value ? target_save.value->GameSave.LevelIdx : -1, 4);
+    }
+}
+
+TEST_F(SaveWrite, AFolderInPlaceOfTheSaveIsSetAsideOnLoadAndOnWrite) {
+    {
+        TempDir d;
+        std::filesystem::create_directory(d.File("save.json"));
+        d.Write("save.json.bak", JSONUtils::ToJson(WithLevel(9)));
+        SaveOrigin origin = SaveOrigin::Fresh;
+        auto loaded = SaveFileStore::Load<Root>(d.path(), "save.json", &origin);
+        ASSERT_TRUE(loaded.has_value());
+        EXPECT_EQ(origin, SaveOrigin::Backup);
+        EXPECT_EQ(loaded->GameSave.LevelIdx, 9);
+        EXPECT_FALSE(d.CorruptCopy("save.json").empty());
+        ASSERT_TRUE(SaveFileStore::Write(WithLevel(10), d.path(), "save.json").ok());
+        EXPECT_EQ(LevelIn(d, "save.json"), 10);
+    }
+    {
+        TempDir d;
+        std::filesystem::create_directory(d.File("save.json"));
+        ASSERT_TRUE(SaveFileStore::Write(WithLevel(11), d.path(), "save.json").ok());
+        EXPECT_EQ(LevelIn(d, "save.json"), 11);
+        EXPECT_TRUE(std::filesystem::is_directory(d.File(d.CorruptCopy("save.json"))));
+    }
+}
+
+TEST_F(SaveWrite, LeftoversOfUnfinishedWritesAreRemovedAtLoad) {
+    ASSERT_TRUE(SaveFileStore::Write(WithLevel(2), dir.path(), "save.json").ok());
+    const std::string own = std::to_string(::getpid());
+    // pid 1 is alive on every system: its temporary file may still be written.
+    for (const std::string& name : std::vector<std::string>{".save.json.tmp." + own + ".3", ".save.json.tmp.999999999.0",
+                                    "save.json.bak.new", ".save.json.tmp.1.0", ".other.json.tmp.999999999.0"})
+        dir.Write(name, "{}");
+    engine::LogCapture log;
+    auto loaded = SaveFileStore::Load<Root>(dir.path(), "save.json");
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->GameSave.LevelIdx, 2);
+    EXPECT_EQ(dir.Starting(".save.json.tmp."), std::vector<std::string>{".save.json.tmp.1.0"});
+    EXPECT_FALSE(dir.Has("save.json.bak.new"));
+    EXPECT_TRUE(dir.Has(".other.json.tmp.999999999.0"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "left by a write that did not finish"), 3u);
+}
+
+TEST_F(SaveWrite, EachCorruptSaveIsKeptUpToAFewCopies) {
+    const int runs = SaveFileStore::kKeptCorruptFiles + 2;
+    for (int i = 0; i < runs; ++i) {
+        dir.Write("save.json", "{broken " + std::to_string(i));
+        EXPECT_FALSE(SaveFileStore::Load<Root>(dir.path(), "save.json").has_value());
+    }
+    auto copies = dir.Starting("save.json.corrupt.");
+    ASSERT_EQ(copies.size(), static_cast<size_t>(SaveFileStore::kKeptCorruptFiles));
+    // The newest ones stay, the oldest went first.
+    EXPECT_EQ(dir.Read(copies.back()), "{broken " + std::to_string(runs - 1));
+    for (const std::string& c : copies) EXPECT_NE(dir.Read(c), "{broken 0");
 }
 
 }  // namespace

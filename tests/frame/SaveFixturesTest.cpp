@@ -187,7 +187,7 @@ TEST_F(SaveFixtures, NullDocumentCountsAsNoFile) {
     EXPECT_EQ(loaded.origin, SaveOrigin::Fresh);
     EXPECT_FALSE(loaded.root.SoundActive);
     EXPECT_TRUE(loaded.root.MusicActive);
-    EXPECT_FALSE(dir.Has("save.json.corrupt"));
+    EXPECT_TRUE(dir.Starting("save.json.corrupt").empty());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
@@ -242,10 +242,11 @@ TEST_F(SaveFixtures, DamagedFileIsSetAsideAndAFreshSaveStarts) {
         EXPECT_FALSE(loaded.root.SoundActive);
         EXPECT_TRUE(loaded.root.MusicActive);
         EXPECT_FALSE(fresh.Has("save.json"));
-        ASSERT_TRUE(fresh.Has("save.json.corrupt"));
-        EXPECT_EQ(fresh.Read("save.json.corrupt"), c.bytes);  // kept as it was
+        const std::string copy = fresh.CorruptCopy("save.json");
+        ASSERT_FALSE(copy.empty());
+        EXPECT_EQ(fresh.Read(copy), c.bytes);  // kept as it was
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Save> save.json cannot be loaded"));
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "kept aside as save.json.corrupt"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "kept aside as " + copy));
     }
 }
 
@@ -261,7 +262,7 @@ TEST_F(SaveFixtures, DamagedFileFallsBackToTheBackup) {
         auto loaded = SaveFileStore::LoadOrCreate<NivraSave>(d.path(), "save.json", true, true);
         EXPECT_EQ(loaded.origin, SaveOrigin::Backup);
         ExpectSameSave(loaded.root, previous);
-        EXPECT_TRUE(d.Has("save.json.corrupt"));
+        EXPECT_FALSE(d.CorruptCopy("save.json").empty());
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Save> save.json unusable, restored from save.json.bak"));
 
         // The next write puts the save back in place and keeps the backup.
@@ -279,17 +280,23 @@ TEST_F(SaveFixtures, DamagedFileAndDamagedBackupGiveAFreshSave) {
     dir.Write("save.json.bak", ReadFixture("corrupt.json"));
     auto loaded = LoadSaveJson();
     EXPECT_EQ(loaded.origin, SaveOrigin::Fresh);
-    EXPECT_TRUE(dir.Has("save.json.corrupt"));
-    EXPECT_TRUE(dir.Has("save.json.bak.corrupt"));
+    EXPECT_FALSE(dir.CorruptCopy("save.json").empty());
+    EXPECT_FALSE(dir.CorruptCopy("save.json.bak").empty());
     EXPECT_FALSE(dir.Has("save.json.bak"));
 }
 
-TEST_F(SaveFixtures, MissingFileWithABackupUsesTheBackup) {
+TEST_F(SaveFixtures, MissingOrNullFileStartsFreshWhateverTheBackupHolds) {
+    // A player who deletes the save to start over starts over.
     Root previous = MakeFullSave();
-    dir.Write("save.json.bak", JSONUtils::ToJson(previous));
-    auto loaded = LoadSaveJson();
-    EXPECT_EQ(loaded.origin, SaveOrigin::Backup);
-    ExpectSameSave(loaded.root, previous);
+    for (const char* file : {"", "null"}) {
+        SCOPED_TRACE(file);
+        TempDir d;
+        if (*file) d.Write("save.json", file);
+        d.Write("save.json.bak", JSONUtils::ToJson(previous));
+        auto loaded = SaveFileStore::LoadOrCreate<NivraSave>(d.path(), "save.json", true, true);
+        EXPECT_EQ(loaded.origin, SaveOrigin::Fresh);
+        EXPECT_EQ(loaded.root.GameSave.LevelIdx, 0);
+    }
 }
 
 TEST(SaveIntegers, ThirtyTwoBitRangeIsEnforcedNotWrapped) {

@@ -4,11 +4,13 @@
 // a member-by-member comparison that also compares date-time kinds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
@@ -41,6 +43,21 @@ public:
     const std::string& path() const { return path_; }
     std::string File(const std::string& name) const { return path_ + "/" + name; }
     bool Has(const std::string& name) const { return std::filesystem::exists(File(name)); }
+    // Names in the folder that start with `prefix`, sorted.
+    std::vector<std::string> Starting(const std::string& prefix) const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) == 0) names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The one set-aside copy of `name` ("<name>.corrupt.<time>"), or "".
+    std::string CorruptCopy(const std::string& name) const {
+        auto copies = Starting(name + ".corrupt.");
+        return copies.size() == 1 ? copies.front() : std::string();
+    }
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
         out << bytes;

@@ -48,4 +48,24 @@ TEST_F(RampSkinTest, MissingOrEscapingFilesGiveTheDefaultLook) {
     EXPECT_GE(log.Count(engine::LogLevel::Warning), 2u);
 }
 
+TEST_F(RampSkinTest, NonsenseMembersAreReportedWithFileAndFieldAndKeepDefaults) {
+    engine::LogCapture log;
+    auto skin = RampSkin::FromJson(R"({"Name": "Odd", "StartColor": [1], "CompleteColor": "white",
+        "MaterialColor": [2, 0, 0, 1], "RampThiccness": 1e9, "SprinklesAmount": -4,
+        "CollectibleColor": {"colors": [{"color": [0.1, 0.2], "time": 0}]}})",
+                                   "Odd.json");
+    ASSERT_TRUE(skin);
+    const RampSkin defaults;
+    EXPECT_EQ(skin->StartColor, defaults.StartColor);
+    EXPECT_EQ(skin->CompleteColor, defaults.CompleteColor);
+    EXPECT_EQ(skin->Material->color(), engine::Color::white());
+    EXPECT_FLOAT_EQ(skin->RampThiccness, defaults.RampThiccness);
+    EXPECT_FLOAT_EQ(skin->SprinklesAmount, defaults.SprinklesAmount);
+    ASSERT_EQ(skin->CollectibleColor.colorKeys.size(), 1u);
+    EXPECT_EQ(skin->CollectibleColor.colorKeys[0].color, engine::Color::white());
+    for (const char* field : {"StartColor", "CompleteColor", "MaterialColor", "RampThiccness", "SprinklesAmount",
+                              "CollectibleColor.colors[0].color"})
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, std::string("Odd.json: ") + field + " "), 1u) << field;
+}
+
 }  // namespace

@@ -71,4 +71,11 @@ size_t LogCapture::Count(LogLevel level) const {
     return n;
 }
 
+size_t LogCapture::Count(LogLevel level, std::string_view fragment) const {
+    size_t n = 0;
+    for (const auto& line : lines_)
+        if (line.level == level && line.text.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
 }  // namespace engine

@@ -46,6 +46,8 @@ public:
     bool Contains(std::string_view fragment) const;
     bool Contains(LogLevel level, std::string_view fragment) const;
     size_t Count(LogLevel level) const;
+    // Lines of `level` that contain `fragment`.
+    size_t Count(LogLevel level, std::string_view fragment) const;
     void Clear() { lines_.clear(); }
 
 private:

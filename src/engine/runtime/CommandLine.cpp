@@ -1,5 +1,6 @@
 #include "engine/runtime/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace engine {
@@ -67,6 +68,13 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, Eng
             if (!value(v)) return Result::Error;
             if (v.empty()) {
                 error = "--screenshot wants a file name";
+                return Result::Error;
+            }
+            // Only PNG is written: another extension would name the wrong format.
+            std::string ext = v.size() >= 4 ? v.substr(v.size() - 4) : std::string();
+            for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (ext != ".png" || v.size() == 4 || v[v.size() - 5] == '/') {
+                error = "--screenshot writes PNG files: give a name ending in .png, not \"" + v + "\"";
                 return Result::Error;
             }
             options.screenshotPath = v;

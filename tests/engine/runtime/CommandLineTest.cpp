@@ -50,6 +50,10 @@ TEST(CommandLine, RefusesBadArguments) {
         {{"--window", "x960"}, "--window"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--screenshot", ""}, "--screenshot"},
+        {{"--screenshot", "x.jpg"}, "ending in .png"},
+        {{"--screenshot", "shots/x"}, "ending in .png"},
+        {{"--screenshot", "x.png.bmp"}, "ending in .png"},
+        {{"--screenshot", "shots/.png"}, "ending in .png"},
         {{"--exec"}, "needs a value"},
         {{"--fast"}, "unknown argument"},
     };
