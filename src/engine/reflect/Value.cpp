@@ -70,6 +70,12 @@ void Value::Release(const Type* type, std::shared_ptr<const void>& owner) noexce
     tDraining = false;
 }
 
+void Value::CopyShared(const Value& o) { Assign(o.type_, o.p_, std::shared_ptr<const void>(o.owner_), LifeToken(o.life_)); }
+
+void Value::MoveShared(Value&& o) noexcept { Assign(o.type_, o.p_, std::move(o.owner_), std::move(o.life_)); }
+
+void Value::ResetShared() noexcept { Assign(nullptr, Payload(), nullptr, LifeToken()); }
+
 Value Value::Integer(const Type* t, int64_t i) {
     Value v;
     v.type_ = t;
@@ -88,15 +94,19 @@ Value Value::Integer(const Type* t, int64_t i) {
     return v;
 }
 
-Value Value::Boolean(bool b) { return Inline(Builtins().Boolean, b); }
+namespace detail {
+HotTypes gHotTypes;
+}  // namespace detail
+
+Value Value::BooleanSlow(bool b) { return Inline(Builtins().Boolean, b); }
 Value Value::Char(char16_t c) { return Inline(Builtins().Char, c); }
 Value Value::SByte(int8_t x) { return Inline(Builtins().SByte, x); }
 Value Value::Byte(uint8_t x) { return Inline(Builtins().Byte, x); }
 Value Value::Int16(int16_t x) { return Inline(Builtins().Int16, x); }
 Value Value::UInt16(uint16_t x) { return Inline(Builtins().UInt16, x); }
-Value Value::Int32(int32_t x) { return Inline(Builtins().Int32, x); }
+Value Value::Int32Slow(int32_t x) { return Inline(Builtins().Int32, x); }
 Value Value::UInt32(uint32_t x) { return Inline(Builtins().UInt32, x); }
-Value Value::Int64(int64_t x) { return Inline(Builtins().Int64, x); }
+Value Value::Int64Slow(int64_t x) { return Inline(Builtins().Int64, x); }
 Value Value::UInt64(uint64_t x) { return Inline(Builtins().UInt64, static_cast<int64_t>(x)); }
 
 Value Value::Single(float f) {
@@ -106,7 +116,7 @@ Value Value::Single(float f) {
     return v;
 }
 
-Value Value::Double(double d) {
+Value Value::DoubleSlow(double d) {
     Value v;
     v.type_ = Builtins().Double;
     v.p_.d = d;

@@ -34,6 +34,18 @@ namespace engine::reflect {
 
 class Type;
 
+namespace detail {
+// The types of the values made most often (loop counters, sums, tests), set
+// once the platform types are installed, so that making one needs no lookup.
+struct HotTypes {
+    const Type* Boolean = nullptr;
+    const Type* Int32 = nullptr;
+    const Type* Int64 = nullptr;
+    const Type* Double = nullptr;
+};
+extern HotTypes gHotTypes;
+}  // namespace detail
+
 class Value {
 public:
     Value() = default;  // null
@@ -41,30 +53,68 @@ public:
     Value(Value&& o) noexcept = default;
     // The replaced payload is released after the new one is in place, so
     // `o` may lie inside the object being replaced.
+    // Values held inline (numbers, booleans, type values) on both sides are
+    // copied without touching the owner and the token.
     Value& operator=(const Value& o) {
-        if (this != &o) Assign(o.type_, o.p_, std::shared_ptr<const void>(o.owner_), LifeToken(o.life_));
+        if (IsPlain() && o.IsPlain()) {
+            type_ = o.type_;
+            p_ = o.p_;
+        } else if (this != &o) {
+            CopyShared(o);
+        }
         return *this;
     }
     Value& operator=(Value&& o) noexcept {
-        if (this != &o) Assign(o.type_, o.p_, std::move(o.owner_), std::move(o.life_));
+        if (IsPlain() && o.IsPlain()) {
+            type_ = o.type_;
+            p_ = o.p_;
+        } else if (this != &o) {
+            MoveShared(std::move(o));
+        }
         return *this;
+    }
+    // Leaves the value null.
+    void Reset() noexcept {
+        if (IsPlain()) {
+            type_ = nullptr;
+            p_ = Payload();
+        } else {
+            ResetShared();
+        }
     }
     ~Value() {
         if (owner_) Release(type_, owner_);
     }
 
-    static Value Boolean(bool v);
+    static Value Boolean(bool v) {
+        if (const Type* t = detail::gHotTypes.Boolean) return Hot(t, v ? 1 : 0);
+        return BooleanSlow(v);
+    }
     static Value Char(char16_t v);
     static Value SByte(int8_t v);
     static Value Byte(uint8_t v);
     static Value Int16(int16_t v);
     static Value UInt16(uint16_t v);
-    static Value Int32(int32_t v);
+    static Value Int32(int32_t v) {
+        if (const Type* t = detail::gHotTypes.Int32) return Hot(t, v);
+        return Int32Slow(v);
+    }
     static Value UInt32(uint32_t v);
-    static Value Int64(int64_t v);
+    static Value Int64(int64_t v) {
+        if (const Type* t = detail::gHotTypes.Int64) return Hot(t, v);
+        return Int64Slow(v);
+    }
     static Value UInt64(uint64_t v);
     static Value Single(float v);
-    static Value Double(double v);
+    static Value Double(double v) {
+        if (const Type* t = detail::gHotTypes.Double) {
+            Value r;
+            r.type_ = t;
+            r.p_.d = v;
+            return r;
+        }
+        return DoubleSlow(v);
+    }
     static Value Decimal(const engine::Decimal& v);
     static Value String(std::string v);
     // `enumType` must be an enumeration type; `v` is its integral value.
@@ -108,10 +158,28 @@ public:
     const std::shared_ptr<const void>& Owner() const { return owner_; }
     const LifeToken& Life() const { return life_; }
 
+    // No owner and no tied token: nothing shared, nothing to release
+    // (numbers, booleans, enumeration values, type values, null).
+    bool IsPlain() const { return !owner_ && !life_.IsTied(); }
+
     // Reference identity for objects and boxes; equal payload for inline values.
     bool SameInstance(const Value& o) const;
 
 private:
+    static Value Hot(const Type* t, int64_t i) {
+        Value r;
+        r.type_ = t;
+        r.p_.i = i;
+        return r;
+    }
+    [[gnu::noinline]] void CopyShared(const Value& o);
+    [[gnu::noinline]] void MoveShared(Value&& o) noexcept;
+    [[gnu::noinline]] void ResetShared() noexcept;
+    static Value BooleanSlow(bool v);
+    static Value Int32Slow(int32_t v);
+    static Value Int64Slow(int64_t v);
+    static Value DoubleSlow(double v);
+
     // Ends `owner` (left empty); the teardown of what it kept alive is
     // iterative, see above.
     static void Release(const Type* type, std::shared_ptr<const void>& owner) noexcept;

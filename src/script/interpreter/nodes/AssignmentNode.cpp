@@ -11,14 +11,16 @@ AssignmentNode::AssignmentNode(int line, NodePtr target, std::string op, NodePtr
     if (operatorStr == "=") _operation = "=";
     for (std::string_view c : kCompound)
         if (operatorStr == c) _operation = c.substr(0, 1);
+    _plain = _operation == "=";
+    if (!_plain) _op = DecodeOperator(_operation);
 }
 
 Value AssignmentNode::_Evaluate(ExecutionContext& context) {
     Value value = Require(expression).Evaluate(context);
     if (_operation.empty()) throw ScriptException("Unhandled operator " + operatorStr);
-    if (_operation == "=") return Require(variable).Set(value, context);
+    if (_plain) return Require(variable).Set(value, context);
     Value current = Require(variable).Evaluate(context);
-    return variable->Set(TypeConversions::Operation(current, value, _operation), context);
+    return variable->Set(TypeConversions::Operation(current, value, _op, _operation), context);
 }
 
 }  // namespace WexScript

@@ -20,6 +20,7 @@ BinaryOperatorNode::BinaryOperatorNode(int line, NodePtr a, std::string op, Node
     else if (operatorStr == "is") _kind = Kind::Is;
     else if (operatorStr == "as") _kind = Kind::As;
     else _kind = Kind::Other;
+    _op = DecodeOperator(operatorStr);
 }
 
 const Type* BinaryOperatorNode::RightType() const {
@@ -51,7 +52,7 @@ Value BinaryOperatorNode::_Evaluate(ExecutionContext& context) {
     }
     Value a = Require(expressionA).Evaluate(context);
     Value b = Require(expressionB).Evaluate(context);
-    return TypeConversions::Operation(a, b, operatorStr);
+    return TypeConversions::Operation(a, b, _op, operatorStr);
 }
 
 }  // namespace WexScript

@@ -4,6 +4,7 @@
 #include "script/interpreter/runtime/SceneBridge.h"
 #include "script/interpreter/values/ScriptException.h"
 #include "script/interpreter/values/TypeConversions.h"
+#include "script/interpreter/values/UsingMap.h"
 
 namespace WexScript {
 
@@ -34,7 +35,7 @@ Value IdentifierNode::_Evaluate(ExecutionContext& context) {
         case Kind::Plain: break;
     }
     if (LocalVariable* v = context.GetVariable(name, _hash)) return v->currentValue;
-    if (const Type* t = TypeConversions::ResolveType(name)) return Value::TypeValue(t);
+    if (const Type* t = ResolvedType()) return Value::TypeValue(t);
     if (SceneBridge::FindByName) {
         Value found = SceneBridge::FindByName(name);
         if (!found.IsNull() && found.IsAlive()) return found;
@@ -42,9 +43,21 @@ Value IdentifierNode::_Evaluate(ExecutionContext& context) {
     throw ScriptException("Invalid identifier " + name);
 }
 
+const Type* IdentifierNode::ResolvedType() const {
+    if (_typeGeneration != engine::reflect::TypeGeneration() || _usingGeneration != UsingMap::Generation() || !_typeResolved) {
+        _type = TypeConversions::ResolveType(name);
+        // Read after the lookup, which may itself make a closed generic type.
+        _typeGeneration = engine::reflect::TypeGeneration();
+        _usingGeneration = UsingMap::Generation();
+        _typeResolved = true;
+    }
+    return _type;
+}
+
 Value IdentifierNode::_Set(const Value& value, ExecutionContext& context) {
     LocalVariable* v = nullptr;
-    if (_kind == Kind::Global) {
+    // A "$" name is a global of the top frame, also when it holds a "/".
+    if (!name.empty() && name[0] == '$') {
         v = context.Top().FindOwn(name, _hash);
         if (!v) {
             context.DeclareVariable(std::make_shared<LocalVariable>(name, engine::reflect::Builtins().Object, value), _hash);

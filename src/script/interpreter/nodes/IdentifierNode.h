@@ -2,6 +2,8 @@
 // A name: a scene-object path ("@path" or a name holding "/"), a "$" global
 // of the top frame, a variable along the frame chain, a type (for static
 // members), or a scene object by name, in this order on every evaluation.
+// Assigning to a "$" name sets or declares that global, whatever else the
+// name holds.
 #include <string>
 
 #include "script/interpreter/runtime/ASTNode.h"
@@ -23,8 +25,15 @@ protected:
 private:
     enum class Kind { AtPath, SlashPath, Global, Plain };
     Value FindPath(std::string_view path) const;
+    // ResolveType of the name, looked up again only when a type or a using
+    // was added since (what a name resolves to changes only then).
+    const Type* ResolvedType() const;
     Kind _kind;
     size_t _hash;
+    mutable const Type* _type = nullptr;
+    mutable uint64_t _typeGeneration = 0;
+    mutable uint64_t _usingGeneration = 0;
+    mutable bool _typeResolved = false;
 };
 
 }  // namespace WexScript

@@ -6,8 +6,10 @@ namespace WexScript {
 
 Value PostOperatorNode::_Evaluate(ExecutionContext& context) {
     Value old = Require(expression).Evaluate(context);
-    if (operatorStr == "++" || operatorStr == "--")
-        expression->Set(TypeConversions::Operation(old, Value::Int32(1), operatorStr == "++" ? "+" : "-"), context);
+    if (_step != Step::None) {
+        const bool up = _step == Step::Increment;
+        expression->Set(TypeConversions::Operation(old, Value::Int32(1), up ? OperatorCode::Add : OperatorCode::Sub, up ? "+" : "-"), context);
+    }
     return old;
 }
 

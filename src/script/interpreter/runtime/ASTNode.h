@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "script/interpreter/runtime/ASTNodeBase.h"
+#include "script/interpreter/runtime/ExecutionGuard.h"
 
 namespace WexScript {
 
@@ -25,8 +26,25 @@ class ASTNode : public ASTNodeBase {
 public:
     explicit ASTNode(int lineNumber) : _lineNumber(lineNumber) {}
 
-    Value Evaluate(ExecutionContext& context);
-    Value Set(const Value& value, ExecutionContext& context);
+    // Inline: one native frame per nesting level instead of two.
+    Value Evaluate(ExecutionContext& context) {
+        try {
+            ExecutionGuard::Step();
+            ExecutionGuard::Nesting nesting;
+            return _Evaluate(context);
+        } catch (...) {
+            Fail("Evaluating");
+        }
+    }
+    Value Set(const Value& value, ExecutionContext& context) {
+        try {
+            ExecutionGuard::Step();
+            ExecutionGuard::Nesting nesting;
+            return _Set(value, context);
+        } catch (...) {
+            Fail("Setting");
+        }
+    }
 
     int LineNumber() const { return _lineNumber; }
     // Short class name ("AssignmentNode") and full name ("WexScript.AssignmentNode").

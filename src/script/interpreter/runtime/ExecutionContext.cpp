@@ -76,19 +76,9 @@ void ExecutionContext::DeclareVariable(std::shared_ptr<LocalVariable> variable, 
     ExecutionContext& target = !variable->identifier.empty() && variable->identifier[0] == '$' ? *_top : *this;
     if (!target._localVariables) target._localVariables = std::make_unique<VariableMap>();
     target._localVariables->Put(std::move(variable), nameHash);
+    target._nameMask |= NameBit(nameHash);
 }
 
-LocalVariable* ExecutionContext::FindOwn(std::string_view identifier, size_t nameHash) const {
-    if (!_localVariables) return nullptr;
-    int32_t i = _localVariables->Find(identifier, nameHash);
-    return i < 0 ? nullptr : _localVariables->slots[static_cast<size_t>(i)].variable.get();
-}
-
-LocalVariable* ExecutionContext::GetVariable(std::string_view identifier, size_t nameHash) const {
-    for (const ExecutionContext* c = this; c; c = c->_parentContext)
-        if (LocalVariable* v = c->FindOwn(identifier, nameHash)) return v;
-    return nullptr;
-}
 
 std::shared_ptr<LocalVariable> ExecutionContext::GetOwnVariable(std::string_view identifier) const {
     if (!_localVariables) return nullptr;

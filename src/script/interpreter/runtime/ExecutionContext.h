@@ -39,10 +39,20 @@ public:
     void DeclareVariable(std::shared_ptr<LocalVariable> variable, size_t nameHash);
     // This frame's variable, then the parent's, up to the root; null when none.
     LocalVariable* GetVariable(std::string_view identifier) const { return GetVariable(identifier, NameHash(identifier)); }
-    LocalVariable* GetVariable(std::string_view identifier, size_t nameHash) const;
+    LocalVariable* GetVariable(std::string_view identifier, size_t nameHash) const {
+        const uint64_t bit = NameBit(nameHash);
+        for (const ExecutionContext* c = this; c; c = c->_parentContext)
+            if (c->_nameMask & bit)
+                if (LocalVariable* v = c->FindOwn(identifier, nameHash)) return v;
+        return nullptr;
+    }
     // The variable declared in this very frame, shared; null when none.
     std::shared_ptr<LocalVariable> GetOwnVariable(std::string_view identifier) const;
-    LocalVariable* FindOwn(std::string_view identifier, size_t nameHash) const;
+    LocalVariable* FindOwn(std::string_view identifier, size_t nameHash) const {
+        if (!(_nameMask & NameBit(nameHash))) return nullptr;
+        int32_t i = _localVariables->Find(identifier, nameHash);
+        return i < 0 ? nullptr : _localVariables->slots[static_cast<size_t>(i)].variable.get();
+    }
 
     void Break();
     void Continue();
@@ -60,6 +70,10 @@ public:
 
 private:
     ExecutionContext(ExecutionContext* parent, bool loop, bool call);
+
+    // One bit per declared name (chosen by its hash): a frame whose mask
+    // lacks a name's bit is passed over without a search.
+    static uint64_t NameBit(size_t hash) { return uint64_t{1} << (static_cast<uint64_t>(hash) >> 58); }
 
     // The variables of one frame in declaration order, found by name. Small
     // frames (loops, calls) are scanned; a frame past kScanLimit names (the
@@ -84,6 +98,7 @@ private:
     ExecutionContext* _top = nullptr;
     // Made at the first declaration: most frames (if branches, switch sections) declare nothing.
     std::unique_ptr<VariableMap> _localVariables;
+    uint64_t _nameMask = 0;
     bool _loopContext = false;
     bool _callContext = false;
     ScriptContext* _parentScriptContext = nullptr;

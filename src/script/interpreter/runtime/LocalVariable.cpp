@@ -13,6 +13,10 @@ LocalVariable::LocalVariable(std::string id, const Type* type, const Value& valu
 LocalVariable::~LocalVariable() { DeepRelease::Release(currentValue); }
 
 void LocalVariable::SetValue(const Value& val) {
+    if (val.IsPlain() && currentValue.IsPlain() && !TypeConversions::isStruct(val.GetType())) {
+        currentValue = val;
+        return;
+    }
     if (!val.IsNull() && TypeConversions::isStruct(val.GetType())) {
         currentValue = TypeConversions::ShallowCopyValues(val, currentValue);
         return;
