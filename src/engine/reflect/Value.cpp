@@ -70,11 +70,33 @@ void Value::Release(const Type* type, std::shared_ptr<const void>& owner) noexce
     tDraining = false;
 }
 
-void Value::CopyShared(const Value& o) { Assign(o.type_, o.p_, std::shared_ptr<const void>(o.owner_), LifeToken(o.life_)); }
+void Value::Replace(Value&& o) noexcept {
+    // The old payload ends last: `o` may lie inside what it keeps alive.
+    const Type* oldType = type_;
+    std::shared_ptr<const void> oldOwner;
+    if (hold_ == Hold::Owner) {
+        oldOwner = std::move(owner_);
+        owner_.~shared_ptr();
+        hold_ = Hold::None;
+    } else if (hold_ == Hold::Life) {
+        life_.~LifeToken();
+        hold_ = Hold::None;
+    }
+    type_ = o.type_;
+    p_ = o.p_;
+    if (o.hold_ != Hold::None) TakeHeld(o);
+    if (oldOwner) Release(oldType, oldOwner);
+}
 
-void Value::MoveShared(Value&& o) noexcept { Assign(o.type_, o.p_, std::move(o.owner_), std::move(o.life_)); }
+const std::shared_ptr<const void>& Value::NoOwner() {
+    static const std::shared_ptr<const void> none;
+    return none;
+}
 
-void Value::ResetShared() noexcept { Assign(nullptr, Payload(), nullptr, LifeToken()); }
+const LifeToken& Value::NoLife() {
+    static const LifeToken none;
+    return none;
+}
 
 Value Value::Integer(const Type* t, int64_t i) {
     Value v;
@@ -135,7 +157,7 @@ Value Value::String(std::string s) {
     v.type_ = Builtins().String;
     auto owned = std::make_shared<const std::string>(std::move(s));
     v.p_.ref.ptr = const_cast<std::string*>(owned.get());
-    v.owner_ = std::move(owned);
+    v.SetOwner(std::move(owned));
     return v;
 }
 
@@ -159,7 +181,7 @@ Value Value::Boxed(const Type* type, void* ptr, std::shared_ptr<const void> owne
     Value v;
     v.type_ = type;
     v.p_.ref.ptr = ptr;
-    v.owner_ = std::move(owner);
+    v.SetOwner(std::move(owner));
     return v;
 }
 
@@ -169,7 +191,7 @@ Value Value::Reference(const Type* type, void* ptr, LifeToken life) {
     v.type_ = type;
     v.p_.ref.ptr = ptr;
     v.p_.ref.tag = 0;
-    v.life_ = std::move(life);
+    v.SetLife(std::move(life));
     return v;
 }
 
@@ -181,8 +203,8 @@ void* Value::Pointer() const {
 }
 
 bool Value::IsAlive() const {
-    if (!life_.Alive()) return false;
-    if (!type_ || type_->Kind() != TypeKind::Class || owner_) return true;
+    if (hold_ == Hold::Life && !life_.Alive()) return false;
+    if (!type_ || type_->Kind() != TypeKind::Class || hold_ == Hold::Owner) return true;
     const Type* tracker = type_->Tracker();
     return !tracker || tracker->TrackedAlive(p_.ref.tag);
 }

@@ -47,7 +47,7 @@ Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> param
         if (i < paramsValues.size()) value = TypeConversions::ConvertType(paramsValues[i], p.paramType);
         else if (p.defaultValue) value = p.defaultValue->Evaluate(frame);
         else throw ScriptException("Missing parametter " + p.identifier + " in call of " + ToString());
-        frame.DeclareVariable(std::make_shared<LocalVariable>(p.identifier, p.paramType, value));
+        frame.DeclareVariable(LocalVariable::Make(p.identifier, p.paramType, value));
     }
     Value result;
     if (statements) {

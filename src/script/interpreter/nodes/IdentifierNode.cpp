@@ -29,12 +29,12 @@ Value IdentifierNode::_Evaluate(ExecutionContext& context) {
         case Kind::AtPath: return FindPath(std::string_view(name).substr(1));
         case Kind::SlashPath: return FindPath(name);
         case Kind::Global: {
-            LocalVariable* v = context.Top().FindOwn(name, _hash);
+            LocalVariable* v = context.Top().FindOwn(name, _hash, _lookup);
             return v ? v->currentValue : Value();
         }
         case Kind::Plain: break;
     }
-    if (LocalVariable* v = context.GetVariable(name, _hash)) return v->currentValue;
+    if (LocalVariable* v = context.GetVariable(name, _hash, _lookup)) return v->currentValue;
     if (const Type* t = ResolvedType()) return Value::TypeValue(t);
     if (SceneBridge::FindByName) {
         Value found = SceneBridge::FindByName(name);
@@ -58,13 +58,13 @@ Value IdentifierNode::_Set(const Value& value, ExecutionContext& context) {
     LocalVariable* v = nullptr;
     // A "$" name is a global of the top frame, also when it holds a "/".
     if (!name.empty() && name[0] == '$') {
-        v = context.Top().FindOwn(name, _hash);
+        v = context.Top().FindOwn(name, _hash, _lookup);
         if (!v) {
-            context.DeclareVariable(std::make_shared<LocalVariable>(name, engine::reflect::Builtins().Object, value), _hash);
+            context.DeclareVariable(LocalVariable::Make(name, engine::reflect::Builtins().Object, value), _hash);
             return value;
         }
     } else {
-        v = context.GetVariable(name, _hash);
+        v = context.GetVariable(name, _hash, _lookup);
         if (!v) throw ScriptException("Cannot set " + name);
     }
     Value converted = TypeConversions::ConvertType(value, v->variableType);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "script/interpreter/runtime/ASTNode.h"
+#include "script/interpreter/runtime/ExecutionContext.h"
 
 namespace WexScript {
 
@@ -30,6 +31,7 @@ private:
     const Type* ResolvedType() const;
     Kind _kind;
     size_t _hash;
+    ExecutionContext::LookupCache _lookup;
     mutable const Type* _type = nullptr;
     mutable uint64_t _typeGeneration = 0;
     mutable uint64_t _usingGeneration = 0;

@@ -9,7 +9,7 @@ Value LocalVariableDefinition::_Evaluate(ExecutionContext& context) {
     Value value;
     if (initializer) value = TypeConversions::ConvertType(initializer->Evaluate(context), variableType);
     else if (variableType && variableType->IsValueType()) value = variableType->CreateDefault();
-    context.DeclareVariable(std::make_shared<LocalVariable>(identifier, variableType, value), _hash);
+    context.DeclareVariable(LocalVariable::Make(identifier, variableType, value), _hash);
     return Value();
 }
 

@@ -54,6 +54,31 @@ public:
         return i < 0 ? nullptr : _localVariables->slots[static_cast<size_t>(i)].variable.get();
     }
 
+    // A lookup remembered by a node: the variable the name found from the
+    // frame with this serial. It holds while no declaration has since hidden
+    // or replaced a variable that was visible under its name (the shadow
+    // epoch): frames never lose variables otherwise, and the frames of a
+    // live frame's chain are alive.
+    struct LookupCache {
+        uint64_t serial = 0;
+        uint64_t epoch = 0;
+        LocalVariable* variable = nullptr;
+    };
+    // GetVariable, answered from `cache` when it holds for this frame.
+    LocalVariable* GetVariable(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
+        if (cache.serial == _serial && cache.epoch == s_shadowEpoch) return cache.variable;
+        LocalVariable* v = GetVariable(identifier, nameHash);
+        if (v) cache = LookupCache{_serial, s_shadowEpoch, v};
+        return v;
+    }
+    // FindOwn, answered the same way.
+    LocalVariable* FindOwn(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
+        if (cache.serial == _serial && cache.epoch == s_shadowEpoch) return cache.variable;
+        LocalVariable* v = FindOwn(identifier, nameHash);
+        if (v) cache = LookupCache{_serial, s_shadowEpoch, v};
+        return v;
+    }
+
     void Break();
     void Continue();
     void Return(const Value& val);
@@ -96,9 +121,17 @@ private:
 
     ExecutionContext* _parentContext = nullptr;
     ExecutionContext* _top = nullptr;
-    // Made at the first declaration: most frames (if branches, switch sections) declare nothing.
-    std::unique_ptr<VariableMap> _localVariables;
+    // Made at the first declaration: most frames (if branches, switch
+    // sections) declare nothing. Maps of ended frames are kept, emptied, for
+    // the next frames of the thread (a call needs one each time).
+    VariableMap* _localVariables = nullptr;
+    static VariableMap* AcquireMap();
+    static void ReleaseMap(VariableMap* map) noexcept;
     uint64_t _nameMask = 0;
+    // Unique over the process: a frame made later at the same address is another frame.
+    const uint64_t _serial = ++s_serials;
+    static inline uint64_t s_serials = 0;
+    static inline uint64_t s_shadowEpoch = 0;
     bool _loopContext = false;
     bool _callContext = false;
     ScriptContext* _parentScriptContext = nullptr;

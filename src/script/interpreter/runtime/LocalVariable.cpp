@@ -1,5 +1,6 @@
 #include "script/interpreter/runtime/LocalVariable.h"
 
+#include "script/interpreter/runtime/BlockPool.h"
 #include "script/interpreter/runtime/DeepRelease.h"
 #include "script/interpreter/values/TypeConversions.h"
 
@@ -8,6 +9,10 @@ namespace WexScript {
 LocalVariable::LocalVariable(std::string id, const Type* type, const Value& value)
     : variableType(type), identifier(std::move(id)) {
     SetValue(value);
+}
+
+std::shared_ptr<LocalVariable> LocalVariable::Make(std::string id, const Type* type, const Value& value) {
+    return std::allocate_shared<LocalVariable>(PoolAllocator<LocalVariable>(), std::move(id), type, value);
 }
 
 LocalVariable::~LocalVariable() { DeepRelease::Release(currentValue); }

@@ -14,7 +14,7 @@
 namespace WexScript {
 
 // Null when the case is not one of these (every result here is non-null).
-inline Value FastOperation(const Value& a, const Value& b, OperatorCode op) {
+[[gnu::always_inline]] inline Value FastOperation(const Value& a, const Value& b, OperatorCode op) {
     const auto& hot = engine::reflect::detail::gHotTypes;
     const Type* ta = a.GetType();
     const Type* tb = b.GetType();

@@ -50,9 +50,10 @@ public:
     // The same with the operator decoded once (`operatorStr` still names it
     // in messages and operator-method lookups).
     static Value Operation(const Value& a, const Value& b, OperatorCode op, std::string_view operatorStr) {
+        // One named result, so that it is built in the caller's place.
         Value out = FastOperation(a, b, op);
-        if (!out.IsNull()) return out;
-        return OperationSlow(a, b, op, operatorStr);
+        if (out.IsNull()) out = OperationSlow(a, b, op, operatorStr);
+        return out;
     }
     static std::shared_ptr<MethodDesc> ResolveOperator(std::string_view operatorStr, const Type* type);
     static bool InstancesAreEqual(const Value& a, const Value& b);
