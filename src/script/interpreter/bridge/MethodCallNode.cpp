@@ -1,6 +1,7 @@
 #include "script/interpreter/bridge/MethodCallNode.h"
 
 #include "script/interpreter/bridge/MemberAccessNode.h"
+#include "script/interpreter/nodes/ChildValue.h"
 #include "script/interpreter/nodes/FunctionNode.h"
 #include "script/interpreter/runtime/ValueBuffer.h"
 #include "script/interpreter/runtime/ExecutionContext.h"
@@ -27,7 +28,7 @@ void MethodCallNode::ResolveMethodInfo(std::span<const Value> paramsValues, cons
 
 Value MethodCallNode::_Evaluate(ExecutionContext& context) {
     ValueBuffer args(parametters.size());
-    for (const NodePtr& p : parametters) args.push_back(Require(p).Evaluate(context));
+    for (const NodePtr& p : parametters) args.push_back(ChildValue(Require(p), context));
     Value target = Require(method).Evaluate(context);
 
     // A script function needs no interface search: its callable part is the node itself.

@@ -1,5 +1,6 @@
 #include "script/interpreter/nodes/AssignmentNode.h"
 
+#include "script/interpreter/nodes/ChildValue.h"
 #include "script/interpreter/values/ScriptException.h"
 #include "script/interpreter/values/TypeConversions.h"
 
@@ -16,10 +17,10 @@ AssignmentNode::AssignmentNode(int line, NodePtr target, std::string op, NodePtr
 }
 
 Value AssignmentNode::_Evaluate(ExecutionContext& context) {
-    Value value = Require(expression).Evaluate(context);
+    Value value = ChildValue(Require(expression), context);
     if (_operation.empty()) throw ScriptException("Unhandled operator " + operatorStr);
     if (_plain) return Require(variable).Set(value, context);
-    Value current = Require(variable).Evaluate(context);
+    Value current = ChildValue(Require(variable), context);
     return variable->Set(TypeConversions::Operation(current, value, _op, _operation), context);
 }
 

@@ -1,5 +1,6 @@
 #include "script/interpreter/nodes/BinaryOperatorNode.h"
 
+#include "script/interpreter/nodes/ChildValue.h"
 #include "script/interpreter/nodes/Truth.h"
 #include "script/interpreter/nodes/TypeNode.h"
 #include "script/interpreter/values/ScriptException.h"
@@ -50,8 +51,8 @@ Value BinaryOperatorNode::_Evaluate(ExecutionContext& context) {
         }
         case Kind::Other: break;
     }
-    Value a = Require(expressionA).Evaluate(context);
-    Value b = Require(expressionB).Evaluate(context);
+    Value a = ChildValue(Require(expressionA), context);
+    Value b = ChildValue(Require(expressionB), context);
     return TypeConversions::Operation(a, b, _op, operatorStr);
 }
 

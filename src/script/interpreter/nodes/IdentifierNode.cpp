@@ -14,6 +14,7 @@ IdentifierNode::IdentifierNode(int line, std::string n)
     else if (name.find('/') != std::string::npos) _kind = Kind::SlashPath;
     else if (!name.empty() && name[0] == '$') _kind = Kind::Global;
     else _kind = Kind::Plain;
+    if (_kind == Kind::Global || _kind == Kind::Plain) _leaf = Leaf::Variable;
 }
 
 Value IdentifierNode::FindPath(std::string_view path) const {

@@ -18,6 +18,12 @@ public:
 
     const std::string name;
 
+    // The variable this node found last, when that lookup still holds for
+    // `context` (see ExecutionContext::LookupCache); else nullptr.
+    LocalVariable* RememberedVariable(const ExecutionContext& context) const {
+        return (_kind == Kind::Global ? context.Top() : context).Remembered(_lookup);
+    }
+
 protected:
     Value _Evaluate(ExecutionContext& context) override;
     Value _Set(const Value& value, ExecutionContext& context) override;

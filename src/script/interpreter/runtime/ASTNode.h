@@ -47,6 +47,10 @@ public:
     }
 
     int LineNumber() const { return _lineNumber; }
+
+    // Leaves a parent may read in place (ChildValue), without a virtual call.
+    enum class Leaf : uint8_t { None, Literal, Variable };
+    Leaf LeafKind() const { return _leaf; }
     // Short class name ("AssignmentNode") and full name ("WexScript.AssignmentNode").
     virtual std::string_view NodeName() const = 0;
     std::string FullName() const;
@@ -67,6 +71,7 @@ protected:
     static std::string ToStringList(std::span<const Type* const> values);
 
     int _lineNumber = 0;
+    Leaf _leaf = Leaf::None;
 
 private:
     friend class TreeDepth;

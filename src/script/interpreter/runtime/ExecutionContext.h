@@ -64,6 +64,10 @@ public:
         uint64_t epoch = 0;
         LocalVariable* variable = nullptr;
     };
+    // The variable of `cache` when it holds for this frame, else nullptr.
+    LocalVariable* Remembered(const LookupCache& cache) const {
+        return cache.serial == _serial && cache.epoch == s_shadowEpoch ? cache.variable : nullptr;
+    }
     // GetVariable, answered from `cache` when it holds for this frame.
     LocalVariable* GetVariable(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
         if (cache.serial == _serial && cache.epoch == s_shadowEpoch) return cache.variable;
