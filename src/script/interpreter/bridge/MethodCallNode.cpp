@@ -29,7 +29,7 @@ void MethodCallNode::ResolveMethodInfo(std::span<const Value> paramsValues, cons
 Value MethodCallNode::_Evaluate(ExecutionContext& context) {
     ValueBuffer args(parametters.size());
     for (const NodePtr& p : parametters) args.push_back(ChildValue(Require(p), context));
-    Value target = Require(method).Evaluate(context);
+    Value target = ChildValue(Require(method), context);
 
     // A script function needs no interface search: its callable part is the node itself.
     ICallable* callable = nullptr;

@@ -19,9 +19,9 @@ AssignmentNode::AssignmentNode(int line, NodePtr target, std::string op, NodePtr
 Value AssignmentNode::_Evaluate(ExecutionContext& context) {
     Value value = ChildValue(Require(expression), context);
     if (_operation.empty()) throw ScriptException("Unhandled operator " + operatorStr);
-    if (_plain) return Require(variable).Set(value, context);
+    if (_plain) return StoreThrough(Require(variable), value, context);
     Value current = ChildValue(Require(variable), context);
-    return variable->Set(TypeConversions::Operation(current, value, _op, _operation), context);
+    return StoreThrough(*variable, TypeConversions::Operation(current, value, _op, _operation), context);
 }
 
 }  // namespace WexScript

@@ -23,4 +23,14 @@ inline Value ChildValue(ASTNode& node, ExecutionContext& context) {
     return node.Evaluate(context);
 }
 
+// `node.Set(value, context)`, done in place for a variable when it can be
+// (IdentifierNode::TryStoreInPlace), counting the same step.
+inline Value StoreThrough(ASTNode& node, const Value& value, ExecutionContext& context) {
+    if (node.LeafKind() == ASTNode::Leaf::Variable) {
+        Value stored;
+        if (static_cast<IdentifierNode&>(node).TryStoreInPlace(value, context, stored)) return stored;
+    }
+    return node.Set(value, context);
+}
+
 }  // namespace WexScript

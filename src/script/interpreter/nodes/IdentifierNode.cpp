@@ -1,6 +1,7 @@
 #include "script/interpreter/nodes/IdentifierNode.h"
 
 #include "script/interpreter/runtime/ExecutionContext.h"
+#include "script/interpreter/runtime/ExecutionGuard.h"
 #include "script/interpreter/runtime/SceneBridge.h"
 #include "script/interpreter/values/ScriptException.h"
 #include "script/interpreter/values/TypeConversions.h"
@@ -42,6 +43,30 @@ Value IdentifierNode::_Evaluate(ExecutionContext& context) {
         if (!found.IsNull() && found.IsAlive()) return found;
     }
     throw ScriptException("Invalid identifier " + name);
+}
+
+bool IdentifierNode::TryStoreInPlace(const Value& value, const ExecutionContext& context, Value& stored) const {
+    LocalVariable* v = RememberedVariable(context);
+    if (!v || !value.IsPlain() || !v->currentValue.IsPlain()) return false;
+    const Type* from = value.GetType();
+    const Type* to = v->variableType;
+    const auto& hot = engine::reflect::detail::gHotTypes;
+    if (from == to || !from || !to) {
+        if (TypeConversions::isStruct(from)) return false;
+        stored = value;
+    } else if ((from == hot.Int64 || from == hot.Int32) && (to == hot.Int64 || to == hot.Int32 || to == hot.Double)) {
+        // The conversions of ConvertType for these pairs; one that does not fit takes the ordinary path.
+        const int64_t x = value.AsInt64();
+        if (to == hot.Double) stored = Value::Double(static_cast<double>(x));
+        else if (to == hot.Int64) stored = Value::Int64(x);
+        else if (x >= INT32_MIN && x <= INT32_MAX) stored = Value::Int32(static_cast<int32_t>(x));
+        else return false;
+    } else {
+        return false;
+    }
+    if (!ExecutionGuard::LeafStep()) return false;
+    v->currentValue = stored;
+    return true;
 }
 
 const Type* IdentifierNode::ResolvedType() const {

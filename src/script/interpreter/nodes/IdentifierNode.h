@@ -21,8 +21,13 @@ public:
     // The variable this node found last, when that lookup still holds for
     // `context` (see ExecutionContext::LookupCache); else nullptr.
     LocalVariable* RememberedVariable(const ExecutionContext& context) const {
-        return (_kind == Kind::Global ? context.Top() : context).Remembered(_lookup);
+        return (_kind == Kind::Global ? context.Top() : context).Remembered(_lookup, _hash);
     }
+    // What Set stores and returns, done in place when it cannot fail and
+    // needs nothing released: a remembered variable, a plain value of the
+    // variable's type or a number that converts exactly. False otherwise,
+    // and nothing is done.
+    bool TryStoreInPlace(const Value& value, const ExecutionContext& context, Value& stored) const;
 
 protected:
     Value _Evaluate(ExecutionContext& context) override;

@@ -9,7 +9,7 @@ Value PostOperatorNode::_Evaluate(ExecutionContext& context) {
     Value old = ChildValue(Require(expression), context);
     if (_step != Step::None) {
         const bool up = _step == Step::Increment;
-        expression->Set(TypeConversions::Operation(old, Value::Int32(1), up ? OperatorCode::Add : OperatorCode::Sub, up ? "+" : "-"), context);
+        StoreThrough(*expression, TypeConversions::Operation(old, Value::Int32(1), up ? OperatorCode::Add : OperatorCode::Sub, up ? "+" : "-"), context);
     }
     return old;
 }

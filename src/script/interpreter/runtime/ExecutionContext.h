@@ -54,9 +54,11 @@ public:
         return i < 0 ? nullptr : _localVariables->slots[static_cast<size_t>(i)].variable.get();
     }
 
-    // A lookup remembered by a node: the variable the name found from the
-    // frame with this serial. It holds while no declaration has since hidden
-    // or replaced a variable that was visible under its name (the shadow
+    // A lookup remembered by a node: the variable a name found, and the
+    // serial of the frame that holds it. From a frame whose chain reaches
+    // that frame without passing a frame that may hold the name (its mask
+    // bit), the name finds the same variable, as long as no declaration has
+    // since replaced or hidden a visible variable of that name (the shadow
     // epoch): frames never lose variables otherwise, and the frames of a
     // live frame's chain are alive.
     struct LookupCache {
@@ -64,20 +66,31 @@ public:
         uint64_t epoch = 0;
         LocalVariable* variable = nullptr;
     };
-    // The variable of `cache` when it holds for this frame, else nullptr.
-    LocalVariable* Remembered(const LookupCache& cache) const {
-        return cache.serial == _serial && cache.epoch == s_shadowEpoch ? cache.variable : nullptr;
+    // The variable of `cache` when it holds from this frame, else nullptr.
+    LocalVariable* Remembered(const LookupCache& cache, size_t nameHash) const {
+        if (!cache.variable || cache.epoch != s_shadowEpoch) return nullptr;
+        const uint64_t bit = NameBit(nameHash);
+        for (const ExecutionContext* c = this; c; c = c->_parentContext) {
+            if (c->_serial == cache.serial) return cache.variable;
+            if (c->_nameMask & bit) return nullptr;
+        }
+        return nullptr;
     }
-    // GetVariable, answered from `cache` when it holds for this frame.
+    // GetVariable, answered from `cache` when it holds, and remembered there.
     LocalVariable* GetVariable(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
-        if (cache.serial == _serial && cache.epoch == s_shadowEpoch) return cache.variable;
-        LocalVariable* v = GetVariable(identifier, nameHash);
-        if (v) cache = LookupCache{_serial, s_shadowEpoch, v};
-        return v;
+        if (LocalVariable* v = Remembered(cache, nameHash)) return v;
+        const uint64_t bit = NameBit(nameHash);
+        for (const ExecutionContext* c = this; c; c = c->_parentContext)
+            if (c->_nameMask & bit)
+                if (LocalVariable* v = c->FindOwn(identifier, nameHash)) {
+                    cache = LookupCache{c->_serial, s_shadowEpoch, v};
+                    return v;
+                }
+        return nullptr;
     }
-    // FindOwn, answered the same way.
+    // FindOwn, answered and remembered the same way.
     LocalVariable* FindOwn(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
-        if (cache.serial == _serial && cache.epoch == s_shadowEpoch) return cache.variable;
+        if (LocalVariable* v = Remembered(cache, nameHash)) return v;
         LocalVariable* v = FindOwn(identifier, nameHash);
         if (v) cache = LookupCache{_serial, s_shadowEpoch, v};
         return v;
