@@ -46,7 +46,7 @@ Value IdentifierNode::_Evaluate(ExecutionContext& context) {
 }
 
 bool IdentifierNode::TryStoreInPlace(const Value& value, const ExecutionContext& context, Value& stored) const {
-    LocalVariable* v = RememberedVariable(context);
+    LocalVariable* v = FindVariable(context);
     if (!v || !value.IsPlain() || !v->currentValue.IsPlain()) return false;
     const Type* from = value.GetType();
     const Type* to = v->variableType;

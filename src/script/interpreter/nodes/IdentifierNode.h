@@ -18,10 +18,12 @@ public:
 
     const std::string name;
 
-    // The variable this node found last, when that lookup still holds for
-    // `context` (see ExecutionContext::LookupCache); else nullptr.
-    LocalVariable* RememberedVariable(const ExecutionContext& context) const {
-        return (_kind == Kind::Global ? context.Top() : context).Remembered(_lookup, _hash);
+    // The variable the name finds from `context` (the top frame for a "$"
+    // name), as evaluation looks it up first; nullptr when there is none.
+    // Remembered between lookups (see ExecutionContext::LookupCache).
+    LocalVariable* FindVariable(const ExecutionContext& context) const {
+        if (_kind == Kind::Global) return context.Top().FindOwn(name, _hash, _lookup);
+        return context.GetVariable(name, _hash, _lookup);
     }
     // What Set stores and returns, done in place when it cannot fail and
     // needs nothing released: a remembered variable, a plain value of the
@@ -42,7 +44,7 @@ private:
     const Type* ResolvedType() const;
     Kind _kind;
     size_t _hash;
-    ExecutionContext::LookupCache _lookup;
+    mutable ExecutionContext::LookupCache _lookup;
     mutable const Type* _type = nullptr;
     mutable uint64_t _typeGeneration = 0;
     mutable uint64_t _usingGeneration = 0;

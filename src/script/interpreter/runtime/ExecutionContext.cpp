@@ -37,11 +37,8 @@ ExecutionContext::VariableMap* ExecutionContext::AcquireMap() {
 }
 
 void ExecutionContext::ReleaseMap(VariableMap* map) noexcept {
-    // The variables end first: one may hold values whose ending opens and closes frames of its own.
-    std::vector<VariableMap::Slot> slots = std::move(map->slots);
     map->index.clear();
-    slots.clear();
-    map->slots = std::move(slots);
+    map->slots.clear();
     if (map->slots.capacity() > kKeptSlots) {
         delete map;
         return;

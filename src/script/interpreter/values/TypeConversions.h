@@ -49,7 +49,7 @@ public:
     static Value Operation(const Value& a, const Value& b, std::string_view operatorStr);
     // The same with the operator decoded once (`operatorStr` still names it
     // in messages and operator-method lookups).
-    static Value Operation(const Value& a, const Value& b, OperatorCode op, std::string_view operatorStr) {
+    [[gnu::always_inline]] static Value Operation(const Value& a, const Value& b, OperatorCode op, std::string_view operatorStr) {
         // One named result, so that it is built in the caller's place.
         Value out = FastOperation(a, b, op);
         if (out.IsNull()) out = OperationSlow(a, b, op, operatorStr);
