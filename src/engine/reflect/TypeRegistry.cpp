@@ -41,12 +41,15 @@ TypeRegistry& TypeRegistry::Instance() {
         InstallCollectionTypes(*registry, registry->builtins_);
         InstallEngineTypes(*registry);
         detail::gBuiltins = &registry->builtins_;
+        const BuiltinTypes& b = registry->builtins_;
+        detail::gHotTypes = detail::HotTypes{b.Boolean, b.Int32, b.Int64, b.Double};
     }
     return *registry;
 }
 
 namespace detail {
 const BuiltinTypes* gBuiltins = nullptr;
+uint64_t gTypeGeneration = 0;
 const BuiltinTypes& InstallAndGetBuiltins() { return TypeRegistry::Instance().Builtins(); }
 }  // namespace detail
 
@@ -57,6 +60,7 @@ const Type* TypeOfCpp(const std::type_info& cpp) {
 }
 
 Type* TypeRegistry::NewType(std::string fullName, TypeKind kind, const std::type_info* cpp, bool listed) {
+    ++detail::gTypeGeneration;
     auto owned = std::unique_ptr<Type>(new Type());
     Type* t = owned.get();
     types_.push_back(std::move(owned));
@@ -197,12 +201,14 @@ std::vector<const Type*> TypeRegistry::AllTypes() const {
 }
 
 TypeBuilder& TypeBuilder::SetBase(const Type* base, void* (*toBase)(void*)) {
+    ++detail::gTypeGeneration;
     t_->base_ = base;
     t_->toBase_ = toBase;
     return *this;
 }
 
 TypeBuilder& TypeBuilder::AddInterface(const Type* iface, void* (*toInterface)(void*)) {
+    ++detail::gTypeGeneration;
     t_->interfaces_.push_back(iface);
     t_->toInterface_.push_back(toInterface);
     return *this;
@@ -214,18 +220,21 @@ TypeBuilder& TypeBuilder::SetStatic(bool isStatic) {
 }
 
 FieldInfo& TypeBuilder::AddField(FieldInfo f) {
+    ++detail::gTypeGeneration;
     f.declaringType = t_;
     t_->fields_.push_back(std::move(f));
     return t_->fields_.back();
 }
 
 PropertyInfo& TypeBuilder::AddProperty(PropertyInfo p) {
+    ++detail::gTypeGeneration;
     p.declaringType = t_;
     t_->properties_.push_back(std::move(p));
     return t_->properties_.back();
 }
 
 MethodInfo& TypeBuilder::AddMethod(MethodInfo m) {
+    ++detail::gTypeGeneration;
     m.declaringType = t_;
     t_->methods_.push_back(std::move(m));
     return t_->methods_.back();

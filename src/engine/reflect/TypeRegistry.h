@@ -90,7 +90,12 @@ namespace detail {
 // reaching it must not go through the registry's start-up check.
 extern const BuiltinTypes* gBuiltins;
 const BuiltinTypes& InstallAndGetBuiltins();
+extern uint64_t gTypeGeneration;
 }  // namespace detail
+
+// Changes whenever a type is made or gains a base, an interface or a member:
+// whatever was looked up by name stays valid while it does not change.
+inline uint64_t TypeGeneration() { return detail::gTypeGeneration; }
 
 // Shorthand for TypeRegistry::Instance().Builtins().
 inline const BuiltinTypes& Builtins() {

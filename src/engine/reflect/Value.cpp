@@ -70,6 +70,34 @@ void Value::Release(const Type* type, std::shared_ptr<const void>& owner) noexce
     tDraining = false;
 }
 
+void Value::Replace(Value&& o) noexcept {
+    // The old payload ends last: `o` may lie inside what it keeps alive.
+    const Type* oldType = type_;
+    std::shared_ptr<const void> oldOwner;
+    if (hold_ == Hold::Owner) {
+        oldOwner = std::move(owner_);
+        owner_.~shared_ptr();
+        hold_ = Hold::None;
+    } else if (hold_ == Hold::Life) {
+        life_.~LifeToken();
+        hold_ = Hold::None;
+    }
+    type_ = o.type_;
+    p_ = o.p_;
+    if (o.hold_ != Hold::None) TakeHeld(o);
+    if (oldOwner) Release(oldType, oldOwner);
+}
+
+const std::shared_ptr<const void>& Value::NoOwner() {
+    static const std::shared_ptr<const void> none;
+    return none;
+}
+
+const LifeToken& Value::NoLife() {
+    static const LifeToken none;
+    return none;
+}
+
 Value Value::Integer(const Type* t, int64_t i) {
     Value v;
     v.type_ = t;
@@ -88,15 +116,19 @@ Value Value::Integer(const Type* t, int64_t i) {
     return v;
 }
 
-Value Value::Boolean(bool b) { return Inline(Builtins().Boolean, b); }
+namespace detail {
+HotTypes gHotTypes;
+}  // namespace detail
+
+Value Value::BooleanSlow(bool b) { return Inline(Builtins().Boolean, b); }
 Value Value::Char(char16_t c) { return Inline(Builtins().Char, c); }
 Value Value::SByte(int8_t x) { return Inline(Builtins().SByte, x); }
 Value Value::Byte(uint8_t x) { return Inline(Builtins().Byte, x); }
 Value Value::Int16(int16_t x) { return Inline(Builtins().Int16, x); }
 Value Value::UInt16(uint16_t x) { return Inline(Builtins().UInt16, x); }
-Value Value::Int32(int32_t x) { return Inline(Builtins().Int32, x); }
+Value Value::Int32Slow(int32_t x) { return Inline(Builtins().Int32, x); }
 Value Value::UInt32(uint32_t x) { return Inline(Builtins().UInt32, x); }
-Value Value::Int64(int64_t x) { return Inline(Builtins().Int64, x); }
+Value Value::Int64Slow(int64_t x) { return Inline(Builtins().Int64, x); }
 Value Value::UInt64(uint64_t x) { return Inline(Builtins().UInt64, static_cast<int64_t>(x)); }
 
 Value Value::Single(float f) {
@@ -106,7 +138,7 @@ Value Value::Single(float f) {
     return v;
 }
 
-Value Value::Double(double d) {
+Value Value::DoubleSlow(double d) {
     Value v;
     v.type_ = Builtins().Double;
     v.p_.d = d;
@@ -125,7 +157,7 @@ Value Value::String(std::string s) {
     v.type_ = Builtins().String;
     auto owned = std::make_shared<const std::string>(std::move(s));
     v.p_.ref.ptr = const_cast<std::string*>(owned.get());
-    v.owner_ = std::move(owned);
+    v.SetOwner(std::move(owned));
     return v;
 }
 
@@ -149,7 +181,7 @@ Value Value::Boxed(const Type* type, void* ptr, std::shared_ptr<const void> owne
     Value v;
     v.type_ = type;
     v.p_.ref.ptr = ptr;
-    v.owner_ = std::move(owner);
+    v.SetOwner(std::move(owner));
     return v;
 }
 
@@ -159,7 +191,7 @@ Value Value::Reference(const Type* type, void* ptr, LifeToken life) {
     v.type_ = type;
     v.p_.ref.ptr = ptr;
     v.p_.ref.tag = 0;
-    v.life_ = std::move(life);
+    v.SetLife(std::move(life));
     return v;
 }
 
@@ -171,8 +203,8 @@ void* Value::Pointer() const {
 }
 
 bool Value::IsAlive() const {
-    if (!life_.Alive()) return false;
-    if (!type_ || type_->Kind() != TypeKind::Class || owner_) return true;
+    if (hold_ == Hold::Life && !life_.Alive()) return false;
+    if (!type_ || type_->Kind() != TypeKind::Class || hold_ == Hold::Owner) return true;
     const Type* tracker = type_->Tracker();
     return !tracker || tracker->TrackedAlive(p_.ref.tag);
 }

@@ -25,6 +25,7 @@
 // every nested object that dies meanwhile on the same thread.
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "engine/core/LifeToken.h"
@@ -34,37 +35,91 @@ namespace engine::reflect {
 
 class Type;
 
+namespace detail {
+// The types of the values made most often (loop counters, sums, tests), set
+// once the platform types are installed, so that making one needs no lookup.
+struct HotTypes {
+    const Type* Boolean = nullptr;
+    const Type* Int32 = nullptr;
+    const Type* Int64 = nullptr;
+    const Type* Double = nullptr;
+};
+extern HotTypes gHotTypes;
+}  // namespace detail
+
 class Value {
 public:
-    Value() = default;  // null
-    Value(const Value& o) = default;
-    Value(Value&& o) noexcept = default;
-    // The replaced payload is released after the new one is in place, so
-    // `o` may lie inside the object being replaced.
+    Value() noexcept {}  // null
+    Value(const Value& o) : type_(o.type_), p_(o.p_) {
+        if (o.hold_ == Hold::Owner) SetOwner(std::shared_ptr<const void>(o.owner_));
+        else if (o.hold_ == Hold::Life) SetLife(LifeToken(o.life_));
+    }
+    Value(Value&& o) noexcept : type_(o.type_), p_(o.p_) {
+        if (o.hold_ != Hold::None) TakeHeld(o);
+    }
+    // Values held inline (numbers, booleans, type values) on both sides are
+    // copied without more. Otherwise the replaced payload is released after
+    // the new one is in place, so `o` may lie inside the object being replaced.
     Value& operator=(const Value& o) {
-        if (this != &o) Assign(o.type_, o.p_, std::shared_ptr<const void>(o.owner_), LifeToken(o.life_));
+        if (IsPlain() && o.IsPlain()) {
+            type_ = o.type_;
+            p_ = o.p_;
+        } else if (this != &o) {
+            Replace(Value(o));
+        }
         return *this;
     }
     Value& operator=(Value&& o) noexcept {
-        if (this != &o) Assign(o.type_, o.p_, std::move(o.owner_), std::move(o.life_));
+        if (IsPlain() && o.IsPlain()) {
+            type_ = o.type_;
+            p_ = o.p_;
+        } else if (this != &o) {
+            Replace(std::move(o));
+        }
         return *this;
     }
+    // Leaves the value null.
+    void Reset() noexcept {
+        if (IsPlain()) {
+            type_ = nullptr;
+            p_ = Payload();
+        } else {
+            Replace(Value());
+        }
+    }
     ~Value() {
-        if (owner_) Release(type_, owner_);
+        if (hold_ != Hold::None) DropHeld();
     }
 
-    static Value Boolean(bool v);
+    static Value Boolean(bool v) {
+        if (const Type* t = detail::gHotTypes.Boolean) return Hot(t, v ? 1 : 0);
+        return BooleanSlow(v);
+    }
     static Value Char(char16_t v);
     static Value SByte(int8_t v);
     static Value Byte(uint8_t v);
     static Value Int16(int16_t v);
     static Value UInt16(uint16_t v);
-    static Value Int32(int32_t v);
+    static Value Int32(int32_t v) {
+        if (const Type* t = detail::gHotTypes.Int32) return Hot(t, v);
+        return Int32Slow(v);
+    }
     static Value UInt32(uint32_t v);
-    static Value Int64(int64_t v);
+    static Value Int64(int64_t v) {
+        if (const Type* t = detail::gHotTypes.Int64) return Hot(t, v);
+        return Int64Slow(v);
+    }
     static Value UInt64(uint64_t v);
     static Value Single(float v);
-    static Value Double(double v);
+    static Value Double(double v) {
+        if (const Type* t = detail::gHotTypes.Double) {
+            Value r;
+            r.type_ = t;
+            r.p_.d = v;
+            return r;
+        }
+        return DoubleSlow(v);
+    }
     static Value Decimal(const engine::Decimal& v);
     static Value String(std::string v);
     // `enumType` must be an enumeration type; `v` is its integral value.
@@ -105,13 +160,67 @@ public:
     // reference's owner has ended, and for values held inline (numbers,
     // enumeration values, decimals, type values, null).
     void* Pointer() const;
-    const std::shared_ptr<const void>& Owner() const { return owner_; }
-    const LifeToken& Life() const { return life_; }
+    const std::shared_ptr<const void>& Owner() const { return hold_ == Hold::Owner ? owner_ : NoOwner(); }
+    const LifeToken& Life() const { return hold_ == Hold::Life ? life_ : NoLife(); }
+
+    // No owner and no tied token: nothing shared, nothing to release
+    // (numbers, booleans, enumeration values, type values, null).
+    bool IsPlain() const { return hold_ == Hold::None; }
 
     // Reference identity for objects and boxes; equal payload for inline values.
     bool SameInstance(const Value& o) const;
 
 private:
+    static Value Hot(const Type* t, int64_t i) {
+        Value r;
+        r.type_ = t;
+        r.p_.i = i;
+        return r;
+    }
+    // What keeps the payload valid, besides itself: an owner (text, a box,
+    // an owned object) or a tied token (a reference). One at most, so they
+    // share their place; an empty owner or an untied token is not kept.
+    enum class Hold : uint8_t { None, Owner, Life };
+    void SetOwner(std::shared_ptr<const void>&& owner) noexcept {
+        if (!owner) return;
+        new (&owner_) std::shared_ptr<const void>(std::move(owner));
+        hold_ = Hold::Owner;
+    }
+    void SetLife(LifeToken&& life) noexcept {
+        if (!life.IsTied()) return;
+        new (&life_) LifeToken(std::move(life));
+        hold_ = Hold::Life;
+    }
+    // Moves what `o` holds here (nothing held here yet); `o` holds nothing after.
+    void TakeHeld(Value& o) noexcept {
+        if (o.hold_ == Hold::Owner) {
+            new (&owner_) std::shared_ptr<const void>(std::move(o.owner_));
+            o.owner_.~shared_ptr();
+        } else {
+            new (&life_) LifeToken(std::move(o.life_));
+            o.life_.~LifeToken();
+        }
+        hold_ = o.hold_;
+        o.hold_ = Hold::None;
+    }
+    // Ends what is held (an owner through Release); holds nothing after.
+    void DropHeld() noexcept {
+        if (hold_ == Hold::Owner) {
+            if (owner_) Release(type_, owner_);
+            owner_.~shared_ptr();
+        } else {
+            life_.~LifeToken();
+        }
+        hold_ = Hold::None;
+    }
+    [[gnu::noinline]] void Replace(Value&& o) noexcept;
+    static const std::shared_ptr<const void>& NoOwner();
+    static const LifeToken& NoLife();
+    static Value BooleanSlow(bool v);
+    static Value Int32Slow(int32_t v);
+    static Value Int64Slow(int64_t v);
+    static Value DoubleSlow(double v);
+
     // Ends `owner` (left empty); the teardown of what it kept alive is
     // iterative, see above.
     static void Release(const Type* type, std::shared_ptr<const void>& owner) noexcept;
@@ -129,19 +238,13 @@ private:
         engine::Decimal dec;
         Payload() : dec() {}
     };
-    void Assign(const Type* type, const Payload& payload, std::shared_ptr<const void>&& owner, LifeToken&& life) noexcept {
-        const Type* oldType = type_;
-        std::shared_ptr<const void> old = std::move(owner_);
-        type_ = type;
-        p_ = payload;
-        owner_ = std::move(owner);
-        life_ = std::move(life);
-        if (old) Release(oldType, old);
-    }
     const Type* type_ = nullptr;
     Payload p_;
-    std::shared_ptr<const void> owner_;
-    LifeToken life_;
+    Hold hold_ = Hold::None;
+    union {
+        std::shared_ptr<const void> owner_;
+        LifeToken life_;
+    };
 };
 
 }  // namespace engine::reflect

@@ -103,6 +103,14 @@ TEST(ScriptFrontEnd, TopLevelNamesStayInTheContextForLaterScripts) {
     EXPECT_THROW(Script("$r = shared;").Run(&other), ScriptException);
 }
 
+TEST(ScriptFrontEnd, ADollarNameWithASlashIsAGlobalOfTheRootFrame) {
+    ScriptContext c;
+    Script("void f() { $a/b = 3; }\nf();").Run(&c);
+    EXPECT_EQ(GlobalText(c, "$a/b"), "System.Int64 3");
+    Script("$a/b = 4;").Run(&c);
+    EXPECT_EQ(GlobalText(c, "$a/b"), "System.Int64 4");
+}
+
 TEST(ScriptFrontEnd, NoContextMeansTheGlobalContext) {
     Script("int frontEndGlobalProbe = 7;").Run();
     Script("$frontEndGlobalResult = frontEndGlobalProbe * 2;").Run(nullptr);

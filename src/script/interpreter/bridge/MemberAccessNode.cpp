@@ -42,19 +42,43 @@ void MemberAccessNode::Target(ExecutionContext& context, Value& instance, const 
     type = v.GetType();
 }
 
+const MemberAccessNode::Members& MemberAccessNode::MembersOf(const Type* type) {
+    const uint64_t generation = engine::reflect::TypeGeneration();
+    if (_members.type != type || _members.generation != generation) {
+        _members = Members{};
+        _members.type = type;
+        _members.generation = generation;
+        _members.field = type->GetField(name);
+        if (!_members.field) _members.property = type->GetProperty(name);
+    }
+    return _members;
+}
+
+const std::shared_ptr<MethodDesc>& MemberAccessNode::GroupOf(const Type* type) {
+    if (!_members.groupResolved) {
+        for (const Type* t = type; t; t = t->BaseType()) {
+            std::shared_ptr<MethodDesc> group = TypeConversions::ResolveMethod(t, name);
+            if (group->overloads.empty()) continue;
+            _members.group = std::move(group);
+            break;
+        }
+        _members.groupResolved = true;
+    }
+    return _members.group;
+}
+
 Value MemberAccessNode::_Evaluate(ExecutionContext& context) {
     Value instance;
     const Type* type = nullptr;
     Target(context, instance, type);
-    if (const FieldInfo* f = type->GetField(name)) return f->get(instance);
-    if (const PropertyInfo* p = type->GetProperty(name)) {
+    const Members& members = MembersOf(type);
+    if (const FieldInfo* f = members.field) return f->get(instance);
+    if (const PropertyInfo* p = members.property) {
         if (!p->CanRead()) throw ReflectError(ErrorKind::Argument, "Property get method not found.");
         return p->get(instance, {});
     }
-    for (const Type* t = type; t; t = t->BaseType()) {
-        std::shared_ptr<MethodDesc> group = TypeConversions::ResolveMethod(t, name);
-        if (group->overloads.empty()) continue;
-        context.callerInstance = instance;
+    if (const std::shared_ptr<MethodDesc>& group = GroupOf(type)) {
+        context.callerInstance = std::move(instance);
         return MethodDesc::ToValue(group);
     }
     if (!instance.IsNull() && SceneBridge::GetComponent) {
@@ -69,11 +93,12 @@ Value MemberAccessNode::_Set(const Value& value, ExecutionContext& context) {
     const Type* type = nullptr;
     Target(context, instance, type);
     Value converted;
-    if (const FieldInfo* f = type->GetField(name)) {
+    const Members& members = MembersOf(type);
+    if (const FieldInfo* f = members.field) {
         if (!f->set) throw ReflectError(ErrorKind::Argument, "Cannot set the read-only field " + name + ".");
         converted = TypeConversions::ConvertType(value, f->fieldType.Get());
         f->set(instance, converted);
-    } else if (const PropertyInfo* p = type->GetProperty(name)) {
+    } else if (const PropertyInfo* p = members.property) {
         if (!p->CanWrite()) throw ReflectError(ErrorKind::Argument, "Property set method not found.");
         converted = TypeConversions::ConvertType(value, p->propertyType.Get());
         p->set(instance, {}, converted);

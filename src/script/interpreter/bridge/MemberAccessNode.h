@@ -1,15 +1,20 @@
 #pragma once
 // «variable.name»: a public field, else a property, else a method group
 // (recording the instance for the call that follows), else a component of a
-// scene object; looked up on every evaluation. On a type value the access is
+// scene object. The target is evaluated every time; what the name finds on
+// its type is kept until the type or the registry differs (the answer cannot
+// change before). The component lookup runs every time. On a type value the access is
 // static. Assigning a field of a structure read through an indexer writes
 // the structure back where it was read from.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "script/interpreter/runtime/ASTNode.h"
 
 namespace WexScript {
+
+class MethodDesc;
 
 class MemberAccessNode : public ASTNode {
 public:
@@ -31,6 +36,21 @@ private:
     // The instance (null for static access) and its type.
     void Target(ExecutionContext& context, Value& instance, const Type*& type);
     void WriteBackStruct(const Value& parent, ExecutionContext& context);
+
+    // What the name finds on the last type it was looked up on, found again
+    // when the type differs or the registry has changed since: the field or
+    // else the property, and the method group (made at the first need).
+    struct Members {
+        const Type* type = nullptr;
+        uint64_t generation = 0;
+        const FieldInfo* field = nullptr;
+        const PropertyInfo* property = nullptr;
+        std::shared_ptr<MethodDesc> group;
+        bool groupResolved = false;
+    };
+    const Members& MembersOf(const Type* type);
+    const std::shared_ptr<MethodDesc>& GroupOf(const Type* type);
+    Members _members;
 };
 
 }  // namespace WexScript

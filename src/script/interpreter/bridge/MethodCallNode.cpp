@@ -1,6 +1,9 @@
 #include "script/interpreter/bridge/MethodCallNode.h"
 
 #include "script/interpreter/bridge/MemberAccessNode.h"
+#include "script/interpreter/nodes/ChildValue.h"
+#include "script/interpreter/nodes/FunctionNode.h"
+#include "script/interpreter/runtime/ValueBuffer.h"
 #include "script/interpreter/runtime/ExecutionContext.h"
 #include "script/interpreter/runtime/ICallable.h"
 #include "script/interpreter/values/ScriptException.h"
@@ -18,18 +21,24 @@ std::string MethodCallNode::ErrorContext() const {
            std::to_string(parametters.size()) + ")";
 }
 
-void MethodCallNode::ResolveMethodInfo(const std::vector<Value>& paramsValues, const MethodDesc& methodObj, std::span<const Type* const> genericParams) {
+void MethodCallNode::ResolveMethodInfo(std::span<const Value> paramsValues, const MethodDesc& methodObj, std::span<const Type* const> genericParams) {
     std::vector<const Type*> types = TypeConversions::GetTypes(paramsValues);
     _methodInfo = methodObj.resolveMethod(types, genericParams, nullptr);
 }
 
 Value MethodCallNode::_Evaluate(ExecutionContext& context) {
-    std::vector<Value> args;
-    args.reserve(parametters.size());
-    for (const NodePtr& p : parametters) args.push_back(Require(p).Evaluate(context));
-    Value target = Require(method).Evaluate(context);
+    ValueBuffer args(parametters.size());
+    for (const NodePtr& p : parametters) args.push_back(ChildValue(Require(p), context));
+    Value target = ChildValue(Require(method), context);
 
-    if (ICallable* callable = ICallable::FromValue(target)) {
+    // A script function needs no interface search: its callable part is the node itself.
+    ICallable* callable = nullptr;
+    if (target.GetType() == FunctionNode::ValueType()) {
+        if (void* p = target.Pointer()) callable = static_cast<FunctionNode*>(p);
+    } else {
+        callable = ICallable::FromValue(target);
+    }
+    if (callable) {
         try {
             return callable->Call(context.ParentScriptContext(), args);
         } catch (...) {
@@ -42,21 +51,23 @@ Value MethodCallNode::_Evaluate(ExecutionContext& context) {
     if (!group) throw ScriptException("Unresolved Method on " + SafeTostring(target, "null") + " with parametters " + TypeList(args));
     if (group->overloads.empty()) throw ScriptException("Missing Method " + group->ToString());
 
-    std::span<const Type* const> generic;
-    if (auto* access = dynamic_cast<const MemberAccessNode*>(method.get())) generic = access->genericParametters;
-    if (!_methodInfo) ResolveMethodInfo(args, *group, generic);
+    if (!_methodInfo) {
+        std::span<const Type* const> generic;
+        if (auto* access = dynamic_cast<const MemberAccessNode*>(method.get())) generic = access->genericParametters;
+        ResolveMethodInfo(args, *group, generic);
+    }
     if (!_methodInfo)
         throw ScriptException("Unresolved Signature " + group->ToString() + " with parametters " + TypeList(args));
 
     const MethodInfo& m = *_methodInfo;
-    std::vector<Value> values;
-    values.reserve(m.params.size());
+    ValueBuffer values(m.params.size());
     for (size_t i = 0; i < m.params.size(); ++i) {
         if (i < args.size()) values.push_back(TypeConversions::ConvertType(args[i], m.params[i].type.Get()));
         else values.push_back(m.params[i].defaultValue);
     }
-    Value instance = m.isStatic ? Value() : context.callerInstance;
     try {
+        if (m.isStatic) return m.invoke(Value(), values);
+        Value instance = context.callerInstance;
         return m.invoke(instance, values);
     } catch (...) {
         throw ScriptException("Method call failed " + group->ToString() + " with parametters " + TypeList(args),

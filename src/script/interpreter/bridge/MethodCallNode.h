@@ -28,7 +28,7 @@ protected:
     std::string ErrorContext() const override;
 
 private:
-    void ResolveMethodInfo(const std::vector<Value>& paramsValues, const MethodDesc& methodObj, std::span<const Type* const> genericParams);
+    void ResolveMethodInfo(std::span<const Value> paramsValues, const MethodDesc& methodObj, std::span<const Type* const> genericParams);
 
     std::shared_ptr<const MethodInfo> _methodInfo;
 };

@@ -169,11 +169,21 @@ antlrcpp::Any BuildAstVisitor::visitPredefined_type(CSharpParser::Predefined_typ
 
 // isType : type_ rank_specifier* '?'?
 // The whole text first; a generic or array type that the text does not name
-// is taken from its type_ and rank specifiers.
+// is taken from its type_ and rank specifiers. A nullable form ("int?")
+// names no type, and neither does a name the game lacks: the test is then
+// false instead of failing the script, which may guard on a type that only
+// newer games have.
 antlrcpp::Any BuildAstVisitor::visitIsType(CSharpParser::IsTypeContext* ctx) {
     int line = LineOf(ctx);
-    if (const Type* t = TypeConversions::ResolveType(ctx->getText())) return Result(std::make_shared<TypeNode>(line, t));
-    NodePtr base = Child(ctx, 0);
+    const std::string text = ctx->getText();
+    if (const Type* t = TypeConversions::ResolveType(text)) return Result(std::make_shared<TypeNode>(line, t));
+    if (!text.empty() && text.back() == '?') return Result(std::make_shared<TypeNode>(line, nullptr));
+    NodePtr base;
+    try {
+        base = Child(ctx, 0);
+    } catch (const std::exception&) {
+        return Result(std::make_shared<TypeNode>(line, nullptr));
+    }
     auto* typeNode = dynamic_cast<TypeNode*>(base.get());
     if (!typeNode || !typeNode->baseType) return Result(std::make_shared<TypeNode>(line, nullptr));
     const Type* t = typeNode->baseType;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "script/interpreter/runtime/ASTNode.h"
+#include "script/interpreter/values/OperatorCode.h"
 
 namespace WexScript {
 
@@ -29,6 +30,8 @@ private:
     // The operation of a compound operator ("+" for "+="), "=" for a plain
     // store, empty for an operator that is not handled.
     std::string_view _operation;
+    bool _plain = false;
+    OperatorCode _op = OperatorCode::Other;
 };
 
 }  // namespace WexScript

@@ -1,5 +1,6 @@
 #include "script/interpreter/nodes/BinaryOperatorNode.h"
 
+#include "script/interpreter/nodes/ChildValue.h"
 #include "script/interpreter/nodes/Truth.h"
 #include "script/interpreter/nodes/TypeNode.h"
 #include "script/interpreter/values/ScriptException.h"
@@ -20,6 +21,7 @@ BinaryOperatorNode::BinaryOperatorNode(int line, NodePtr a, std::string op, Node
     else if (operatorStr == "is") _kind = Kind::Is;
     else if (operatorStr == "as") _kind = Kind::As;
     else _kind = Kind::Other;
+    _op = DecodeOperator(operatorStr);
 }
 
 const Type* BinaryOperatorNode::RightType() const {
@@ -49,9 +51,9 @@ Value BinaryOperatorNode::_Evaluate(ExecutionContext& context) {
         }
         case Kind::Other: break;
     }
-    Value a = Require(expressionA).Evaluate(context);
-    Value b = Require(expressionB).Evaluate(context);
-    return TypeConversions::Operation(a, b, operatorStr);
+    Value a = ChildValue(Require(expressionA), context);
+    Value b = ChildValue(Require(expressionB), context);
+    return TypeConversions::Operation(a, b, _op, operatorStr);
 }
 
 }  // namespace WexScript

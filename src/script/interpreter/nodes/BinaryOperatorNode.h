@@ -5,6 +5,7 @@
 #include <string>
 
 #include "script/interpreter/runtime/ASTNode.h"
+#include "script/interpreter/values/OperatorCode.h"
 
 namespace WexScript {
 
@@ -29,6 +30,7 @@ private:
     enum class Kind { And, Or, Is, As, Other };
     const Type* RightType() const;
     Kind _kind;
+    OperatorCode _op = OperatorCode::Other;
 };
 
 }  // namespace WexScript

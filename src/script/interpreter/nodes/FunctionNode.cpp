@@ -41,13 +41,17 @@ Value FunctionNode::Call(ScriptContext* context, std::span<const Value> paramsVa
 Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> paramsValues) {
     ExecutionGuard::Call depth;
     ExecutionContext frame = context.CreateSubContext(true, true);
+    if (_paramHashes.size() != parametters.size()) {
+        _paramHashes.clear();
+        for (const FunctionParam& p : parametters) _paramHashes.push_back(ExecutionContext::NameHash(p.identifier));
+    }
     for (size_t i = 0; i < parametters.size(); ++i) {
         const FunctionParam& p = parametters[i];
         Value value;
         if (i < paramsValues.size()) value = TypeConversions::ConvertType(paramsValues[i], p.paramType);
         else if (p.defaultValue) value = p.defaultValue->Evaluate(frame);
         else throw ScriptException("Missing parametter " + p.identifier + " in call of " + ToString());
-        frame.DeclareVariable(std::make_shared<LocalVariable>(p.identifier, p.paramType, value));
+        frame.DeclareVariable(LocalVariable::Make(p.identifier, p.paramType, value), _paramHashes[i]);
     }
     Value result;
     if (statements) {

@@ -46,6 +46,10 @@ public:
     NodePtr statements;  // optional
     bool expressionBody = false;
 
+private:
+    // The lookup hash of each parameter name, made at the first call.
+    std::vector<size_t> _paramHashes;
+
 protected:
     Value _Evaluate(ExecutionContext& context) override;
 };

@@ -1,9 +1,11 @@
 #include "script/interpreter/nodes/IdentifierNode.h"
 
 #include "script/interpreter/runtime/ExecutionContext.h"
+#include "script/interpreter/runtime/ExecutionGuard.h"
 #include "script/interpreter/runtime/SceneBridge.h"
 #include "script/interpreter/values/ScriptException.h"
 #include "script/interpreter/values/TypeConversions.h"
+#include "script/interpreter/values/UsingMap.h"
 
 namespace WexScript {
 
@@ -13,6 +15,7 @@ IdentifierNode::IdentifierNode(int line, std::string n)
     else if (name.find('/') != std::string::npos) _kind = Kind::SlashPath;
     else if (!name.empty() && name[0] == '$') _kind = Kind::Global;
     else _kind = Kind::Plain;
+    if (_kind == Kind::Global || _kind == Kind::Plain) _leaf = Leaf::Variable;
 }
 
 Value IdentifierNode::FindPath(std::string_view path) const {
@@ -28,13 +31,13 @@ Value IdentifierNode::_Evaluate(ExecutionContext& context) {
         case Kind::AtPath: return FindPath(std::string_view(name).substr(1));
         case Kind::SlashPath: return FindPath(name);
         case Kind::Global: {
-            LocalVariable* v = context.Top().FindOwn(name, _hash);
+            LocalVariable* v = context.Top().FindOwn(name, _hash, _lookup);
             return v ? v->currentValue : Value();
         }
         case Kind::Plain: break;
     }
-    if (LocalVariable* v = context.GetVariable(name, _hash)) return v->currentValue;
-    if (const Type* t = TypeConversions::ResolveType(name)) return Value::TypeValue(t);
+    if (LocalVariable* v = context.GetVariable(name, _hash, _lookup)) return v->currentValue;
+    if (const Type* t = ResolvedType()) return Value::TypeValue(t);
     if (SceneBridge::FindByName) {
         Value found = SceneBridge::FindByName(name);
         if (!found.IsNull() && found.IsAlive()) return found;
@@ -42,16 +45,52 @@ Value IdentifierNode::_Evaluate(ExecutionContext& context) {
     throw ScriptException("Invalid identifier " + name);
 }
 
+bool IdentifierNode::TryStoreInPlace(const Value& value, const ExecutionContext& context, Value& stored) const {
+    LocalVariable* v = FindVariable(context);
+    if (!v || !value.IsPlain() || !v->currentValue.IsPlain()) return false;
+    const Type* from = value.GetType();
+    const Type* to = v->variableType;
+    const auto& hot = engine::reflect::detail::gHotTypes;
+    if (from == to || !from || !to) {
+        if (TypeConversions::isStruct(from)) return false;
+        stored = value;
+    } else if ((from == hot.Int64 || from == hot.Int32) && (to == hot.Int64 || to == hot.Int32 || to == hot.Double)) {
+        // The conversions of ConvertType for these pairs; one that does not fit takes the ordinary path.
+        const int64_t x = value.AsInt64();
+        if (to == hot.Double) stored = Value::Double(static_cast<double>(x));
+        else if (to == hot.Int64) stored = Value::Int64(x);
+        else if (x >= INT32_MIN && x <= INT32_MAX) stored = Value::Int32(static_cast<int32_t>(x));
+        else return false;
+    } else {
+        return false;
+    }
+    if (!ExecutionGuard::LeafStep()) return false;
+    v->currentValue = stored;
+    return true;
+}
+
+const Type* IdentifierNode::ResolvedType() const {
+    if (_typeGeneration != engine::reflect::TypeGeneration() || _usingGeneration != UsingMap::Generation() || !_typeResolved) {
+        _type = TypeConversions::ResolveType(name);
+        // Read after the lookup, which may itself make a closed generic type.
+        _typeGeneration = engine::reflect::TypeGeneration();
+        _usingGeneration = UsingMap::Generation();
+        _typeResolved = true;
+    }
+    return _type;
+}
+
 Value IdentifierNode::_Set(const Value& value, ExecutionContext& context) {
     LocalVariable* v = nullptr;
-    if (_kind == Kind::Global) {
-        v = context.Top().FindOwn(name, _hash);
+    // A "$" name is a global of the top frame, also when it holds a "/".
+    if (!name.empty() && name[0] == '$') {
+        v = context.Top().FindOwn(name, _hash, _lookup);
         if (!v) {
-            context.DeclareVariable(std::make_shared<LocalVariable>(name, engine::reflect::Builtins().Object, value), _hash);
+            context.DeclareVariable(LocalVariable::Make(name, engine::reflect::Builtins().Object, value), _hash);
             return value;
         }
     } else {
-        v = context.GetVariable(name, _hash);
+        v = context.GetVariable(name, _hash, _lookup);
         if (!v) throw ScriptException("Cannot set " + name);
     }
     Value converted = TypeConversions::ConvertType(value, v->variableType);

@@ -6,7 +6,7 @@ namespace WexScript {
 
 class LitteralNode : public ASTNode {
 public:
-    LitteralNode(int line, Value v) : ASTNode(line), value(std::move(v)) {}
+    LitteralNode(int line, Value v) : ASTNode(line), value(std::move(v)) { _leaf = Leaf::Literal; }
     std::string_view NodeName() const override { return "LitteralNode"; }
 
     Value value;

@@ -1,5 +1,6 @@
 #include "script/interpreter/nodes/LoopNode.h"
 
+#include "script/interpreter/nodes/ChildValue.h"
 #include "script/interpreter/nodes/Truth.h"
 #include "script/interpreter/runtime/ExecutionContext.h"
 #include "script/interpreter/runtime/ExecutionGuard.h"
@@ -12,7 +13,7 @@ Value LoopNode::_Evaluate(ExecutionContext& context) {
         case LoopType::WhileLoop:
             for (;;) {
                 ExecutionGuard::Step();
-                if (!Truth(Require(condition).Evaluate(frame))) break;
+                if (!Truth(ChildValue(Require(condition), frame))) break;
                 if (statements) statements->Evaluate(frame);
                 frame.ResumeLoop();
                 if (frame.NeedBreak()) break;
@@ -22,7 +23,7 @@ Value LoopNode::_Evaluate(ExecutionContext& context) {
             if (initialization) initialization->Evaluate(frame);
             for (;;) {
                 ExecutionGuard::Step();
-                if (condition && !Truth(condition->Evaluate(frame))) break;
+                if (condition && !Truth(ChildValue(*condition, frame))) break;
                 if (statements) statements->Evaluate(frame);
                 frame.ResumeLoop();
                 if (frame.NeedBreak()) break;
@@ -35,7 +36,7 @@ Value LoopNode::_Evaluate(ExecutionContext& context) {
                 if (statements) statements->Evaluate(frame);
                 frame.ResumeLoop();
                 if (frame.NeedBreak()) break;
-                if (!Truth(Require(condition).Evaluate(frame))) break;
+                if (!Truth(ChildValue(Require(condition), frame))) break;
             }
             break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // return: marks the frames up to the nearest call frame and stores the value
 // there; without a call frame (top level) the value is dropped.
+#include "script/interpreter/nodes/ChildValue.h"
 #include "script/interpreter/runtime/ASTNode.h"
 #include "script/interpreter/runtime/ExecutionContext.h"
 
@@ -16,7 +17,7 @@ public:
 
 protected:
     Value _Evaluate(ExecutionContext& context) override {
-        context.Return(returnValue ? returnValue->Evaluate(context) : Value());
+        context.Return(returnValue ? ChildValue(*returnValue, context) : Value());
         return Value();
     }
 };

@@ -8,11 +8,12 @@ namespace WexScript {
 
 Value UnaryOperatorNode::_Evaluate(ExecutionContext& context) {
     Value value = Require(expression).Evaluate(context);
-    if (operatorStr == "-") return TypeConversions::Operation(Value::Int32(0), value, "-");
+    if (operatorStr == "-") return TypeConversions::Operation(Value::Int32(0), value, OperatorCode::Sub, "-");
     if (operatorStr == "!") return Value::Boolean(!Truth(value));
     if (operatorStr == "~") return Value::Int64(~engine::reflect::Convert::ToInt64(value));
-    if (operatorStr == "++" || operatorStr == "--") {
-        Value updated = TypeConversions::Operation(value, Value::Int32(1), operatorStr == "++" ? "+" : "-");
+    if (_step != Step::None) {
+        const bool up = _step == Step::Increment;
+        Value updated = TypeConversions::Operation(value, Value::Int32(1), up ? OperatorCode::Add : OperatorCode::Sub, up ? "+" : "-");
         expression->Set(updated, context);
         return updated;
     }

@@ -13,12 +13,18 @@ public:
     std::string_view NodeName() const override { return "UnaryOperatorNode"; }
     void Children(std::vector<const ASTNode*>& out) const override { out.push_back(expression.get()); }
 
-    std::string operatorStr;
+    const std::string operatorStr;
     NodePtr expression;
 
 protected:
     Value _Evaluate(ExecutionContext& context) override;
     std::string ErrorContext() const override { return "Operator: " + operatorStr; }
+
+private:
+    // Decoded once: "++" adds 1, "--" subtracts 1, anything else neither.
+    enum class Step { None, Increment, Decrement };
+    static Step StepOf(std::string_view op) { return op == "++" ? Step::Increment : op == "--" ? Step::Decrement : Step::None; }
+    const Step _step = StepOf(operatorStr);
 };
 
 }  // namespace WexScript

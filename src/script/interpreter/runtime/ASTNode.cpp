@@ -34,25 +34,6 @@ void ASTNode::Fail(const char* action) const {
     }
 }
 
-Value ASTNode::Evaluate(ExecutionContext& context) {
-    try {
-        ExecutionGuard::Step();
-        ExecutionGuard::Nesting nesting;
-        return _Evaluate(context);
-    } catch (...) {
-        Fail("Evaluating");
-    }
-}
-
-Value ASTNode::Set(const Value& value, ExecutionContext& context) {
-    try {
-        ExecutionGuard::Step();
-        ExecutionGuard::Nesting nesting;
-        return _Set(value, context);
-    } catch (...) {
-        Fail("Setting");
-    }
-}
 
 std::string ASTNode::FullName() const { return "WexScript." + std::string(NodeName()); }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "script/interpreter/runtime/ASTNodeBase.h"
+#include "script/interpreter/runtime/ExecutionGuard.h"
 
 namespace WexScript {
 
@@ -25,10 +26,31 @@ class ASTNode : public ASTNodeBase {
 public:
     explicit ASTNode(int lineNumber) : _lineNumber(lineNumber) {}
 
-    Value Evaluate(ExecutionContext& context);
-    Value Set(const Value& value, ExecutionContext& context);
+    // Inline: one native frame per nesting level instead of two.
+    Value Evaluate(ExecutionContext& context) {
+        try {
+            ExecutionGuard::Step();
+            ExecutionGuard::Nesting nesting;
+            return _Evaluate(context);
+        } catch (...) {
+            Fail("Evaluating");
+        }
+    }
+    Value Set(const Value& value, ExecutionContext& context) {
+        try {
+            ExecutionGuard::Step();
+            ExecutionGuard::Nesting nesting;
+            return _Set(value, context);
+        } catch (...) {
+            Fail("Setting");
+        }
+    }
 
     int LineNumber() const { return _lineNumber; }
+
+    // Leaves a parent may read in place (ChildValue), without a virtual call.
+    enum class Leaf : uint8_t { None, Literal, Variable };
+    Leaf LeafKind() const { return _leaf; }
     // Short class name ("AssignmentNode") and full name ("WexScript.AssignmentNode").
     virtual std::string_view NodeName() const = 0;
     std::string FullName() const;
@@ -49,6 +71,7 @@ protected:
     static std::string ToStringList(std::span<const Type* const> values);
 
     int _lineNumber = 0;
+    Leaf _leaf = Leaf::None;
 
 private:
     friend class TreeDepth;

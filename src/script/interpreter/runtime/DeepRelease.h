@@ -10,7 +10,7 @@ namespace WexScript {
 class DeepRelease {
 public:
     // Leaves `v` null.
-    static void Release(Value& v);
+    static void Release(Value& v) { v.Reset(); }
 };
 
 }  // namespace WexScript

@@ -16,6 +16,42 @@ ExecutionContext::ExecutionContext(ExecutionContext* parent, bool loop, bool cal
 ExecutionContext::~ExecutionContext() {
     DeepRelease::Release(_returnValue);
     DeepRelease::Release(callerInstance);
+    if (_localVariables) ReleaseMap(_localVariables);
+}
+
+namespace {
+// Emptied maps for reuse; a map that grew past kKeptSlots is freed instead,
+// so one huge frame does not pin its size.
+constexpr size_t kKeptMaps = 256;
+constexpr size_t kKeptSlots = 64;
+thread_local std::vector<void*>* t_freeMaps = nullptr;  // never destroyed: frames end until the process does
+}  // namespace
+
+ExecutionContext::VariableMap* ExecutionContext::AcquireMap() {
+    if (t_freeMaps && !t_freeMaps->empty()) {
+        auto* map = static_cast<VariableMap*>(t_freeMaps->back());
+        t_freeMaps->pop_back();
+        return map;
+    }
+    return new VariableMap();
+}
+
+void ExecutionContext::ReleaseMap(VariableMap* map) noexcept {
+    map->index.clear();
+    map->slots.clear();
+    if (map->slots.capacity() > kKeptSlots) {
+        delete map;
+        return;
+    }
+    try {
+        if (!t_freeMaps) t_freeMaps = new std::vector<void*>();
+        if (t_freeMaps->size() < kKeptMaps) {
+            t_freeMaps->push_back(map);
+            return;
+        }
+    } catch (...) {
+    }
+    delete map;
 }
 
 ExecutionContext ExecutionContext::CreateSubContext(bool loop, bool call) { return ExecutionContext(this, loop, call); }
@@ -74,21 +110,13 @@ void ExecutionContext::DeclareVariable(std::shared_ptr<LocalVariable> variable) 
 
 void ExecutionContext::DeclareVariable(std::shared_ptr<LocalVariable> variable, size_t nameHash) {
     ExecutionContext& target = !variable->identifier.empty() && variable->identifier[0] == '$' ? *_top : *this;
-    if (!target._localVariables) target._localVariables = std::make_unique<VariableMap>();
+    // Hiding or replacing a visible variable of this name ends the lookups remembered for it.
+    if (target.GetVariable(variable->identifier, nameHash)) ++s_shadowEpoch;
+    if (!target._localVariables) target._localVariables = AcquireMap();
     target._localVariables->Put(std::move(variable), nameHash);
+    target._nameMask |= NameBit(nameHash);
 }
 
-LocalVariable* ExecutionContext::FindOwn(std::string_view identifier, size_t nameHash) const {
-    if (!_localVariables) return nullptr;
-    int32_t i = _localVariables->Find(identifier, nameHash);
-    return i < 0 ? nullptr : _localVariables->slots[static_cast<size_t>(i)].variable.get();
-}
-
-LocalVariable* ExecutionContext::GetVariable(std::string_view identifier, size_t nameHash) const {
-    for (const ExecutionContext* c = this; c; c = c->_parentContext)
-        if (LocalVariable* v = c->FindOwn(identifier, nameHash)) return v;
-    return nullptr;
-}
 
 std::shared_ptr<LocalVariable> ExecutionContext::GetOwnVariable(std::string_view identifier) const {
     if (!_localVariables) return nullptr;

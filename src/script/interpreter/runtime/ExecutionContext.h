@@ -39,10 +39,62 @@ public:
     void DeclareVariable(std::shared_ptr<LocalVariable> variable, size_t nameHash);
     // This frame's variable, then the parent's, up to the root; null when none.
     LocalVariable* GetVariable(std::string_view identifier) const { return GetVariable(identifier, NameHash(identifier)); }
-    LocalVariable* GetVariable(std::string_view identifier, size_t nameHash) const;
+    LocalVariable* GetVariable(std::string_view identifier, size_t nameHash) const {
+        const uint64_t bit = NameBit(nameHash);
+        for (const ExecutionContext* c = this; c; c = c->_parentContext)
+            if (c->_nameMask & bit)
+                if (LocalVariable* v = c->FindOwn(identifier, nameHash)) return v;
+        return nullptr;
+    }
     // The variable declared in this very frame, shared; null when none.
     std::shared_ptr<LocalVariable> GetOwnVariable(std::string_view identifier) const;
-    LocalVariable* FindOwn(std::string_view identifier, size_t nameHash) const;
+    LocalVariable* FindOwn(std::string_view identifier, size_t nameHash) const {
+        if (!(_nameMask & NameBit(nameHash))) return nullptr;
+        int32_t i = _localVariables->Find(identifier, nameHash);
+        return i < 0 ? nullptr : _localVariables->slots[static_cast<size_t>(i)].variable.get();
+    }
+
+    // A lookup remembered by a node: the variable a name found, and the
+    // serial of the frame that holds it. From a frame whose chain reaches
+    // that frame without passing a frame that may hold the name (its mask
+    // bit), the name finds the same variable, as long as no declaration has
+    // since replaced or hidden a visible variable of that name (the shadow
+    // epoch): frames never lose variables otherwise, and the frames of a
+    // live frame's chain are alive.
+    struct LookupCache {
+        uint64_t serial = 0;
+        uint64_t epoch = 0;
+        LocalVariable* variable = nullptr;
+    };
+    // The variable of `cache` when it holds from this frame, else nullptr.
+    LocalVariable* Remembered(const LookupCache& cache, size_t nameHash) const {
+        if (!cache.variable || cache.epoch != s_shadowEpoch) return nullptr;
+        const uint64_t bit = NameBit(nameHash);
+        for (const ExecutionContext* c = this; c; c = c->_parentContext) {
+            if (c->_serial == cache.serial) return cache.variable;
+            if (c->_nameMask & bit) return nullptr;
+        }
+        return nullptr;
+    }
+    // GetVariable, answered from `cache` when it holds, and remembered there.
+    LocalVariable* GetVariable(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
+        if (LocalVariable* v = Remembered(cache, nameHash)) return v;
+        const uint64_t bit = NameBit(nameHash);
+        for (const ExecutionContext* c = this; c; c = c->_parentContext)
+            if (c->_nameMask & bit)
+                if (LocalVariable* v = c->FindOwn(identifier, nameHash)) {
+                    cache = LookupCache{c->_serial, s_shadowEpoch, v};
+                    return v;
+                }
+        return nullptr;
+    }
+    // FindOwn, answered and remembered the same way.
+    LocalVariable* FindOwn(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
+        if (LocalVariable* v = Remembered(cache, nameHash)) return v;
+        LocalVariable* v = FindOwn(identifier, nameHash);
+        if (v) cache = LookupCache{_serial, s_shadowEpoch, v};
+        return v;
+    }
 
     void Break();
     void Continue();
@@ -60,6 +112,10 @@ public:
 
 private:
     ExecutionContext(ExecutionContext* parent, bool loop, bool call);
+
+    // One bit per declared name (chosen by its hash): a frame whose mask
+    // lacks a name's bit is passed over without a search.
+    static uint64_t NameBit(size_t hash) { return uint64_t{1} << (static_cast<uint64_t>(hash) >> 58); }
 
     // The variables of one frame in declaration order, found by name. Small
     // frames (loops, calls) are scanned; a frame past kScanLimit names (the
@@ -82,8 +138,17 @@ private:
 
     ExecutionContext* _parentContext = nullptr;
     ExecutionContext* _top = nullptr;
-    // Made at the first declaration: most frames (if branches, switch sections) declare nothing.
-    std::unique_ptr<VariableMap> _localVariables;
+    // Made at the first declaration: most frames (if branches, switch
+    // sections) declare nothing. Maps of ended frames are kept, emptied, for
+    // the next frames of the thread (a call needs one each time).
+    VariableMap* _localVariables = nullptr;
+    static VariableMap* AcquireMap();
+    static void ReleaseMap(VariableMap* map) noexcept;
+    uint64_t _nameMask = 0;
+    // Unique over the process: a frame made later at the same address is another frame.
+    const uint64_t _serial = ++s_serials;
+    static inline uint64_t s_serials = 0;
+    static inline uint64_t s_shadowEpoch = 0;
     bool _loopContext = false;
     bool _callContext = false;
     ScriptContext* _parentScriptContext = nullptr;

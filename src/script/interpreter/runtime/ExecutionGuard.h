@@ -48,6 +48,15 @@ public:
         if (++s_steps > s_budget && s_entries > 0) BudgetExceeded();
     }
 
+    // The step of a leaf node read in place (a constant, a variable already
+    // found), when it needs no failure: false when Step or the nesting
+    // bound would fail, and then the leaf is evaluated the ordinary way.
+    static bool LeafStep() {
+        if ((s_steps >= s_budget && s_entries > 0) || s_nesting >= ScriptLimits::kMaxEvaluationNesting) return false;
+        ++s_steps;
+        return true;
+    }
+
     // Bulk work done by native code (engine::reflect::ChargeWork): every
     // kWorkUnitsPerStep units, and each charge, count as a step.
     static void Charge(int64_t units);

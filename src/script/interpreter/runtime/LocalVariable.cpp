@@ -1,5 +1,6 @@
 #include "script/interpreter/runtime/LocalVariable.h"
 
+#include "script/interpreter/runtime/BlockPool.h"
 #include "script/interpreter/runtime/DeepRelease.h"
 #include "script/interpreter/values/TypeConversions.h"
 
@@ -10,9 +11,17 @@ LocalVariable::LocalVariable(std::string id, const Type* type, const Value& valu
     SetValue(value);
 }
 
+std::shared_ptr<LocalVariable> LocalVariable::Make(std::string id, const Type* type, const Value& value) {
+    return std::allocate_shared<LocalVariable>(PoolAllocator<LocalVariable>(), std::move(id), type, value);
+}
+
 LocalVariable::~LocalVariable() { DeepRelease::Release(currentValue); }
 
 void LocalVariable::SetValue(const Value& val) {
+    if (val.IsPlain() && currentValue.IsPlain() && !TypeConversions::isStruct(val.GetType())) {
+        currentValue = val;
+        return;
+    }
     if (!val.IsNull() && TypeConversions::isStruct(val.GetType())) {
         currentValue = TypeConversions::ShallowCopyValues(val, currentValue);
         return;

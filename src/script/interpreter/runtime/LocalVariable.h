@@ -1,6 +1,7 @@
 #pragma once
 // One script variable. Structure values are copied in (SetValue), so a
 // variable never shares a structure with the expression that produced it.
+#include <memory>
 #include <string>
 
 #include "script/interpreter/values/ScriptValue.h"
@@ -10,6 +11,8 @@ namespace WexScript {
 class LocalVariable {
 public:
     LocalVariable(std::string identifier, const Type* type, const Value& value);
+    // A new shared variable, from memory kept for reuse (no allocation per call).
+    static std::shared_ptr<LocalVariable> Make(std::string identifier, const Type* type, const Value& value);
     // Values nested deeper than the stack allows are dropped without recursion.
     ~LocalVariable();
     LocalVariable(const LocalVariable&) = delete;

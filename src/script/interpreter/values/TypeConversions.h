@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "script/interpreter/values/FastOperation.h"
 #include "script/interpreter/values/MethodDesc.h"
 #include "script/interpreter/values/ScriptValue.h"
 
@@ -46,6 +47,14 @@ public:
 
     // The two-operand operation of the script language.
     static Value Operation(const Value& a, const Value& b, std::string_view operatorStr);
+    // The same with the operator decoded once (`operatorStr` still names it
+    // in messages and operator-method lookups).
+    [[gnu::always_inline]] static Value Operation(const Value& a, const Value& b, OperatorCode op, std::string_view operatorStr) {
+        // One named result, so that it is built in the caller's place.
+        Value out = FastOperation(a, b, op);
+        if (out.IsNull()) out = OperationSlow(a, b, op, operatorStr);
+        return out;
+    }
     static std::shared_ptr<MethodDesc> ResolveOperator(std::string_view operatorStr, const Type* type);
     static bool InstancesAreEqual(const Value& a, const Value& b);
     // A value type that is neither primitive nor an enumeration (decimal included).
@@ -75,6 +84,9 @@ public:
     static std::string ToText(const Value& v);
     // The full type name of a value's type, "null" for null.
     static std::string TypeName(const Type* t);
+
+private:
+    static Value OperationSlow(const Value& a, const Value& b, OperatorCode op, std::string_view operatorStr);
 };
 
 }  // namespace WexScript

@@ -22,39 +22,7 @@ using engine::reflect::TypeKind;
 
 namespace {
 
-enum class Op { Add, Sub, Mul, Div, Mod, And, Or, Xor, Shl, Shr, Lt, Gt, Le, Ge, Eq, Ne, Other };
-
-// Operators are matched by their characters rather than a table lookup:
-// this runs for every arithmetic node evaluation.
-Op ParseOp(std::string_view s) {
-    if (s.size() == 1) {
-        switch (s[0]) {
-            case '+': return Op::Add;
-            case '-': return Op::Sub;
-            case '*': return Op::Mul;
-            case '/': return Op::Div;
-            case '%': return Op::Mod;
-            case '&': return Op::And;
-            case '|': return Op::Or;
-            case '^': return Op::Xor;
-            case '<': return Op::Lt;
-            case '>': return Op::Gt;
-            default: return Op::Other;
-        }
-    }
-    if (s.size() == 2 && s[1] == '=') {
-        switch (s[0]) {
-            case '<': return Op::Le;
-            case '>': return Op::Ge;
-            case '=': return Op::Eq;
-            case '!': return Op::Ne;
-            default: return Op::Other;
-        }
-    }
-    if (s == "<<") return Op::Shl;
-    if (s == ">>") return Op::Shr;
-    return Op::Other;
-}
+using Op = OperatorCode;
 
 const std::unordered_map<std::string_view, std::string>& OperatorNames() {
     // _operatorNames
@@ -156,24 +124,28 @@ Value FloatOperation(double x, double y, Op op, std::string_view opText, const V
 }  // namespace
 
 Value TypeConversions::Operation(const Value& a, const Value& b, std::string_view operatorStr) {
+    return Operation(a, b, DecodeOperator(operatorStr), operatorStr);
+}
+
+Value TypeConversions::OperationSlow(const Value& a, const Value& b, OperatorCode op, std::string_view operatorStr) {
     // 1, 2: null operands.
     if (a.IsNull() || b.IsNull()) {
-        if (operatorStr == "==") return Value::Boolean(a.IsNull() && b.IsNull());
-        if (operatorStr == "!=") return Value::Boolean(!(a.IsNull() && b.IsNull()));
+        if (op == Op::Eq) return Value::Boolean(a.IsNull() && b.IsNull());
+        if (op == Op::Ne) return Value::Boolean(!(a.IsNull() && b.IsNull()));
         throw ScriptException("Unhandled null operation");
     }
     const Type* ta = a.GetType();
     const Type* tb = b.GetType();
     // 3: text.
     if (ta->IsString() || tb->IsString()) {
-        if (operatorStr == "+") {
+        if (op == Op::Add) {
             std::string left = ToText(a), right = ToText(b);
             engine::reflect::CheckTextLength(left.size() + right.size());
             engine::reflect::ChargeWork(static_cast<int64_t>(left.size() + right.size()));
             return Value::String(left + right);
         }
-        bool eq = operatorStr == "==";
-        if (eq || operatorStr == "!=") {
+        bool eq = op == Op::Eq;
+        if (eq || op == Op::Ne) {
             engine::reflect::ChargeWork(static_cast<int64_t>(ta->IsString() ? a.AsString().size() : b.AsString().size()));
             bool same = ta->IsString() && tb->IsString() ? a.AsString() == b.AsString() : ToText(a) == ToText(b);
             return Value::Boolean(eq ? same : !same);
@@ -182,7 +154,6 @@ Value TypeConversions::Operation(const Value& a, const Value& b, std::string_vie
     }
     // 4: primitive or enumeration on the left.
     if (ta->IsPrimitive() || ta->IsEnum()) {
-        Op op = ParseOp(operatorStr);
         if (IsFloatType(ta) || IsFloatType(tb)) return FloatOperation(AsDouble(a), AsDouble(b), op, operatorStr, a, b);
         if ((IsIntType(ta) && IsIntType(tb)) || (ta->IsEnum() && ta == tb))
             return IntegerOperation(AsInt64(a), AsInt64(b), op, operatorStr, a, b);
@@ -204,8 +175,8 @@ Value TypeConversions::Operation(const Value& a, const Value& b, std::string_vie
         }
         return method->invoke(Value(), args);
     }
-    if (operatorStr == "==") return Value::Boolean(InstancesAreEqual(a, b));
-    if (operatorStr == "!=") return Value::Boolean(!InstancesAreEqual(a, b));
+    if (op == Op::Eq) return Value::Boolean(InstancesAreEqual(a, b));
+    if (op == Op::Ne) return Value::Boolean(!InstancesAreEqual(a, b));
     throw ScriptException("Invalid operator " + std::string(operatorStr) + " between " + TypeName(ta) + " and " + TypeName(tb));
 }
 

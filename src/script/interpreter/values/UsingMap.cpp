@@ -49,7 +49,10 @@ const std::vector<std::string>& UsingMap::DefaultUsings() {
     return defaults;
 }
 
-void UsingMap::AddUsing(std::string_view fullClassPath) { Put(Usings(), fullClassPath); }
+void UsingMap::AddUsing(std::string_view fullClassPath) {
+    ++s_generation;
+    Put(Usings(), fullClassPath);
+}
 
 std::string UsingMap::ResolveUsing(std::string_view shortName) {
     Map& map = Usings();

@@ -4,6 +4,7 @@
 // use; usings added later (by "using" directives) stay for the rest of the
 // process and serve every script. ScriptContext's AddUsing and ResolveUsing
 // forward here.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,12 @@ public:
     // The path stored under exactly this key, else `shortName` unchanged (so a
     // dotted name always comes back unchanged).
     static std::string ResolveUsing(std::string_view shortName);
+    // Changes with every using added: a name resolved through the map stays
+    // valid while it does not change.
+    static uint64_t Generation() { return s_generation; }
+
+private:
+    static inline uint64_t s_generation = 0;
 };
 
 }  // namespace WexScript
