@@ -172,6 +172,14 @@ bool GlBackend::CanDraw() {
     return false;
 }
 
+void GlBackend::MarkUnavailable(const std::string& reason) {
+    if (failed_ || !open_) return;
+    if (ready_) FreeResources();
+    failed_ = true;
+    unavailable_ = reason;
+    Log::Warning("Render: " + unavailable_ + "; the game runs without drawing");
+}
+
 bool GlBackend::MakeResources() {
     describe_ = GlContext::Describe();
     std::string error;

@@ -46,9 +46,8 @@ public:
     static GlBackend& Main();
 
     // Opens the window, or the off-screen target when headless or when no window
-    // can be had (logged, then headless). False only for a window that failed and
-    // no off-screen fallback... which cannot happen: headless always opens, and
-    // drawing then depends on the context (see CanDraw).
+    // can be had (logged, then headless). Always true: whether anything can be
+    // drawn is known on the first draw (CanDraw).
     bool Open(const BackendOptions& options);
     void Close();
     bool isOpen() const { return open_; }
@@ -59,6 +58,9 @@ public:
     // there is no OpenGL.
     bool CanDraw();
     const std::string& unavailableReason() const { return unavailable_; }
+    // Stops drawing until the next Open, as when no context can be made (said
+    // once in the log). For a lost context, and for tests of the undrawn run.
+    void MarkUnavailable(const std::string& reason);
     // Changes the game pixel size (recreates the frame target).
     bool Resize(int width, int height);
 
