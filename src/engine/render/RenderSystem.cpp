@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugOverlay.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -44,6 +45,7 @@ void RenderSystem::Close() {
     SceneHooks::Remove(teardownHook_);
     pollHook_ = renderHook_ = teardownHook_ = 0;
     TextRasterizer::Main().Clear();
+    GlyphAtlas::Main().Clear();
     GlBackend::Main().Close();
     framePending_ = false;
 }
@@ -104,6 +106,7 @@ void RenderSystem::RenderFrame() {
     stats_.batches = b.stats().drawCalls;
     b.EndFrame();
     TextRasterizer::Main().EndFrame();
+    GlyphAtlas::Main().EndFrame();
     ++frames_;
 }
 

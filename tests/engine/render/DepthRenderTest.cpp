@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GlBackend.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenPainter.h"
@@ -272,4 +273,45 @@ TEST_F(RenderTest, WithoutOpenGlTheRunGoesOnUndrawnAndSaysSoOnce) {
     EXPECT_EQ(said, 1u);
     EXPECT_TRUE(cap.Contains(LogLevel::Error, "no OpenGL context (test)")) << "the screenshot says why";
     EXPECT_EQ(RenderSystem::Main().framesDrawn(), 0);
+}
+
+TEST_F(RenderTest, ScreenTextComesFromTheGlyphAtlasAndLooksLikeTheWholeStringPicture) {
+    MakeCamera({0, 0, -10}, Color::black());
+    const std::string word = "AVA Wo";
+    TextFormat atlas;
+    atlas.pixelSize = 36;
+    TextFormat whole = atlas;
+    whole.wrapWidth = 2000;  // wide enough never to wrap: drawn as one string picture
+    int frame = 0;
+    int id = RenderSystem::Main().AddOverlayPainter([&](ScreenPainter& p) {
+        p.DrawText(word, Vector2(10, 370), atlas, Color::white());
+        p.DrawText(word, Vector2(10, 300), whole, Color::white());
+        p.DrawText("Score " + std::to_string(frame), Vector2(10, 100), 24, Color::white());
+    });
+    const size_t stringsBefore = TextRasterizer::Main().CachedCount();
+    Png png(Shot("atlas.png"));
+    ASSERT_GT(GlyphAtlas::Main().GlyphCount(), 0u) << "a font is installed";
+    // Same ink, in the same place within each box.
+    auto ink = [&](int top) {
+        int n = 0, minX = kW, maxX = 0;
+        for (int y = top; y < top + 50; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (png.at(x, y).r > 128) {
+                    ++n;
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                }
+        return std::tuple{n, minX, maxX};
+    };
+    auto [inkA, minA, maxA] = ink(kH - 1 - 370);
+    auto [inkW, minW, maxW] = ink(kH - 1 - 300);
+    EXPECT_NEAR(inkA, inkW, inkW / 10 + 5);
+    EXPECT_NEAR(minA, minW, 2);
+    EXPECT_NEAR(maxA, maxW, 3);
+    // A counter changing every frame adds no string pictures and few glyphs.
+    for (frame = 1; frame < 60; ++frame) RenderSystem::Main().RenderFrame();
+    RenderSystem::Main().RemoveOverlayPainter(id);
+    EXPECT_EQ(TextRasterizer::Main().CachedCount(), stringsBefore + 1) << "only the wrapped text has its own picture";
+    EXPECT_LE(GlyphAtlas::Main().GlyphCount(), 30u);
+    EXPECT_EQ(GlyphAtlas::Main().PageCount(), 1u);
 }
