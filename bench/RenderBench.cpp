@@ -14,6 +14,7 @@
 #include "engine/app/DebugConsole.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/render/GlBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/FrameHooks.h"
@@ -75,8 +76,17 @@ private:
 void HeadlessFrame(benchmark::State& state, bool drawn) {
     GameRun run(drawn);
     run.ToLargeLevel();
-    for (auto _ : state) run.Frame();
+    for (auto _ : state) {
+        run.Frame();
+        // A software GL may still be drawing when the calls return: reading a
+        // pixel waits for the frame, so the figure is the whole frame's cost.
+        if (drawn) benchmark::DoNotOptimize(GlBackend::Main().ReadPixel(0, 0));
+    }
     state.counters["drawn"] = RenderSystem::Main().framesDrawn();
+    const RenderStats& st = RenderSystem::Main().lastStats();
+    state.counters["renderers"] = static_cast<double>(st.renderersDrawn);
+    state.counters["triangles"] = static_cast<double>(st.worldTriangles);
+    state.counters["drawCalls"] = static_cast<double>(st.batches);
 }
 
 void BM_HeadlessFrameLargestLevelDrawn(benchmark::State& state) { HeadlessFrame(state, true); }

@@ -386,21 +386,30 @@ void GlBackend::SetClip(const Rect* p) {
     ApplyScissor(p);
 }
 
+void GlBackend::ClearArea(const Rect* p, unsigned bits) {
+    const Rect* area = p ? p : (clip_ ? &*clip_ : nullptr);
+    const float w = static_cast<float>(target_ ? target_->width() : width_), h = static_cast<float>(targetHeight());
+    // A clear of the whole target without the scissor is a fast clear on most GLs.
+    const bool whole = !area || (area->x <= 0 && area->y <= 0 && area->xMax() >= w && area->yMax() >= h);
+    if (whole)
+        glDisable(GL_SCISSOR_TEST);
+    else
+        ApplyScissor(area);
+    glDepthMask(GL_TRUE);
+    glClear(bits);
+    glEnable(GL_SCISSOR_TEST);
+    ApplyScissor(clip_ ? &*clip_ : nullptr);
+}
+
 void GlBackend::Clear(Color c, const Rect* p) {
     if (!ready_) return;
-    ApplyScissor(p ? p : (clip_ ? &*clip_ : nullptr));
     glClearColor(c.r, c.g, c.b, c.a);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    ApplyScissor(clip_ ? &*clip_ : nullptr);
+    ClearArea(p, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void GlBackend::ClearDepth(const Rect* p) {
     if (!ready_) return;
-    ApplyScissor(p ? p : (clip_ ? &*clip_ : nullptr));
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    ApplyScissor(clip_ ? &*clip_ : nullptr);
+    ClearArea(p, GL_DEPTH_BUFFER_BIT);
 }
 
 GlBackend::GlTexture* GlBackend::Bind(const Texture* ct, bool repeat) {
@@ -586,7 +595,9 @@ void GlBackend::DrawWorld(const WorldBatch& world, const Lighting& lighting) {
         return std::less<const Mesh*>()(items[a].mesh, items[b].mesh);
     });
     glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);  // nothing shows through: skip reading the target (dear on a software GL)
     for (uint32_t i : opaque) drawItem(i);
+    glEnable(GL_BLEND);
 
     // See-through: meshes and loose triangles together, farthest first; equal
     // depths keep the order they were drawn in.

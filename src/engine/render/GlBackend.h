@@ -107,6 +107,7 @@ private:
     bool MakeFrameTarget();
     GlTexture* Bind(const Texture* texture, bool repeat);
     void ApplyScissor(const Rect* topLeftPixels);
+    void ClearArea(const Rect* topLeftPixels, unsigned bits);
     int targetHeight() const;
     void ReleaseAllTextures(bool glAlive);
 
