@@ -87,6 +87,7 @@ void HeadlessFrame(benchmark::State& state, bool drawn) {
     state.counters["renderers"] = static_cast<double>(st.renderersDrawn);
     state.counters["triangles"] = static_cast<double>(st.worldTriangles);
     state.counters["drawCalls"] = static_cast<double>(st.batches);
+    state.counters["overlay"] = static_cast<double>(st.overlayTriangles);
 }
 
 void BM_HeadlessFrameLargestLevelDrawn(benchmark::State& state) { HeadlessFrame(state, true); }
