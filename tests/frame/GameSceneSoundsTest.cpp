@@ -26,6 +26,14 @@ TEST_F(GameSceneSoundsTest, NamedSoundsPlayThroughTheEffectsGroup) {
     EXPECT_FALSE(plays[0].loop);
 }
 
+TEST_F(GameSceneSoundsTest, StartingTheGameSynthesisesNoSoundUntilItPlays) {
+    engine::ToneLibrary::ClearCache();
+    GameController& game = StartedGame();
+    ASSERT_NE(game.DrawSound.Get(), nullptr);
+    EXPECT_FALSE(game.DrawSound->clip()->isMade()) << "start-up does not wait for sound synthesis";
+    EXPECT_GT(game.DrawSound->clip()->length(), 0.0f);
+}
+
 TEST_F(GameSceneSoundsTest, TheControllersLoopsSoundWhileALevelPlays) {
     GameController& game = StartedGame();
     ASSERT_NE(game.DrawSound.Get(), nullptr);
