@@ -223,22 +223,50 @@ bool GlBackend::MakeResources() {
     return true;
 }
 
+void GlBackend::FrameSizeFor(int& w, int& h) const {
+    w = width_;
+    h = height_;
+    if (!context_.window() || fullSize_) return;
+    // A window smaller than the game is drawn at its own pixels: the same
+    // picture, without shading pixels that the scaling would throw away.
+    int dw = 0, dh = 0;
+    context_.DrawableSize(dw, dh);
+    if (dw <= 0 || dh <= 0) return;
+    const float s = std::min({1.0f, static_cast<float>(dw) / width_, static_cast<float>(dh) / height_});
+    w = std::max(1, static_cast<int>(std::lround(width_ * s)));
+    h = std::max(1, static_cast<int>(std::lround(height_ * s)));
+}
+
+void GlBackend::SetFullSizeFrame(bool on) {
+    if (fullSize_ == on) return;
+    fullSize_ = on;
+    if (ready_) MakeFrameTarget();
+}
+
+void GlBackend::FullViewport() {
+    if (target_)
+        glViewport(0, 0, target_->width(), target_->height());
+    else
+        glViewport(0, 0, frameW_, frameH_);
+}
+
 bool GlBackend::MakeFrameTarget() {
+    FrameSizeFor(frameW_, frameH_);
     if (frameFbo_) glDeleteFramebuffers(1, &frameFbo_);
     if (frameColor_) glDeleteTextures(1, &frameColor_);
     if (frameDepth_) glDeleteRenderbuffers(1, &frameDepth_);
     glGenTextures(1, &frameColor_);
     glBindTexture(GL_TEXTURE_2D, frameColor_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frameW_, frameH_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glGenRenderbuffers(1, &frameDepth_);
     glBindRenderbuffer(GL_RENDERBUFFER, frameDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, frameW_, frameH_);
     glGenFramebuffers(1, &frameFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColor_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameDepth_);
     const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glViewport(0, 0, width_, height_);
+    glViewport(0, 0, frameW_, frameH_);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return ok;
@@ -306,15 +334,17 @@ bool GlBackend::Resize(int w, int h) {
 int GlBackend::targetHeight() const { return target_ ? target_->height() : height_; }
 
 void GlBackend::ApplyScissor(const Rect* p) {
-    const int th = targetHeight();
+    const int fw = target_ ? target_->width() : frameW_, fh = target_ ? target_->height() : frameH_;
     if (!p) {
-        glScissor(0, 0, target_ ? target_->width() : width_, th);
+        glScissor(0, 0, fw, fh);
         return;
     }
-    // Top-left pixels to the framebuffer's bottom-left ones.
-    const int x0 = static_cast<int>(std::floor(p->x)), x1 = static_cast<int>(std::ceil(p->xMax()));
-    const int y0 = static_cast<int>(std::floor(p->y)), y1 = static_cast<int>(std::ceil(p->yMax()));
-    glScissor(x0, th - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    // Top-left game pixels to the framebuffer's bottom-left ones.
+    const float sx = target_ ? 1.0f : static_cast<float>(frameW_) / width_;
+    const float sy = target_ ? 1.0f : static_cast<float>(frameH_) / height_;
+    const int x0 = static_cast<int>(std::floor(p->x * sx)), x1 = static_cast<int>(std::ceil(p->xMax() * sx));
+    const int y0 = static_cast<int>(std::floor(p->y * sy)), y1 = static_cast<int>(std::ceil(p->yMax() * sy));
+    glScissor(x0, fh - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
 void GlBackend::BeginFrame() {
@@ -322,8 +352,11 @@ void GlBackend::BeginFrame() {
     target_ = nullptr;
     clip_.reset();
     drawCalls_ = 0;
+    int w = 0, h = 0;
+    FrameSizeFor(w, h);
+    if (w != frameW_ || h != frameH_) MakeFrameTarget();  // the window was resized
     glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
-    glViewport(0, 0, width_, height_);
+    FullViewport();
     glEnable(GL_SCISSOR_TEST);
     ApplyScissor(nullptr);
 }
@@ -334,7 +367,7 @@ bool GlBackend::SetTarget(RenderTexture* rt) {
     if (!rt) {
         target_ = nullptr;
         glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
-        glViewport(0, 0, width_, height_);
+        FullViewport();
         glEnable(GL_SCISSOR_TEST);
         ApplyScissor(nullptr);
         return true;
@@ -502,11 +535,11 @@ void GlBackend::Draw(const DrawList& list) {
 void GlBackend::DrawWorld(const WorldBatch& world, const Lighting& lighting) {
     if (!ready_) return;
     const CameraProjection& cam = world.camera();
-    const int th = targetHeight();
     const Rect& pr = cam.pixelRect;
-    glViewport(static_cast<GLint>(pr.x), static_cast<GLint>(pr.y), static_cast<GLsizei>(pr.width),
-               static_cast<GLsizei>(pr.height));
-    (void)th;
+    const float sx = target_ ? 1.0f : static_cast<float>(frameW_) / width_;
+    const float sy = target_ ? 1.0f : static_cast<float>(frameH_) / height_;
+    glViewport(static_cast<GLint>(std::lround(pr.x * sx)), static_cast<GLint>(std::lround(pr.y * sy)),
+               static_cast<GLsizei>(std::lround(pr.width * sx)), static_cast<GLsizei>(std::lround(pr.height * sy)));
     const WorldProgram& p = programs_.world;
     glUseProgram(p.id);
     float proj[16];
@@ -668,7 +701,7 @@ void GlBackend::DrawWorld(const WorldBatch& world, const Lighting& lighting) {
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glViewport(0, 0, target_ ? target_->width() : width_, targetHeight());
+    FullViewport();
 }
 
 void GlBackend::EndFrame() {
@@ -687,7 +720,7 @@ void GlBackend::EndFrame() {
     const int w = static_cast<int>(width_ * s), h = static_cast<int>(height_ * s);
     const int x = (dw - w) / 2, y = (dh - h) / 2;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
-    glBlitFramebuffer(0, 0, width_, height_, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, frameW_, frameH_, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     context_.Swap();
     glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
 }
@@ -711,18 +744,19 @@ bool GlBackend::SaveScreenshot(const std::string& path) {
                    (unavailable_.empty() ? std::string("nothing is open") : unavailable_));
         return false;
     }
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    const int width = frameW_, height = frameH_;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) {
         Log::Error(std::string("Render: cannot allocate the screenshot: ") + SDL_GetError());
         return false;
     }
-    std::vector<uint8_t> rows(static_cast<size_t>(width_) * height_ * 4);
+    std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    const size_t rowBytes = static_cast<size_t>(width_) * 4;
-    for (int y = 0; y < height_; ++y)  // the framebuffer's rows go bottom up
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)  // the framebuffer's rows go bottom up
         std::memcpy(static_cast<uint8_t*>(shot->pixels) + static_cast<size_t>(y) * shot->pitch,
-                    &rows[static_cast<size_t>(height_ - 1 - y) * rowBytes], rowBytes);
+                    &rows[static_cast<size_t>(height - 1 - y) * rowBytes], rowBytes);
     const int rc = IMG_SavePNG(shot, path.c_str());
     SDL_FreeSurface(shot);
     if (rc != 0) {
@@ -736,8 +770,9 @@ bool GlBackend::SaveScreenshot(const std::string& path) {
 std::optional<Color> GlBackend::ReadPixel(int x, int y) {
     if (!ready_ || x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
     uint8_t px[4] = {};
+    const int fx = x * frameW_ / width_, fy = y * frameH_ / height_;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
-    glReadPixels(x, height_ - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glReadPixels(fx, frameH_ - 1 - fy, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
     return Color::FromBytes(px[0], px[1], px[2], px[3]);
 }
 

@@ -78,10 +78,15 @@ public:
     void DrawWorld(const WorldBatch& world, const Lighting& lighting);
     void EndFrame();
 
+    // A window draws the frame at the window's own pixels when it is smaller
+    // than the game; with this on (screenshots) it draws at the game's size.
+    void SetFullSizeFrame(bool on);
+
     // Draw into a render texture instead of the frame (nullptr returns to the frame).
     bool SetTarget(RenderTexture* target);
 
-    // A PNG of the frame target. False (logged) when it cannot be written.
+    // A PNG of the frame target (the game's size unless a smaller window draws
+    // it smaller). False (logged) when it cannot be written.
     bool SaveScreenshot(const std::string& path);
     // A pixel of the frame target, origin top-left; nullopt outside or undrawable.
     std::optional<Color> ReadPixel(int x, int y);
@@ -105,6 +110,8 @@ private:
     bool MakeResources();
     void FreeResources();
     bool MakeFrameTarget();
+    void FrameSizeFor(int& width, int& height) const;
+    void FullViewport();
     GlTexture* Bind(const Texture* texture, bool repeat);
     void ApplyScissor(const Rect* topLeftPixels);
     void ClearArea(const Rect* topLeftPixels, unsigned bits);
@@ -120,7 +127,9 @@ private:
     bool headless_ = true;
     std::string unavailable_;
     std::string describe_;
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0;    // game pixels
+    int frameW_ = 0, frameH_ = 0;   // pixels of the frame target
+    bool fullSize_ = false;
     unsigned frameFbo_ = 0, frameColor_ = 0, frameDepth_ = 0;
     unsigned screenVao_ = 0, screenVbo_ = 0, worldVao_ = 0, worldVbo_ = 0;
     unsigned samplers_[4] = {};  // [repeat][linear]

@@ -219,7 +219,14 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
         Log::Error("Render: no frame drawn yet, screenshot " + path + " not written");
         return false;
     }
-    return GlBackend::Main().SaveScreenshot(path);
+    GlBackend& b = GlBackend::Main();
+    if (!b.isWindowed()) return b.SaveScreenshot(path);
+    // A window may draw smaller than the game: draw this frame again at full size.
+    b.SetFullSizeFrame(true);
+    RenderFrame();
+    const bool ok = b.SaveScreenshot(path);
+    b.SetFullSizeFrame(false);
+    return ok;
 }
 
 }  // namespace engine
