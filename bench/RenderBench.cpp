@@ -76,6 +76,7 @@ private:
 void HeadlessFrame(benchmark::State& state, bool drawn) {
     GameRun run(drawn);
     run.ToLargeLevel();
+    const BackendStats before = GlBackend::Main().stats();
     for (auto _ : state) {
         run.Frame();
         // A software GL may still be drawing when the calls return: reading a
@@ -83,6 +84,9 @@ void HeadlessFrame(benchmark::State& state, bool drawn) {
         if (drawn) benchmark::DoNotOptimize(GlBackend::Main().ReadPixel(0, 0));
     }
     state.counters["drawn"] = RenderSystem::Main().framesDrawn();
+    const BackendStats after = GlBackend::Main().stats();
+    state.counters["meshUploads"] = static_cast<double>(after.meshUploads - before.meshUploads);
+    state.counters["textureUploads"] = static_cast<double>(after.textureUploads - before.textureUploads);
     const RenderStats& st = RenderSystem::Main().lastStats();
     state.counters["renderers"] = static_cast<double>(st.renderersDrawn);
     state.counters["triangles"] = static_cast<double>(st.worldTriangles);

@@ -273,7 +273,7 @@ bool GlBackend::MakeFrameTarget() {
 }
 
 void GlBackend::FreeResources() {
-    if (!ready_ && !screenVao_ && !programs_.world.id && !frameFbo_) return;
+    if (!ready_ && !screenVao_ && !programs_.world[0].id && !frameFbo_) return;
     ReleaseAllTextures(true);
     meshes_.Clear();
     programs_.Destroy();
@@ -471,6 +471,7 @@ GlBackend::GlTexture* GlBackend::Bind(const Texture* ct, bool repeat) {
                 glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, g->width, g->height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
             }
             g->translucent = std::any_of(px.begin(), px.end(), [](const Color32& c) { return c.a < 255; });
+            ++textureUploads_;
             t->nativeVersion = t->contentVersion();
         }
     }
@@ -500,10 +501,13 @@ void GlBackend::Draw(const DrawList& list) {
     if (!ready_) return;
     const auto& verts = list.Vertices();
     if (verts.empty()) return;
-    const ScreenProgram& p = programs_.screen;
-    glUseProgram(p.id);
-    glUniform2f(p.target, static_cast<float>(target_ ? target_->width() : width_), static_cast<float>(targetHeight()));
-    glUniform1i(p.tex, 0);
+    for (const ScreenProgram& q : programs_.screen) {
+        glUseProgram(q.id);
+        glUniform2f(q.target, static_cast<float>(target_ ? target_->width() : width_),
+                    static_cast<float>(targetHeight()));
+        glUniform1i(q.tex, 0);
+    }
+    const ScreenProgram* current = &programs_.screen[1];
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -523,8 +527,12 @@ void GlBackend::Draw(const DrawList& list) {
         if (clip >= 0 && (list.Clips()[clip].width < 1 || list.Clips()[clip].height < 1)) continue;
         GlTexture* g = b.texture ? Bind(b.texture, false) : nullptr;
         if (b.texture && !g) continue;  // a texture we cannot draw: skip, never draw garbage
-        glUniform1i(p.textured, g ? 1 : 0);
-        glUniform1i(p.flipV, g && g->drawnByCamera ? 1 : 0);
+        const ScreenProgram& q = programs_.Screen(g != nullptr);
+        if (&q != current) {
+            glUseProgram(q.id);
+            current = &q;
+        }
+        if (g) glUniform1i(q.flipV, g->drawnByCamera ? 1 : 0);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.firstVertex), static_cast<GLsizei>(b.vertexCount));
         ++drawCalls_;
     }
@@ -540,24 +548,28 @@ void GlBackend::DrawWorld(const WorldBatch& world, const Lighting& lighting) {
     const float sy = target_ ? 1.0f : static_cast<float>(frameH_) / height_;
     glViewport(static_cast<GLint>(std::lround(pr.x * sx)), static_cast<GLint>(std::lround(pr.y * sy)),
                static_cast<GLsizei>(std::lround(pr.width * sx)), static_cast<GLsizei>(std::lround(pr.height * sy)));
-    const WorldProgram& p = programs_.world;
-    glUseProgram(p.id);
     float proj[16];
     ProjectionOf(cam, proj);
     const Matrix4x4 view = cam.worldToCameraMatrix();
-    glUniformMatrix4fv(p.view, 1, GL_TRUE, &view.m[0][0]);
-    glUniformMatrix4fv(p.proj, 1, GL_TRUE, proj);
     const Vector3 toLight = (-lighting.lightDirection).Normalized();
-    glUniform3f(p.toLight, toLight.x, toLight.y, toLight.z);
-    glUniform3f(p.ambient, lighting.ambient.r, lighting.ambient.g, lighting.ambient.b);
     const Color diffuse = lighting.hasLight ? lighting.lightColor * lighting.lightIntensity : Color(0, 0, 0, 0);
-    glUniform3f(p.diffuse, diffuse.r, diffuse.g, diffuse.b);
-    glUniform1i(p.fogMode, lighting.fog ? static_cast<int>(lighting.fogMode) : 0);
-    glUniform3f(p.fogColor, lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
-    glUniform1f(p.fogDensity, lighting.fogDensity);
-    glUniform1f(p.fogStart, lighting.fogStart);
-    glUniform1f(p.fogEnd, lighting.fogEnd);
-    glUniform1i(p.tex, 0);
+    // The pass's two programs (with and without a texture) share its camera, light and fog.
+    const WorldProgram* programs[2] = {&programs_.World(false, lighting.fog), &programs_.World(true, lighting.fog)};
+    for (const WorldProgram* q : programs) {
+        glUseProgram(q->id);
+        glUniformMatrix4fv(q->view, 1, GL_TRUE, &view.m[0][0]);
+        glUniformMatrix4fv(q->proj, 1, GL_TRUE, proj);
+        glUniform3f(q->toLight, toLight.x, toLight.y, toLight.z);
+        glUniform3f(q->ambient, lighting.ambient.r, lighting.ambient.g, lighting.ambient.b);
+        glUniform3f(q->diffuse, diffuse.r, diffuse.g, diffuse.b);
+        glUniform1i(q->fogMode, static_cast<int>(lighting.fogMode));
+        glUniform3f(q->fogColor, lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
+        glUniform1f(q->fogDensity, lighting.fogDensity);
+        glUniform1f(q->fogStart, lighting.fogStart);
+        glUniform1f(q->fogEnd, lighting.fogEnd);
+        glUniform1i(q->tex, 0);
+    }
+    const WorldProgram* current = programs[1];
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_BLEND);
@@ -579,18 +591,27 @@ void GlBackend::DrawWorld(const WorldBatch& world, const Lighting& lighting) {
     }
 
     const Texture* boundTexture = nullptr;
-    bool haveBound = false;
+    GlTexture* boundGl = nullptr;
+    bool haveBound = false, boundRepeat = false;
+    // Binds the surface's texture and program; false when its texture cannot be drawn.
     auto setSurface = [&](const SurfaceParams& s, bool loose) {
-        if (!haveBound || boundTexture != s.texture) {
-            GlTexture* g = s.texture ? Bind(s.texture, !loose) : nullptr;
-            boundTexture = s.texture;
-            haveBound = true;
-            glUniform1i(p.textured, g ? 1 : 0);
-            glUniform1i(p.flipV, g && g->drawnByCamera ? 1 : 0);
-            if (s.texture && !g) return false;
-        } else if (s.texture && !static_cast<GlTexture*>(const_cast<Texture*>(s.texture)->native)) {
-            return false;
+        GlTexture* g = nullptr;
+        if (s.texture) {
+            if (!haveBound || boundTexture != s.texture || boundRepeat != !loose) {
+                boundGl = Bind(s.texture, !loose);
+                boundTexture = s.texture;
+                boundRepeat = !loose;
+                haveBound = true;
+            }
+            g = boundGl;
+            if (!g) return false;
         }
+        const WorldProgram* q = programs[g ? 1 : 0];
+        if (q != current) {
+            glUseProgram(q->id);
+            current = q;
+        }
+        if (g) glUniform1i(q->flipV, g->drawnByCamera ? 1 : 0);
         ApplyCull(s.cull);
         return true;
     };
@@ -598,6 +619,7 @@ void GlBackend::DrawWorld(const WorldBatch& world, const Lighting& lighting) {
         const WorldBatch::MeshItem& it = items[i];
         const SurfaceParams& s = it.surface;
         if (!setSurface(s, false)) return;
+        const WorldProgram& p = *current;
         glUniformMatrix4fv(p.model, 1, GL_TRUE, &it.localToWorld.m[0][0]);
         if (s.lit) {
             const Matrix4x4 nm = it.localToWorld.Inverse().Transpose();
@@ -684,6 +706,7 @@ void GlBackend::DrawWorld(const WorldBatch& world, const Lighting& lighting) {
         while (j < far.size() && far[j].mesh < 0 && tris[far[j].tri].surface == surface) ++j;
         const uint32_t count = static_cast<uint32_t>(j - i);
         if (setSurface(surfaces[surface], true)) {
+            const WorldProgram& p = *current;
             glUniformMatrix4fv(p.model, 1, GL_TRUE, kIdentity);
             glUniform4f(p.color, 1, 1, 1, 1);
             glUniform4f(p.addColor, 0, 0, 0, 0);

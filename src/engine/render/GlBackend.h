@@ -38,7 +38,8 @@ struct BackendOptions {
 
 struct BackendStats {
     size_t drawCalls = 0;
-    size_t meshUploads = 0;  // since Open
+    size_t meshUploads = 0;     // since the process started
+    size_t textureUploads = 0;  // since the process started
 };
 
 class GlBackend {
@@ -97,7 +98,7 @@ public:
 
     // Backend bookkeeping of textures (used by Texture's release hook).
     void Release(Texture& texture);
-    BackendStats stats() const { return {drawCalls_, meshes_.uploads()}; }
+    BackendStats stats() const { return {drawCalls_, meshes_.uploads(), textureUploads_}; }
 
     ~GlBackend();
     GlBackend(const GlBackend&) = delete;
@@ -137,6 +138,7 @@ private:
     std::optional<Rect> clip_;
     uint64_t frame_ = 0;
     size_t drawCalls_ = 0;
+    size_t textureUploads_ = 0;
     std::unordered_set<Texture*> uploaded_;
     std::vector<GlWorldVertex> looseScratch_;
 };

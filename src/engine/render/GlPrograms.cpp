@@ -7,8 +7,7 @@ namespace engine {
 namespace {
 
 // Vertex layout shared by mesh buffers and loose triangles (see GlBackend).
-const char* const kWorldVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
+const char* const kWorldVertex = R"(layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
@@ -45,12 +44,10 @@ void main() {
 }
 )";
 
-const char* const kWorldFragment = R"(#version 330 core
-in vec4 vColor;
+const char* const kWorldFragment = R"(in vec4 vColor;
 in vec2 vUv;
 in float vDepth;
 uniform sampler2D uTex;
-uniform bool uTextured;
 uniform bool uFlipV;
 uniform int uFogMode;
 uniform vec3 uFogColor;
@@ -61,8 +58,11 @@ out vec4 oColor;
 void main() {
     vec4 c = clamp(vColor, 0.0, 1.0);
     // Texture rows are stored top first; pictures drawn by a camera bottom first.
-    if (uTextured) c *= texture(uTex, vec2(vUv.x, uFlipV ? vUv.y : 1.0 - vUv.y));
-    if (uFogMode != 0) {
+#ifdef TEXTURED
+    c *= texture(uTex, vec2(vUv.x, uFlipV ? vUv.y : 1.0 - vUv.y));
+#endif
+#ifdef FOGGED
+    {
         float keep = 1.0;
         if (uFogMode == 1)
             keep = uFogEnd - uFogStart > 1e-6 ? (uFogEnd - vDepth) / (uFogEnd - uFogStart)
@@ -73,12 +73,12 @@ void main() {
             keep = exp(-(uFogDensity * vDepth) * (uFogDensity * vDepth));
         c.rgb = mix(c.rgb, uFogColor, 1.0 - clamp(keep, 0.0, 1.0));
     }
+#endif
     oColor = c;
 }
 )";
 
-const char* const kScreenVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
+const char* const kScreenVertex = R"(layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 uniform vec2 uTarget;
@@ -91,23 +91,25 @@ void main() {
 }
 )";
 
-const char* const kScreenFragment = R"(#version 330 core
-in vec4 vColor;
+const char* const kScreenFragment = R"(in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTex;
-uniform bool uTextured;
 uniform bool uFlipV;
 out vec4 oColor;
 void main() {
     vec4 c = vColor;
-    if (uTextured) c *= texture(uTex, vec2(vUv.x, uFlipV ? 1.0 - vUv.y : vUv.y));
+#ifdef TEXTURED
+    c *= texture(uTex, vec2(vUv.x, uFlipV ? 1.0 - vUv.y : vUv.y));
+#endif
     oColor = c;
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
+GLuint Compile(GLenum kind, const std::string& defines, const char* source, std::string& error) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    const std::string head = "#version 330 core\n" + defines;
+    const char* parts[2] = {head.c_str(), source};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -121,10 +123,10 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
     return s;
 }
 
-GLuint Link(const char* vertex, const char* fragment, std::string& error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
+GLuint Link(const std::string& defines, const char* vertex, const char* fragment, std::string& error) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertex, error);
     if (!vs) return 0;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, defines, fragment, error);
     if (!fs) {
         glDeleteShader(vs);
         return 0;
@@ -151,47 +153,58 @@ GLuint Link(const char* vertex, const char* fragment, std::string& error) {
 
 bool GlPrograms::Build(std::string& error) {
     Destroy();
-    world.id = Link(kWorldVertex, kWorldFragment, error);
-    screen.id = Link(kScreenVertex, kScreenFragment, error);
-    if (!world.id || !screen.id) {
-        Destroy();
-        return false;
-    }
     auto at = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
-    WorldProgram& w = world;
-    w.model = at(w.id, "uModel");
-    w.view = at(w.id, "uView");
-    w.proj = at(w.id, "uProj");
-    w.normalMat = at(w.id, "uNormalMat");
-    w.color = at(w.id, "uColor");
-    w.addColor = at(w.id, "uAddColor");
-    w.st = at(w.id, "uST");
-    w.lit = at(w.id, "uLit");
-    w.vertexColors = at(w.id, "uVertexColors");
-    w.toLight = at(w.id, "uToLight");
-    w.ambient = at(w.id, "uAmbient");
-    w.diffuse = at(w.id, "uDiffuse");
-    w.textured = at(w.id, "uTextured");
-    w.flipV = at(w.id, "uFlipV");
-    w.tex = at(w.id, "uTex");
-    w.fogMode = at(w.id, "uFogMode");
-    w.fogColor = at(w.id, "uFogColor");
-    w.fogDensity = at(w.id, "uFogDensity");
-    w.fogStart = at(w.id, "uFogStart");
-    w.fogEnd = at(w.id, "uFogEnd");
-    ScreenProgram& s = screen;
-    s.target = at(s.id, "uTarget");
-    s.textured = at(s.id, "uTextured");
-    s.flipV = at(s.id, "uFlipV");
-    s.tex = at(s.id, "uTex");
+    for (int i = 0; i < 4; ++i) {
+        const std::string defines = std::string((i & 1) ? "#define TEXTURED\n" : "") + ((i & 2) ? "#define FOGGED\n" : "");
+        WorldProgram& w = world[i];
+        w.id = Link(defines, kWorldVertex, kWorldFragment, error);
+        if (!w.id) {
+            Destroy();
+            return false;
+        }
+        w.model = at(w.id, "uModel");
+        w.view = at(w.id, "uView");
+        w.proj = at(w.id, "uProj");
+        w.normalMat = at(w.id, "uNormalMat");
+        w.color = at(w.id, "uColor");
+        w.addColor = at(w.id, "uAddColor");
+        w.st = at(w.id, "uST");
+        w.lit = at(w.id, "uLit");
+        w.vertexColors = at(w.id, "uVertexColors");
+        w.toLight = at(w.id, "uToLight");
+        w.ambient = at(w.id, "uAmbient");
+        w.diffuse = at(w.id, "uDiffuse");
+        w.flipV = at(w.id, "uFlipV");
+        w.tex = at(w.id, "uTex");
+        w.fogMode = at(w.id, "uFogMode");
+        w.fogColor = at(w.id, "uFogColor");
+        w.fogDensity = at(w.id, "uFogDensity");
+        w.fogStart = at(w.id, "uFogStart");
+        w.fogEnd = at(w.id, "uFogEnd");
+    }
+    for (int i = 0; i < 2; ++i) {
+        ScreenProgram& p = screen[i];
+        p.id = Link(i ? "#define TEXTURED\n" : "", kScreenVertex, kScreenFragment, error);
+        if (!p.id) {
+            Destroy();
+            return false;
+        }
+        p.target = at(p.id, "uTarget");
+        p.flipV = at(p.id, "uFlipV");
+        p.tex = at(p.id, "uTex");
+    }
     return true;
 }
 
 void GlPrograms::Destroy() {
-    if (world.id) glDeleteProgram(world.id);
-    if (screen.id) glDeleteProgram(screen.id);
-    world = WorldProgram();
-    screen = ScreenProgram();
+    for (WorldProgram& w : world) {
+        if (w.id) glDeleteProgram(w.id);
+        w = WorldProgram();
+    }
+    for (ScreenProgram& p : screen) {
+        if (p.id) glDeleteProgram(p.id);
+        p = ScreenProgram();
+    }
 }
 
 }  // namespace engine
