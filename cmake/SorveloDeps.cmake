@@ -2,6 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED)
 pkg_check_modules(SDL2_EXTRA REQUIRED IMPORTED_TARGET SDL2_ttf SDL2_image SDL2_mixer)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 find_package(box2d REQUIRED)
 find_package(Bullet REQUIRED)
 find_package(nlohmann_json REQUIRED)

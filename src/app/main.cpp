@@ -41,13 +41,17 @@ int main(int argc, char** argv) {
 
     // --autoplay (ours, not the engine's): the autopilot plays instead of the taps.
     // --config FILE (ours too): the configuration text read at start-up.
-    bool autoplay = false;
+    // --draw-every-frame: headless runs draw only the frames they read (the
+    // screenshot); this draws all of them, to compare or to measure drawing.
+    bool autoplay = false, drawEveryFrame = false;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--autoplay")
             autoplay = true;
         else if (std::string(argv[i]) == "--config" && i + 1 < argc)
             Nivra::ConfigManager::DefaultConfigFile = argv[++i];
+        else if (std::string(argv[i]) == "--draw-every-frame")
+            drawEveryFrame = true;
         else
             args.emplace_back(argv[i]);
     }
@@ -59,6 +63,7 @@ int main(int argc, char** argv) {
             std::fputs("  --autoplay            play by itself through the pointer (states, ice and results in the log)\n",
                        stdout);
             std::fputs("  --config FILE         read the remote configuration from FILE at start-up\n", stdout);
+            std::fputs("  --draw-every-frame    headless: draw every frame, not only the screenshot's\n", stdout);
             return 0;
         case CommandLine::Result::Error:
             Log::Error(error);
@@ -83,6 +88,7 @@ int main(int argc, char** argv) {
         backend.height = options.windowHeight;
     }
     if (!RenderSystem::Main().Open(backend)) Log::Error("Nothing to draw into: the run goes on undrawn");
+    RenderSystem::Main().SetDrawOnlyWhenRead(!drawEveryFrame);
     if (!options.headless && !RenderSystem::Main().isWindowed()) {
         Log::Info("No window could be opened: running headless");
         options.headless = true;

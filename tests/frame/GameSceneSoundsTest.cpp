@@ -44,6 +44,14 @@ TEST_F(GameSceneSoundsTest, TheSettingsLevelsAndTheGpeSound) {
     EXPECT_EQ(engine::AudioSystem::Main().PlaysOf("NivraGPE").size(), 1u);
 }
 
+TEST_F(GameSceneSoundsTest, StartingTheGameSynthesisesNoSoundUntilItPlays) {
+    engine::ToneLibrary::ClearCache();
+    GameController& game = StartedGame();
+    ASSERT_NE(game.DrawSound.Get(), nullptr);
+    EXPECT_FALSE(game.DrawSound->clip()->isMade()) << "start-up does not wait for sound synthesis";
+    EXPECT_GT(game.DrawSound->clip()->length(), 0.0f);
+}
+
 TEST_F(GameSceneSoundsTest, TheControllersLoopsSoundWhileALevelPlays) {
     GameController& game = StartedGame();
     ASSERT_NE(game.DrawSound.Get(), nullptr);

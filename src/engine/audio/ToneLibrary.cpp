@@ -102,6 +102,13 @@ float Wave(W wave, float phase) {  // phase in [0, 1)
     return 0.0f;
 }
 
+size_t SampleCount(const ToneRecipe& recipe, int rate) {
+    size_t total = 0;
+    for (const ToneNote& n : recipe.notes)
+        total += static_cast<size_t>(std::lround((n.seconds > 0 ? n.seconds : 0) * rate));
+    return total;
+}
+
 std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache;
     return cache;
@@ -132,7 +139,15 @@ std::shared_ptr<const AudioClip> ToneLibrary::Clip(std::string_view name) {
     auto it = cache.find(name);
     if (it != cache.end()) return it->second;
     if (cache.size() >= kMaxCachedClips) cache.clear();  // sources keep their clips alive
-    auto clip = Synthesize(std::string(name), Recipe(name));
+    // Made on first play, so that building every sound source at start-up costs
+    // nothing (and a run without audio never synthesises at all).
+    const ToneRecipe& recipe = Recipe(name);
+    const int rate = AudioClip::kDefaultFrequency;
+    std::string key(name);
+    auto clip = AudioClip::CreateDeferred(key, SampleCount(recipe, rate), rate, [key, recipe, rate] {
+        auto made = Synthesize(key, recipe, rate);
+        return made->data();
+    });
     cache.emplace(std::string(name), clip);
     return clip;
 }
@@ -142,11 +157,8 @@ void ToneLibrary::ClearCache() { Cache().clear(); }
 std::shared_ptr<const AudioClip> ToneLibrary::Synthesize(std::string name, const ToneRecipe& recipe, int frequency) {
     const int rate = frequency > 0 ? frequency : AudioClip::kDefaultFrequency;
     const float dt = 1.0f / static_cast<float>(rate);
-    size_t total = 0;
-    for (const ToneNote& n : recipe.notes)
-        total += static_cast<size_t>(std::lround((n.seconds > 0 ? n.seconds : 0) * rate));
     std::vector<float> out;
-    out.reserve(total);
+    out.reserve(SampleCount(recipe, rate));
     NoiseSource noise{NameSeed(name)};
     float phase = 0, lowpassed = 0;
     const int edge = std::max(1, static_cast<int>(kEdgeSeconds * rate));

@@ -5,7 +5,8 @@
 //
 // Synthesis is deterministic (noise comes from a generator seeded by the
 // name, never from engine::Random), so a clip's samples are the same in
-// every run. Clips are made once per name and cached.
+// every run. Clips are made once per name and cached; their samples are
+// synthesised the first time they are played, so start-up does not wait.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,7 @@ public:
     // Every name with a recipe, sorted.
     static std::vector<std::string> Names();
 
-    // The clip named `name` (cached).
+    // The clip named `name` (cached; samples made on first use).
     static std::shared_ptr<const AudioClip> Clip(std::string_view name);
     // A new clip from a recipe; its length is the sum of the note lengths.
     static std::shared_ptr<const AudioClip> Synthesize(std::string name, const ToneRecipe& recipe,

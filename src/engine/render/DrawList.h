@@ -1,9 +1,9 @@
 #pragma once
-// The triangles of one camera pass, in target pixels. The backend has no depth
-// buffer, so world triangles carry a depth (distance along the camera's forward
-// axis) and are sorted back to front before drawing: the painter's algorithm.
-// Overlay triangles (screen text, rectangles, UI, the console) keep the order they
-// were added in and are drawn after the world.
+// Flat triangles in target pixels, drawn without depth. Overlay triangles
+// (screen text, rectangles, UI, the console, the sky) keep the order they were
+// added in. World triangles projected on the CPU (MeshProjector) carry a depth
+// (distance along the camera's forward axis) and are sorted back to front
+// before drawing: the painter's algorithm.
 #include <cstdint>
 #include <vector>
 

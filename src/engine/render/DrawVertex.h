@@ -1,7 +1,7 @@
 #pragma once
-// One vertex of a triangle handed to the backend: target pixels (origin top-left,
-// y down), 8-bit colour, texture coordinates. The layout matches the backend's own
-// vertex so batches are submitted without a copy (checked by a static_assert there).
+// One vertex of a flat triangle handed to the backend: target pixels (origin
+// top-left, y down), 8-bit colour, texture coordinates (v down from the top row).
+// The backend uploads arrays of these as they are.
 #include <cstdint>
 
 #include "engine/math/Color.h"

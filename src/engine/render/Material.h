@@ -33,7 +33,7 @@ public:
     void SetColor(Color c) { SetColor("_Color", c); }
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
-    int renderQueue = 2000;  // kept for game code; drawing order comes from depth alone
+    int renderQueue = 2000;  // kept for game code; drawing order comes from depth and transparency
 
     bool HasProperty(const std::string& name) const;
 

@@ -1,8 +1,15 @@
 #include "engine/render/Mesh.h"
 
+#include <atomic>
+
 #include "engine/core/Log.h"
 
 namespace engine {
+
+uint64_t Mesh::NextVersion() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 namespace {
 // More submeshes than this is a bug in the caller, not a mesh.

@@ -52,19 +52,22 @@ public:
     // (vertices are not merged by position, so split vertices keep hard edges).
     void RecalculateNormals();
 
-    // Bumped on every change, for caches of derived data.
+    // Changes on every change, for caches of derived data. Versions are unique in
+    // the process, so a cache keyed by address and version never mistakes a new
+    // mesh at a freed address for the old one.
     uint64_t version() const { return version_; }
     std::shared_ptr<Mesh> Clone() const { return std::make_shared<Mesh>(*this); }
 
 private:
-    void Changed() { ++version_; }
+    void Changed() { version_ = NextVersion(); }
+    static uint64_t NextVersion();
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;
     std::vector<Color> colors_;
     std::vector<std::vector<int>> submeshes_{1};
     Bounds bounds_;
-    uint64_t version_ = 1;
+    uint64_t version_ = NextVersion();
 };
 
 }  // namespace engine

@@ -41,7 +41,7 @@ void MeshRenderer::Draw(RenderContext& ctx) {
         surfaces = many.data();
     }
     for (size_t i = 0; i < n; ++i) surfaces[i] = Surface(i);
-    ctx.projector.DrawMesh(*mesh, world, surfaces, n, ctx.list);
+    ctx.DrawMesh(*mesh, world, surfaces, n);
 }
 
 }  // namespace engine

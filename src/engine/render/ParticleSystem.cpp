@@ -318,8 +318,8 @@ void ParticleSystem::Draw(RenderContext& ctx) {
         Vector3 q0 = c - r - u, q1 = c - r + u, q2 = c + r + u, q3 = c + r - u;
         Vector3 t0[3] = {q0, q1, q2}, t1[3] = {q0, q2, q3};
         Color cs[3] = {col, col, col};
-        ctx.projector.DrawWorldTriangle(t0, cs, uv0, s, ctx.list);
-        ctx.projector.DrawWorldTriangle(t1, cs, uv1, s, ctx.list);
+        ctx.DrawWorldTriangle(t0, cs, uv0, s);
+        ctx.DrawWorldTriangle(t1, cs, uv1, s);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugOverlay.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -26,12 +27,13 @@ RenderSystem& RenderSystem::Main() {
 }
 
 bool RenderSystem::Open(const BackendOptions& options) {
-    SdlBackend& b = SdlBackend::Main();
+    GlBackend& b = GlBackend::Main();
     if (!b.Open(options)) return false;
     Screen::SetSize(b.width(), b.height());
-    frames_ = 0;
+    frames_ = framesRun_ = 0;
+    framePending_ = false;
     if (!pollHook_) pollHook_ = FrameHooks::Add(FrameHooks::Stage::PollEvents, [this](const FrameInfo&) { PumpEvents(); });
-    if (!renderHook_) renderHook_ = FrameHooks::Add(FrameHooks::Stage::Render, [this](const FrameInfo&) { RenderFrame(); });
+    if (!renderHook_) renderHook_ = FrameHooks::Add(FrameHooks::Stage::Render, [this](const FrameInfo&) { OnRenderStage(); });
     // Lighting, fog and sky belong to a scene: the next one starts from the defaults.
     if (!teardownHook_) teardownHook_ = SceneHooks::AddSceneTeardown([] { RenderSettings::Reset(); });
     return true;
@@ -43,13 +45,15 @@ void RenderSystem::Close() {
     SceneHooks::Remove(teardownHook_);
     pollHook_ = renderHook_ = teardownHook_ = 0;
     TextRasterizer::Main().Clear();
-    SdlBackend::Main().Close();
+    GlyphAtlas::Main().Clear();
+    GlBackend::Main().Close();
+    framePending_ = false;
 }
 
 void RenderSystem::PumpEvents() { WindowEvents::Pump(); }
 
-bool RenderSystem::isOpen() const { return SdlBackend::Main().isOpen(); }
-bool RenderSystem::isWindowed() const { return SdlBackend::Main().isWindowed(); }
+bool RenderSystem::isOpen() const { return GlBackend::Main().isOpen(); }
+bool RenderSystem::isWindowed() const { return GlBackend::Main().isWindowed(); }
 
 int RenderSystem::AddOverlayPainter(OverlayPainter painter, int order) {
     int id = nextPainterId_++;
@@ -64,14 +68,26 @@ void RenderSystem::RemoveOverlayPainter(int id) {
                     painters_.end());
 }
 
+void RenderSystem::OnRenderStage() {
+    if (!GlBackend::Main().isOpen()) return;
+    ++framesRun_;
+    if (drawsOnlyWhenRead()) {
+        framePending_ = true;
+        return;
+    }
+    RenderFrame();
+}
+
 void RenderSystem::RenderFrame() {
-    SdlBackend& b = SdlBackend::Main();
+    GlBackend& b = GlBackend::Main();
     if (!b.isOpen()) return;
+    framePending_ = false;
     if (b.width() != Screen::width() || b.height() != Screen::height()) b.Resize(Screen::width(), Screen::height());
     stats_ = RenderStats();
     lighting_ = RenderSettings::CurrentLighting();
     for (Renderer* r : Renderer::All()) r->MarkVisible(false);
 
+    if (!b.CanDraw()) return;
     b.BeginFrame();
     std::vector<Camera*> cameras = Camera::allCameras();
     // Previews first, so a screen camera showing one sees this frame's picture.
@@ -87,14 +103,16 @@ void RenderSystem::RenderFrame() {
     b.SetTarget(nullptr);
     b.SetClip(nullptr);
     DrawOverlay();
+    stats_.batches = b.stats().drawCalls;
     b.EndFrame();
     TextRasterizer::Main().EndFrame();
+    GlyphAtlas::Main().EndFrame();
     ++frames_;
 }
 
 bool RenderSystem::RenderCamera(Camera& cam) {
-    SdlBackend& b = SdlBackend::Main();
-    if (!b.isOpen()) return false;
+    GlBackend& b = GlBackend::Main();
+    if (!b.isOpen() || !b.CanDraw()) return false;
     lighting_ = RenderSettings::CurrentLighting();
     bool ok = DrawCamera(cam);
     b.SetTarget(nullptr);
@@ -103,7 +121,7 @@ bool RenderSystem::RenderCamera(Camera& cam) {
 }
 
 bool RenderSystem::ClearRenderTexture(RenderTexture& rt, Color color) {
-    SdlBackend& b = SdlBackend::Main();
+    GlBackend& b = GlBackend::Main();
     if (!b.isOpen() || !b.SetTarget(&rt)) return false;
     b.Clear(color);
     b.SetTarget(nullptr);
@@ -111,7 +129,7 @@ bool RenderSystem::ClearRenderTexture(RenderTexture& rt, Color color) {
 }
 
 bool RenderSystem::DrawCamera(Camera& cam) {
-    SdlBackend& b = SdlBackend::Main();
+    GlBackend& b = GlBackend::Main();
     RenderTexture* rt = cam.targetTexture.get();
     if (!b.SetTarget(rt)) return false;
     const float targetH = static_cast<float>(rt ? rt->height() : b.height());
@@ -138,13 +156,16 @@ bool RenderSystem::DrawCamera(Camera& cam) {
             break;
         }
         case CameraClearFlags::Depth:
+            b.ClearDepth(&clip);
+            break;
         case CameraClearFlags::Nothing:
             break;
     }
     ++stats_.cameras;
     list_.Clear();
     projector_.Begin(proj, targetH, lighting_);
-    RenderContext ctx{projector_, list_, &cam};
+    world_.Begin(proj);
+    RenderContext ctx{projector_, list_, &cam, &world_};
     const std::vector<Renderer*>& all = Renderer::All();
     // Sorting orders only matter among equal depths; skip the copy when none is set.
     bool ordered = std::any_of(all.begin(), all.end(), [](const Renderer* r) { return r->sortingOrder != 0; });
@@ -160,16 +181,19 @@ bool RenderSystem::DrawCamera(Camera& cam) {
         r->Draw(ctx);
         ++stats_.renderersDrawn;
     }
-    list_.SortBackToFront();
-    list_.Build();
-    stats_.worldTriangles += list_.WorldTriangleCount();
-    stats_.batches += list_.Batches().size();
-    b.Draw(list_);
+    b.DrawWorld(world_, lighting_);
+    stats_.worldTriangles += world_.TriangleCount() + list_.WorldTriangleCount();
+    if (list_.WorldTriangleCount() > 0) {  // a renderer that projected its own triangles
+        list_.SortBackToFront();
+        list_.Build();
+        b.Draw(list_);
+    }
+    world_.Clear();
     return true;
 }
 
 void RenderSystem::DrawOverlay() {
-    SdlBackend& b = SdlBackend::Main();
+    GlBackend& b = GlBackend::Main();
     list_.Clear();
     ScreenPainter painter(list_, static_cast<float>(b.height()));
     for (ScreenText* t : ScreenText::All()) t->Paint(painter);
@@ -182,16 +206,27 @@ void RenderSystem::DrawOverlay() {
     DebugOverlay::Paint(painter);
     list_.Build();
     stats_.overlayTriangles = list_.OverlayTriangleCount();
-    stats_.batches += list_.Batches().size();
     b.Draw(list_);
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
+    if (framePending_) RenderFrame();
+    if (frames_ == 0 && !GlBackend::Main().unavailableReason().empty()) {
+        Log::Error("Render: cannot write screenshot " + path + ": " + GlBackend::Main().unavailableReason());
+        return false;
+    }
     if (frames_ == 0) {
         Log::Error("Render: no frame drawn yet, screenshot " + path + " not written");
         return false;
     }
-    return SdlBackend::Main().SaveScreenshot(path);
+    GlBackend& b = GlBackend::Main();
+    if (!b.isWindowed()) return b.SaveScreenshot(path);
+    // A window may draw smaller than the game: draw this frame again at full size.
+    b.SetFullSizeFrame(true);
+    RenderFrame();
+    const bool ok = b.SaveScreenshot(path);
+    b.SetFullSizeFrame(false);
+    return ok;
 }
 
 }  // namespace engine

@@ -5,18 +5,21 @@
 // shows the result in the window or keeps it in memory when headless.
 //
 // Cameras with a target texture draw first, then screen cameras by depth. Each
-// camera draws the enabled renderers whose layer is in its culling mask, sorted
-// back to front by triangle (there is no depth buffer).
+// camera draws the enabled renderers whose layer is in its culling mask with a
+// depth buffer: opaque surfaces first, see-through ones back to front after.
 //
 // Open() before the first frame; without it RenderFrame does nothing, so code
-// that never opens a surface (most tests) runs unchanged.
+// that never opens a surface (most tests) runs unchanged. Headless, a run may
+// ask to draw only the frames that are read (SetDrawOnlyWhenRead): the frame
+// stage then only notes that a frame is due, and a screenshot draws it first.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshProjector.h"
-#include "engine/render/SdlBackend.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/WorldBatch.h"
 
 namespace engine {
 
@@ -52,8 +55,14 @@ public:
     // Application::Quit. Call at the input stage, before Input::BeginFrame.
     void PumpEvents();
 
-    // Draws the frame (the frame driver's render hook).
+    // Draws the frame now.
     void RenderFrame();
+    // The frame driver's render stage: draws the frame, or when only read frames
+    // are drawn (headless), notes that one is due.
+    void OnRenderStage();
+    // Headless only (a window always draws): skip frames nobody reads.
+    void SetDrawOnlyWhenRead(bool on) { onlyWhenRead_ = on; }
+    bool drawsOnlyWhenRead() const { return onlyWhenRead_ && !isWindowed(); }
 
     // Draws one camera now, outside the frame's own pass (a preview camera that
     // films on demand, usually into its target texture; the camera need not be
@@ -62,8 +71,8 @@ public:
     // Fills a render texture with one colour (creating it in the backend if needed).
     bool ClearRenderTexture(RenderTexture& texture, Color color);
 
-    // PNG of the last drawn frame. False (logged) when nothing was drawn or the
-    // file cannot be written.
+    // PNG of the last frame (drawn now if it was only noted). False (logged) when
+    // no frame was drawn, there is no OpenGL, or the file cannot be written.
     bool SaveScreenshot(const std::string& path);
 
     // Painters called after the screen texts in ascending `order` (ties: the
@@ -74,6 +83,8 @@ public:
 
     const RenderStats& lastStats() const { return stats_; }
     int framesDrawn() const { return frames_; }
+    // Frame stages seen since Open, drawn or not.
+    int framesRun() const { return framesRun_; }
 
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
@@ -95,9 +106,13 @@ private:
     int teardownHook_ = 0;
     DrawList list_;
     MeshProjector projector_;
+    WorldBatch world_;
     Lighting lighting_;
     RenderStats stats_;
     int frames_ = 0;
+    int framesRun_ = 0;
+    bool onlyWhenRead_ = false;
+    bool framePending_ = false;
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/SdlBackend.h"
+#include "engine/render/GlBackend.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ RenderTexture::RenderTexture(int w, int h) {
 }
 
 void RenderTexture::Release() {
-    if (native) SdlBackend::Main().Release(*this);
+    if (native) GlBackend::Main().Release(*this);
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include "engine/render/ScreenPainter.h"
 
+#include <cmath>
+#include <vector>
+
 #include "engine/render/DrawList.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -76,11 +80,23 @@ Vector2 ScreenPainter::DrawText(const std::string& text, Vector2 pos, int size, 
 
 Vector2 ScreenPainter::DrawText(const std::string& text, Vector2 pos, const TextFormat& format, Color color,
                                 TextAnchor anchor) {
+    const int a = static_cast<int>(anchor);
+    const int col = a % 3, row = a / 3;  // row 0 upper, 1 middle, 2 lower
+    if (format.wrapWidth <= 0) {
+        // Glyphs from the atlas: changing text costs no texture of its own.
+        static thread_local std::vector<GlyphAtlas::Quad> quads;
+        Vector2 size;
+        if (!GlyphAtlas::Main().Layout(text, format, quads, size)) return {};
+        const float left = std::round(pos.x - size.x * 0.5f * col);
+        const float top = std::round(height_ - (pos.y + size.y * 0.5f * row));  // target pixels, y down
+        for (const GlyphAtlas::Quad& q : quads)
+            list_.AddOverlayQuad(Rect(left + q.pixels.x, top + q.pixels.y, q.pixels.width, q.pixels.height), color,
+                                 q.page, q.uv);
+        return size;
+    }
     auto tex = TextRasterizer::Main().Get(text, format);
     if (!tex) return {};
     float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
-    int a = static_cast<int>(anchor);
-    int col = a % 3, row = a / 3;  // row 0 upper, 1 middle, 2 lower
     float x = pos.x - w * 0.5f * col;
     float top = pos.y + h * 0.5f * row;  // y up: the box's top edge
     // The texture lives in the rasteriser's cache until its EndFrame, after drawing.

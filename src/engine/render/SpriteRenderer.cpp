@@ -43,8 +43,8 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     Color cs[3] = {col, col, col};
     Vector2 uv0[3] = {{u0, v0}, {u0, v1}, {u1, v1}}, uv1[3] = {{u0, v0}, {u1, v1}, {u1, v0}};
     MarkVisible(true);
-    ctx.projector.DrawWorldTriangle(t0, cs, uv0, s, ctx.list);
-    ctx.projector.DrawWorldTriangle(t1, cs, uv1, s, ctx.list);
+    ctx.DrawWorldTriangle(t0, cs, uv0, s);
+    ctx.DrawWorldTriangle(t1, cs, uv1, s);
 }
 
 }  // namespace engine

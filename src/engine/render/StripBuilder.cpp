@@ -36,8 +36,8 @@ void StripBuilder::Draw(RenderContext& ctx, const std::vector<StripPoint>& pts, 
         Vector3 t0[3] = {q[0], q[1], q[2]}, t1[3] = {q[0], q[2], q[3]};
         Color c0[3] = {c[0], c[1], c[2]}, c1[3] = {c[0], c[2], c[3]};
         Vector2 u0[3] = {uv[0], uv[1], uv[2]}, u1[3] = {uv[0], uv[2], uv[3]};
-        ctx.projector.DrawWorldTriangle(t0, c0, u0, s, ctx.list);
-        ctx.projector.DrawWorldTriangle(t1, c1, u1, s, ctx.list);
+        ctx.DrawWorldTriangle(t0, c0, u0, s);
+        ctx.DrawWorldTriangle(t1, c1, u1, s);
     }
 }
 

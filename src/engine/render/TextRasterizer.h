@@ -53,6 +53,8 @@ public:
 
     void EndFrame();
     void Clear();          // drops cached strings and fonts (fonts reopen on demand)
+    // The font (a TTF_Font*, opaque here) for the glyph atlas; null without one.
+    void* FontHandle(int pixelSize, FontStyle style) { return Font(pixelSize, style); }
     size_t CachedCount() const { return cache_.size(); }
     bool HasFont();
 

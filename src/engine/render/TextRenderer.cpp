@@ -61,8 +61,8 @@ void TextRenderer::Draw(RenderContext& ctx) {
     Color cs[3] = {col, col, col};
     Vector2 uv0[3] = {{0, 0}, {0, 1}, {1, 1}}, uv1[3] = {{0, 0}, {1, 1}, {1, 0}};
     MarkVisible(true);
-    ctx.projector.DrawWorldTriangle(t0, cs, uv0, s, ctx.list);
-    ctx.projector.DrawWorldTriangle(t1, cs, uv1, s, ctx.list);
+    ctx.DrawWorldTriangle(t0, cs, uv0, s);
+    ctx.DrawWorldTriangle(t1, cs, uv1, s);
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/DebugConsole.h"
 #include "engine/app/Input.h"
-#include "engine/render/SdlBackend.h"
+#include "engine/render/GlBackend.h"
 
 namespace engine {
 
@@ -56,7 +56,7 @@ bool g_pointerDown = false;
 }
 
 void WindowEvents::Handle(const SDL_Event& e) {
-    SdlBackend& b = SdlBackend::Main();
+    GlBackend& b = GlBackend::Main();
     ConsoleOverlay& console = DebugConsole::Main().overlay();
     switch (e.type) {
         case SDL_QUIT:
@@ -102,7 +102,7 @@ void WindowEvents::Handle(const SDL_Event& e) {
 }
 
 void WindowEvents::Pump() {
-    if (!SdlBackend::Main().isWindowed()) return;
+    if (!GlBackend::Main().isWindowed()) return;
     static bool textStarted = false;
     if (!textStarted) {
         SDL_StartTextInput();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/ToneLibrary.h"
 
@@ -72,4 +74,31 @@ TEST(ToneLibraryTest, EmptyOrOddRecipesGiveValidClips) {
     EXPECT_EQ(clip->frequency(), AudioClip::kDefaultFrequency);
     EXPECT_NEAR(clip->length(), 0.15f, 1e-3f);
     for (float s : clip->data()) EXPECT_FLOAT_EQ(s, 0.0f);  // rests only
+}
+
+TEST(ToneLibraryTest, ClipsSynthesiseOnFirstUseFromAnyThreadAndMatchTheRecipe) {
+    ToneLibrary::ClearCache();
+    auto clip = ToneLibrary::Clip("ChestUnlock");
+    EXPECT_FALSE(clip->isMade()) << "making a clip costs nothing yet";
+    const int count = clip->samples();
+    EXPECT_NEAR(clip->length(), 0.32f, 1e-3f) << "the length is known before the samples";
+    auto direct = ToneLibrary::Synthesize("ChestUnlock", ToneLibrary::Recipe("ChestUnlock"));
+    // Several readers at once: one makes the samples, all see the same ones.
+    std::vector<const std::vector<float>*> seen(4, nullptr);
+    std::vector<std::thread> readers;
+    for (size_t i = 0; i < seen.size(); ++i) readers.emplace_back([&, i] { seen[i] = &clip->data(); });
+    for (std::thread& t : readers) t.join();
+    for (const auto* s : seen) EXPECT_EQ(s, seen[0]);
+    EXPECT_TRUE(clip->isMade());
+    ASSERT_EQ(static_cast<int>(clip->data().size()), count);
+    EXPECT_EQ(clip->data(), direct->data()) << "the same samples as synthesising at once";
+}
+
+TEST(ToneLibraryTest, ADeferredClipWithTheWrongCountKeepsItsLength) {
+    auto clip = AudioClip::CreateDeferred("Odd", 100, AudioClip::kDefaultFrequency,
+                                          [] { return std::vector<float>(40, 0.5f); });
+    ASSERT_EQ(clip->data().size(), 100u);
+    EXPECT_FLOAT_EQ(clip->data()[39], 0.5f);
+    EXPECT_FLOAT_EQ(clip->data()[40], 0.0f) << "padded with silence";
+    EXPECT_EQ(clip->samples(), 100);
 }

@@ -210,7 +210,9 @@ TEST_F(RenderTest, VisibilityFlagFollowsTheLastFrame) {
     RenderSystem::Main().RenderFrame();
     EXPECT_TRUE(seen->isVisible());
     EXPECT_FALSE(behind->isVisible());
-    EXPECT_EQ(RenderSystem::Main().lastStats().worldTriangles, 2u) << "seen head-on only the front face is drawn";
+    // The whole cube goes to the GPU, which culls its back faces; the one behind
+    // the camera never leaves the CPU.
+    EXPECT_EQ(RenderSystem::Main().lastStats().worldTriangles, 12u);
 }
 
 TEST_F(RenderTest, OpenPlugsIntoTheFrameAndCloseUnplugs) {
