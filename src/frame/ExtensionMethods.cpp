@@ -1,5 +1,8 @@
 #include "frame/ExtensionMethods.h"
 
+#include "engine/time/TweenShortcuts.h"
+#include "engine/ui/Graphic.h"
+
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -175,6 +178,20 @@ void ExtensionMethods::SetMotion(engine::ConfigurableJoint* joint, engine::Confi
     joint->SetXMotion(mode);
     joint->SetYMotion(mode);
     joint->SetZMotion(mode);
+}
+
+void ExtensionMethods::DOMakeAllChildrenAppear(engine::Transform* transform, float duration, engine::Ease ease,
+                                               std::function<void()> onComplete) {
+    if (!transform) return;
+    for (engine::ui::Graphic* graphic : transform->gameObject()->GetComponentsInChildren<engine::ui::Graphic>()) {
+        engine::Color color = graphic->color();
+        const float alpha = color.a;
+        color.a = 0;
+        graphic->SetColor(color);
+        engine::DOFade(graphic, alpha, duration).SetEase(ease).OnComplete([onComplete] {
+            if (onComplete) onComplete();
+        });
+    }
 }
 
 float ExtensionMethods::GetAxisSize(engine::Transform* transform, Axis axis) {

@@ -27,6 +27,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/time/Ease.h"
 
 namespace engine {
 class ConfigurableJoint;
@@ -214,6 +215,13 @@ public:
     // each renderer's transform position (not its bounds' centre). No renderer
     // (or an axis outside X, Y, Z) gives negative infinity.
     static float GetAxisSize(engine::Transform* transform, Axis axis);
+
+    // Every UI graphic of the transform and its active descendants starts at
+    // alpha 0 and fades back to its own alpha over `duration` seconds;
+    // `onComplete` runs once per graphic as its fade ends. No graphic: nothing
+    // happens and `onComplete` never runs. Null transform: nothing.
+    static void DOMakeAllChildrenAppear(engine::Transform* transform, float duration, engine::Ease ease,
+                                        std::function<void()> onComplete);
 
     // The joint's x, y and z linear motion, all three to `mode`. Null: nothing.
     static void SetMotion(engine::ConfigurableJoint* joint, engine::ConfigurableJointMotion mode);

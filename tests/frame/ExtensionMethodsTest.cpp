@@ -21,6 +21,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/TweenManager.h"
+#include "engine/ui/Image.h"
 
 using Nivra::ExtensionMethods;
 using engine::Random;
@@ -505,3 +507,52 @@ TEST_F(SceneHelpers, SetMotionSetsTheThreeLinearAxesAndLeavesTheTurnsAlone) {
     }
     ExtensionMethods::SetMotion(nullptr, ConfigurableJointMotion::Locked);  // nothing
 }
+
+namespace {
+
+// A panel with an image, a text-less child image, a grandchild image, an
+// inactive child and an object with no graphic.
+TEST(DOMakeAllChildrenAppear, EachActiveGraphicFadesInFromZeroAndReportsOnce) {
+    engine::SceneManager::ResetForTests();
+    engine::TweenManager::Main().Clear();
+    auto* root = engine::GameObject::Create("Panel");
+    auto image = [](engine::GameObject* o, float alpha) {
+        auto* g = o->AddComponent<engine::ui::Image>();
+        g->SetColor(engine::Color(1, 0.5f, 0.25f, alpha));
+        return g;
+    };
+    auto* a = image(root, 1.0f);
+    auto* child = engine::GameObject::Create("Child", root->transform());
+    auto* b = image(child, 0.6f);
+    auto* c = image(engine::GameObject::Create("Grandchild", child->transform()), 0.3f);
+    auto* hidden = engine::GameObject::Create("Hidden", root->transform());
+    auto* h = image(hidden, 0.8f);
+    hidden->SetActive(false);
+    engine::GameObject::Create("Empty", root->transform());
+
+    int calls = 0;
+    ExtensionMethods::DOMakeAllChildrenAppear(root->transform(), 0.5f, engine::Ease::Linear, [&] { ++calls; });
+    EXPECT_FLOAT_EQ(a->color().a, 0);
+    EXPECT_FLOAT_EQ(c->color().a, 0);
+    EXPECT_FLOAT_EQ(h->color().a, 0.8f) << "inactive descendants are left alone";
+    engine::TweenManager::Main().Advance(0.25f, 0.25f);
+    EXPECT_NEAR(b->color().a, 0.3f, 1e-4) << "half way to its own alpha";
+    EXPECT_EQ(calls, 0);
+    engine::TweenManager::Main().Advance(0.3f, 0.3f);
+    EXPECT_EQ(calls, 3) << "once per graphic";
+    EXPECT_FLOAT_EQ(a->color().a, 1.0f);
+    EXPECT_NEAR(b->color().a, 0.6f, 1e-6);
+    EXPECT_NEAR(c->color().a, 0.3f, 1e-6);
+    EXPECT_FLOAT_EQ(c->color().r, 1.0f) << "only the alpha changes";
+
+    calls = 0;
+    ExtensionMethods::DOMakeAllChildrenAppear(engine::GameObject::Create("Bare")->transform(), 0.5f,
+                                              engine::Ease::Linear, [&] { ++calls; });
+    ExtensionMethods::DOMakeAllChildrenAppear(nullptr, 0.5f, engine::Ease::Linear, [&] { ++calls; });
+    engine::TweenManager::Main().Advance(1, 1);
+    EXPECT_EQ(calls, 0) << "no graphics: the callback never runs";
+    engine::SceneManager::ResetForTests();
+    engine::TweenManager::Main().Clear();
+}
+
+}  // namespace
