@@ -1,0 +1,100 @@
+#include "script/parser/BoundedPrediction.h"
+
+#include <algorithm>
+
+#include "script/parser/ParseBudgetExceeded.h"
+#include "script/parser/ParseDepthExceeded.h"
+
+namespace WexScript {
+
+using antlr4::atn::ATNConfig;
+using antlr4::atn::ATNConfigSet;
+using antlr4::atn::PredictionContext;
+
+namespace {
+constexpr std::size_t kMaxRememberedDepths = 1 << 16;
+constexpr std::uint64_t kClosureStepCost = 16;
+}  // namespace
+
+BoundedPrediction::BoundedPrediction(antlr4::Parser* parser, antlr4::atn::ParserATNSimulator& replaced)
+    : ParserATNSimulator(parser, replaced.atn, replaced.decisionToDFA, replaced.getSharedContextCache()) {
+    setPredictionMode(replaced.getPredictionMode());
+}
+
+std::size_t BoundedPrediction::adaptivePredict(antlr4::TokenStream* input, std::size_t decision,
+                                               antlr4::ParserRuleContext* outerContext) {
+    // Context ids are never reused, so remembered depths stay true; the map
+    // is only kept from growing without end.
+    if (depthById_.size() > kMaxRememberedDepths) depthById_ = {};
+    closureDepth_ = 0;
+    return ParserATNSimulator::adaptivePredict(input, decision, outerContext);
+}
+
+void BoundedPrediction::closureCheckingStopState(Ref<ATNConfig> const& config, ATNConfigSet* configs,
+                                                 ATNConfig::Set& closureBusy, bool collectPredicates, bool fullCtx,
+                                                 int depth, bool treatEofAsEpsilon) {
+    // A closure step costs about as much as 16 tokens of cached lookahead,
+    // and more the deeper the stack it carries: merging, comparing and
+    // interning stacks walk them.
+    Charge(kClosureStepCost + (config->context ? ContextDepth(config->context.get()) / 64 : 0));
+    if (closureDepth_ >= MaxClosureDepth) throw ParseDepthExceeded();
+    struct Level {
+        std::size_t& depth;
+        explicit Level(std::size_t& d) : depth(d) { ++depth; }
+        ~Level() { --depth; }
+    } level(closureDepth_);
+    ParserATNSimulator::closureCheckingStopState(config, configs, closureBusy, collectPredicates, fullCtx, depth,
+                                                 treatEofAsEpsilon);
+}
+
+antlr4::dfa::DFAState* BoundedPrediction::getExistingTargetState(antlr4::dfa::DFAState* previousD, std::size_t t) {
+    Charge(1);  // one token of lookahead
+    return ParserATNSimulator::getExistingTargetState(previousD, t);
+}
+
+antlr4::dfa::DFAState* BoundedPrediction::addDFAState(antlr4::dfa::DFA& dfa, antlr4::dfa::DFAState* D) {
+    // A new state's configurations are compared with the cached states' and
+    // their stacks are interned one by one.
+    if (D != nullptr && D->configs) Charge(D->configs->size());
+    return ParserATNSimulator::addDFAState(dfa, D);
+}
+
+Ref<ATNConfig> BoundedPrediction::ruleTransition(Ref<ATNConfig> const& config, antlr4::atn::RuleTransition* t) {
+    // The new stack is the config's plus one entry.
+    if (config->context && ContextDepth(config->context.get()) >= MaxContextDepth) throw ParseDepthExceeded();
+    return ParserATNSimulator::ruleTransition(config, t);
+}
+
+std::size_t BoundedPrediction::ContextDepth(const PredictionContext* context) {
+    if (const auto known = depthById_.find(context->id); known != depthById_.end()) return known->second;
+    walk_.clear();
+    walk_.push_back({context, 0, 0});
+    std::size_t result = 0;
+    while (!walk_.empty()) {
+        Visit& top = walk_.back();
+        if (top.nextParent < top.context->size()) {
+            // Each parent is owned by its child, which stays on the walk.
+            const PredictionContext* parent = top.context->getParent(top.nextParent++).get();
+            if (parent == nullptr) continue;  // the empty stack's end
+            if (const auto known = depthById_.find(parent->id); known != depthById_.end()) {
+                top.deepestParent = std::max(top.deepestParent, known->second);
+                continue;
+            }
+            if (walk_.size() > MaxContextDepth) throw ParseDepthExceeded();
+            Charge(1);
+            walk_.push_back({parent, 0, 0});
+            continue;
+        }
+        const std::size_t depth = top.context->isEmpty() ? 0 : top.deepestParent + 1;
+        depthById_.emplace(top.context->id, depth);
+        walk_.pop_back();
+        if (walk_.empty()) {
+            result = depth;
+        } else {
+            walk_.back().deepestParent = std::max(walk_.back().deepestParent, depth);
+        }
+    }
+    return result;
+}
+
+}  // namespace WexScript
