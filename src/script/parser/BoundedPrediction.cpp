@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CSharpParser.h"
 #include "script/parser/ParseBudgetExceeded.h"
 #include "script/parser/ParseDepthExceeded.h"
 
@@ -19,6 +20,19 @@ constexpr std::uint64_t kClosureStepCost = 16;
 BoundedPrediction::BoundedPrediction(antlr4::Parser* parser, antlr4::atn::ParserATNSimulator& replaced)
     : ParserATNSimulator(parser, replaced.atn, replaced.decisionToDFA, replaced.getSharedContextCache()) {
     setPredictionMode(replaced.getPredictionMode());
+    static const std::size_t elseDecision = ElseDecision(atn);
+    elseDecision_ = elseDecision;
+}
+
+std::size_t BoundedPrediction::ElseDecision(const antlr4::atn::ATN& atn) {
+    for (std::size_t d = 0; d < atn.getNumberOfDecisions(); ++d) {
+        const antlr4::atn::DecisionState* state = atn.getDecisionState(d);
+        if (state->ruleIndex != CSharpParser::RuleSimple_embedded_statement || state->transitions.size() != 2)
+            continue;
+        const antlr4::misc::IntervalSet first = atn.nextTokens(state->transitions[0]->target);
+        if (first.size() == 1 && first.contains(static_cast<ssize_t>(CSharpParser::ELSE))) return d;
+    }
+    return static_cast<std::size_t>(-1);
 }
 
 std::size_t BoundedPrediction::adaptivePredict(antlr4::TokenStream* input, std::size_t decision,
@@ -27,7 +41,32 @@ std::size_t BoundedPrediction::adaptivePredict(antlr4::TokenStream* input, std::
     // is only kept from growing without end.
     if (depthById_.size() > kMaxRememberedDepths) depthById_ = {};
     closureDepth_ = 0;
+    if (decision == elseDecision_ && getPredictionMode() == antlr4::atn::PredictionMode::LL) {
+        // "else" or not: the first alternative is "else" followed by an if
+        // body, and "else" stands nowhere else in the grammar, so wherever the
+        // second alternative (leaving the if) can go on, an outer if's "else"
+        // and body, the first can too. The alternatives never split on the
+        // rule stack: without it prediction finds the conflict at once and
+        // takes the first, which is what full context answers too (the
+        // nearest if owns the "else"), or both fail at the same token. Full
+        // context would instead follow every statement that may come after
+        // the if, once per "else".
+        setPredictionMode(antlr4::atn::PredictionMode::SLL);
+        struct Restore {
+            BoundedPrediction& self;
+            ~Restore() { self.setPredictionMode(antlr4::atn::PredictionMode::LL); }
+        } restore{*this};
+        return ParserATNSimulator::adaptivePredict(input, decision, outerContext);
+    }
     return ParserATNSimulator::adaptivePredict(input, decision, outerContext);
+}
+
+void BoundedPrediction::Charge(std::uint64_t steps) {
+    if (steps > budget_ - work_) {
+        work_ = budget_;
+        throw ParseBudgetExceeded();
+    }
+    work_ += steps;
 }
 
 void BoundedPrediction::closureCheckingStopState(Ref<ATNConfig> const& config, ATNConfigSet* configs,

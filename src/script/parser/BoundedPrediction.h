@@ -14,6 +14,10 @@
 //   prediction cost grows much faster than their length then fail in bounded
 //   time instead of taking seconds or minutes.
 //
+// Besides, the optional "else" is always predicted without the parser's rule
+// stack (see adaptivePredict): full-context prediction would give the same
+// answer there at many times the cost.
+//
 // Each bound throws ParseDepthExceeded or ParseBudgetExceeded, which the
 // generated rules do not catch: the whole parse unwinds and fails.
 #include <cstddef>
@@ -22,7 +26,6 @@
 #include <vector>
 
 #include "antlr4-runtime.h"
-#include "script/parser/ParseBudgetExceeded.h"
 
 namespace WexScript {
 
@@ -67,15 +70,16 @@ protected:
                                                antlr4::atn::RuleTransition* t) override;
 
 private:
-    void Charge(std::uint64_t steps) {
-        work_ += steps;
-        if (work_ > budget_) throw ParseBudgetExceeded();
-    }
+    void Charge(std::uint64_t steps);
 
     // Length of the longest path from `context` to the empty stack, without
     // recursion; remembered by context id (ids are never reused).
     std::size_t ContextDepth(const antlr4::atn::PredictionContext* context);
 
+    // The decision of the optional "else" of an if statement, or -1.
+    static std::size_t ElseDecision(const antlr4::atn::ATN& atn);
+
+    std::size_t elseDecision_;
     std::size_t closureDepth_ = 0;
     std::uint64_t work_ = 0;
     std::uint64_t budget_ = DefaultWorkBudget;
