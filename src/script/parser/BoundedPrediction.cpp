@@ -41,6 +41,20 @@ std::size_t BoundedPrediction::adaptivePredict(antlr4::TokenStream* input, std::
     // is only kept from growing without end.
     if (depthById_.size() > kMaxRememberedDepths) depthById_ = {};
     closureDepth_ = 0;
+    if (pending_) std::rethrow_exception(pending_);
+    std::size_t alt = 0;
+    try {
+        alt = Predict(input, decision, outerContext);
+    } catch (...) {
+        if (pending_) std::rethrow_exception(pending_);  // instead of the no-viable-alternative it caused
+        throw;
+    }
+    if (pending_) std::rethrow_exception(pending_);
+    return alt;
+}
+
+std::size_t BoundedPrediction::Predict(antlr4::TokenStream* input, std::size_t decision,
+                                       antlr4::ParserRuleContext* outerContext) {
     if (decision == elseDecision_ && getPredictionMode() == antlr4::atn::PredictionMode::LL) {
         // "else" or not: the first alternative is "else" followed by an if
         // body, and "else" stands nowhere else in the grammar, so wherever the
@@ -86,6 +100,18 @@ void BoundedPrediction::closureCheckingStopState(Ref<ATNConfig> const& config, A
                                                  treatEofAsEpsilon);
 }
 
+std::unique_ptr<ATNConfigSet> BoundedPrediction::computeReachSet(ATNConfigSet* closure, std::size_t t, bool fullCtx) {
+    if (!fullCtx) return ParserATNSimulator::computeReachSet(closure, t, fullCtx);
+    try {
+        return ParserATNSimulator::computeReachSet(closure, t, fullCtx);
+    } catch (const ParseBudgetExceeded&) {
+        pending_ = std::current_exception();
+    } catch (const ParseDepthExceeded&) {
+        pending_ = std::current_exception();
+    }
+    return nullptr;
+}
+
 antlr4::dfa::DFAState* BoundedPrediction::getExistingTargetState(antlr4::dfa::DFAState* previousD, std::size_t t) {
     Charge(1);  // one token of lookahead
     return ParserATNSimulator::getExistingTargetState(previousD, t);
@@ -93,8 +119,10 @@ antlr4::dfa::DFAState* BoundedPrediction::getExistingTargetState(antlr4::dfa::DF
 
 antlr4::dfa::DFAState* BoundedPrediction::addDFAState(antlr4::dfa::DFA& dfa, antlr4::dfa::DFAState* D) {
     // A new state's configurations are compared with the cached states' and
-    // their stacks are interned one by one.
-    if (D != nullptr && D->configs) Charge(D->configs->size());
+    // their stacks are interned one by one. Counted without failing here:
+    // the caller has just made `D` and leaves it to this call to keep or
+    // free, so the next step fails instead.
+    if (D != nullptr && D->configs) work_ = std::min(budget_, work_ + D->configs->size());
     return ParserATNSimulator::addDFAState(dfa, D);
 }
 

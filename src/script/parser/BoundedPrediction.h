@@ -20,8 +20,13 @@
 //
 // Each bound throws ParseDepthExceeded or ParseBudgetExceeded, which the
 // generated rules do not catch: the whole parse unwinds and fails.
+// Full-context prediction holds its sets by plain pointers while it steps,
+// so a bound that trips there ends the step as if nothing were reachable and
+// is raised once the decision has returned.
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -41,11 +46,13 @@ public:
     static constexpr std::size_t MaxContextDepth = 6000;
 
     // Work one parse may do, in tokens of cached lookahead (the cheapest
-    // step, ~50 ns in a release build); a closure step counts 16 or more.
+    // step, ~25-50 ns in a release build); a closure step counts 16 or more.
     // Measured in a release build: a cold parse of a 1,000-line configuration
-    // script does about 0.35 million, a warm one 0.04 million; the slowest
-    // shapes found cost at most ~60 ns per unit, so the budget keeps any
-    // parse's prediction under half a second.
+    // script does about 0.1 million, a warm one 0.04 million, and the second,
+    // full-context stage after a syntax error in 2,000 such lines 1 million;
+    // 40 casts in a row, the most the nesting pre-scan lets through, take 3
+    // million. The slowest shapes found cost at most ~60 ns per unit, so the
+    // budget keeps any parse's prediction within half a second.
     static constexpr std::uint64_t DefaultWorkBudget = 8'000'000;
 
     // Takes over the automaton and the shared caches of `replaced`, the
@@ -60,6 +67,8 @@ public:
                                 antlr4::ParserRuleContext* outerContext) override;
 
 protected:
+    std::unique_ptr<antlr4::atn::ATNConfigSet> computeReachSet(antlr4::atn::ATNConfigSet* closure, std::size_t t,
+                                                               bool fullCtx) override;
     antlr4::dfa::DFAState* getExistingTargetState(antlr4::dfa::DFAState* previousD, std::size_t t) override;
     antlr4::dfa::DFAState* addDFAState(antlr4::dfa::DFA& dfa, antlr4::dfa::DFAState* D) override;
     void closureCheckingStopState(Ref<antlr4::atn::ATNConfig> const& config, antlr4::atn::ATNConfigSet* configs,
@@ -76,10 +85,15 @@ private:
     // recursion; remembered by context id (ids are never reused).
     std::size_t ContextDepth(const antlr4::atn::PredictionContext* context);
 
+    std::size_t Predict(antlr4::TokenStream* input, std::size_t decision, antlr4::ParserRuleContext* outerContext);
+
     // The decision of the optional "else" of an if statement, or -1.
     static std::size_t ElseDecision(const antlr4::atn::ATN& atn);
 
     std::size_t elseDecision_;
+    // A bound that tripped where the run time cannot unwind (see
+    // computeReachSet), raised again once the decision has returned.
+    std::exception_ptr pending_;
     std::size_t closureDepth_ = 0;
     std::uint64_t work_ = 0;
     std::uint64_t budget_ = DefaultWorkBudget;

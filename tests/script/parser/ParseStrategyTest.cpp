@@ -31,7 +31,8 @@ std::vector<std::string> FixtureScripts() {
     std::vector<std::string> texts;
     for (const fs::path dir : {tests / "script" / "interpreter" / "data", tests / "fuzz" / "seeds" / "script"}) {
         std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path());
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().extension() == ".script") files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) {
             std::ifstream in(file, std::ios::binary);

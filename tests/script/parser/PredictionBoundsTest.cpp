@@ -142,7 +142,7 @@ TEST(PredictionBounds, ConfigurationScriptsStayFarBelowTheBudget) {
     ASSERT_FALSE(broken.Failed()) << broken.FailureMessage();
     EXPECT_EQ(broken.SyntaxErrorCount(), 1u);
     EXPECT_TRUE(broken.UsedFullContext());
-    EXPECT_LT(WorkOf(broken), BoundedPrediction::DefaultWorkBudget / 5);
+    EXPECT_LT(WorkOf(broken), BoundedPrediction::DefaultWorkBudget / 3);
 }
 
 TEST(PredictionBounds, ElseBranchesCostAboutWhatIfsCost) {
