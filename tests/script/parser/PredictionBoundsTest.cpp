@@ -93,9 +93,10 @@ TEST(PredictionBounds, BothStagesShareOneBudget) {
     EXPECT_EQ(result.FailureMessage(), ParseBudgetExceeded().what());
 }
 
-// Prediction alone, without the parse's pre-scan or budget: only the depth
-// bounds stand between these inputs and a stack overflow.
-std::string PredictWithoutBudget(const std::string& text) {
+// Prediction alone, without the parse's pre-scan, with the given budget and
+// mode: what a bound that trips leaves behind is checked by the sanitizers.
+std::string Predict(const std::string& text, std::uint64_t budget,
+                    antlr4::atn::PredictionMode mode = antlr4::atn::PredictionMode::LL) {
     ScriptCharStream chars(text);
     ScriptLexer lexer(&chars);
     antlr4::CommonTokenStream tokens(&lexer);
@@ -103,16 +104,38 @@ std::string PredictWithoutBudget(const std::string& text) {
     parser.removeErrorListeners();
     auto* generated = parser.getInterpreter<antlr4::atn::ParserATNSimulator>();
     auto* bounded = new BoundedPrediction(&parser, *generated);
-    bounded->SetBudget(~std::uint64_t{0});
+    bounded->SetBudget(budget);
+    bounded->setPredictionMode(mode);
     parser.setInterpreter(bounded);
     try {
         parser.statement_list();
     } catch (const ParseDepthExceeded& e) {
         return e.what();
-    } catch (const antlr4::ParseCancellationException&) {
-        return "cancelled";
+    } catch (const ParseBudgetExceeded& e) {
+        return e.what();
     }
     return "";
+}
+
+std::string PredictWithoutBudget(const std::string& text) { return Predict(text, ~std::uint64_t{0}); }
+
+TEST(PredictionBounds, TheBudgetMayRunOutAtAnyStepOfEitherMode) {
+    // Full-context prediction holds its sets in plain pointers while it
+    // steps; a budget running out there must still free everything (the
+    // leak checker of the sanitizer build watches this test).
+    const std::string tooComplex = ParseBudgetExceeded().what();
+    for (const std::string& text : {"x = " + Repeat("(a)", 40), "x = " + Repeat("new A(", 100), Repeat("!", 60) + Repeat("(", 20),
+                                    Repeat("if (a) ", 12) + "x();" + Repeat(" else y();", 12) + " )"}) {
+        for (auto mode : {antlr4::atn::PredictionMode::LL, antlr4::atn::PredictionMode::SLL}) {
+            SCOPED_TRACE(testing::Message() << text << (mode == antlr4::atn::PredictionMode::LL ? " LL" : " SLL"));
+            EXPECT_EQ(Predict(text, 40, mode), tooComplex);
+            // Larger budgets trip at later steps, or not at all.
+            for (std::uint64_t budget = 200; budget < 8000000; budget = budget * 3 + 7) {
+                const std::string outcome = Predict(text, budget, mode);
+                EXPECT_TRUE(outcome.empty() || outcome == tooComplex) << budget << ": " << outcome;
+            }
+        }
+    }
 }
 
 TEST(PredictionBounds, NestedLookaheadStopsAtTheDepthBounds) {
