@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "script/interpreter/Script.h"
+#include "script/interpreter/values/ScriptException.h"
 #include "script/parser/ScriptParse.h"
 
 namespace {
@@ -22,10 +23,10 @@ std::string ConfigurationScript() {
             case 1: text += "$reward" + n + " = Math.Max(10, $level * 3 + 2);\n"; break;
             case 2: text += "if ($level > " + n + ") { $flag" + n + " = \"key_" + n + "\"; }\n"; break;
             case 3: text += "$chunks" + n + " = new List<int> { 1, 2, 3 };\n"; break;
-            case 4: text += "var list" + n + " = new List<int> { 1, 2, 3 };\n"; break;
+            case 4: text += "List<int> list" + n + " = new List<int> { 1, 2, 3 };\n"; break;
             case 5: text += "int Twice" + n + "(int x) => x * 2;\n"; break;
             case 6: text += "Vector3 v" + n + " = new Vector3(1, 2, 3);\n"; break;
-            default: text += "foreach (var item in list" + std::to_string(i - 3) + ") $total += item;\n"; break;
+            default: text += "foreach (int item in list" + std::to_string(i - 3) + ") $total += item;\n"; break;
         }
     }
     return text;
@@ -41,9 +42,31 @@ std::string IfLines(bool withElse) {
     return text;
 }
 
+// The message of a failed compile with its causes.
+std::string Reason(std::exception_ptr failure) {
+    std::string text;
+    while (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const WexScript::ScriptException& e) {
+            text += std::string(e.what()) + ": ";
+            failure = e.Inner();
+        } catch (const std::exception& e) {
+            text += e.what();
+            failure = nullptr;
+        }
+    }
+    return text;
+}
+
 void CompileWarm(benchmark::State& state, const std::string& text) {
     engine::LogCapture quiet;
-    { WexScript::Script warmup(text); }
+    try {
+        WexScript::Script warmup(text);
+    } catch (...) {
+        state.SkipWithError(Reason(std::current_exception()).c_str());
+        return;
+    }
     for (auto _ : state) {
         WexScript::Script script(text);
         benchmark::DoNotOptimize(script.RootNode());

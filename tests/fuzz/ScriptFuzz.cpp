@@ -13,6 +13,25 @@
 #include "script/interpreter/Script.h"
 #include "script/interpreter/runtime/ScriptContext.h"
 #include "script/interpreter/runtime/ScriptLimits.h"
+#include "script/parser/ScriptLexer.h"
+#include "script/parser/ScriptParse.h"
+
+namespace {
+
+// The prediction caches are shared by all parses and only grow; over
+// millions of unrelated inputs they would fill the memory, so they start
+// afresh now and then.
+void ForgetPredictionsNowAndThen() {
+    static int parses = 0;
+    if (++parses % 2000 != 0) return;
+    WexScript::ParseResult result = WexScript::ParseScript("x;");
+    result.Parser()->getInterpreter<antlr4::atn::ParserATNSimulator>()->clearDFA();
+    WexScript::ScriptCharStream chars("");
+    WexScript::ScriptLexer lexer(&chars);
+    lexer.getInterpreter<antlr4::atn::LexerATNSimulator>()->clearDFA();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
@@ -23,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)ready;
     if (size > 64 * 1024) return 0;
+    ForgetPredictionsNowAndThen();
     int32_t options = WexScript::Script::Default;
     if (size > 0 && (data[0] == 1 || data[0] == 2)) {
         options = data[0] == 1 ? WexScript::Script::Expression : WexScript::Script::Assignment;

@@ -70,7 +70,9 @@ ParseResult ScriptParse::Parse(std::string_view utf8Text, EntryRule rule, antlr4
             result.fullContext_ = true;
             result.tree_ = ParseRule(*result.parser_, rule);
         }
-        result.errorNodes_ = ErrorNodeScan::Collect(result.tree_);
+        // Error nodes come only from recovering after a reported error, so a
+        // parse without reports has none (and a large tree is not walked).
+        if (result.parser_->getNumberOfSyntaxErrors() > 0) result.errorNodes_ = ErrorNodeScan::Collect(result.tree_);
     } catch (const std::exception& e) {
         result.tree_ = nullptr;
         result.errorNodes_.clear();
