@@ -14,6 +14,9 @@ using antlr4::atn::PredictionContext;
 
 namespace {
 constexpr std::size_t kMaxRememberedDepths = 1 << 16;
+// One token of lookahead through the cached automaton (~25-60 ns), and one
+// closure step (about eight times as much, before the cost of its stack).
+constexpr std::uint64_t kLookaheadStepCost = 2;
 constexpr std::uint64_t kClosureStepCost = 16;
 }  // namespace
 
@@ -86,9 +89,8 @@ void BoundedPrediction::Charge(std::uint64_t steps) {
 void BoundedPrediction::closureCheckingStopState(Ref<ATNConfig> const& config, ATNConfigSet* configs,
                                                  ATNConfig::Set& closureBusy, bool collectPredicates, bool fullCtx,
                                                  int depth, bool treatEofAsEpsilon) {
-    // A closure step costs about as much as 16 tokens of cached lookahead,
-    // and more the deeper the stack it carries: merging, comparing and
-    // interning stacks walk them.
+    // A closure step costs more the deeper the stack it carries: merging,
+    // comparing and interning stacks walk them.
     Charge(kClosureStepCost + (config->context ? ContextDepth(config->context.get()) / 64 : 0));
     if (closureDepth_ >= MaxClosureDepth) throw ParseDepthExceeded();
     struct Level {
@@ -113,7 +115,7 @@ std::unique_ptr<ATNConfigSet> BoundedPrediction::computeReachSet(ATNConfigSet* c
 }
 
 antlr4::dfa::DFAState* BoundedPrediction::getExistingTargetState(antlr4::dfa::DFAState* previousD, std::size_t t) {
-    Charge(1);  // one token of lookahead
+    Charge(kLookaheadStepCost);
     return ParserATNSimulator::getExistingTargetState(previousD, t);
 }
 

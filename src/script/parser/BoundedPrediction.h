@@ -45,14 +45,14 @@ public:
     // leaves that much room on top of it.
     static constexpr std::size_t MaxContextDepth = 6000;
 
-    // Work one parse may do, in tokens of cached lookahead (the cheapest
-    // step, ~25-50 ns in a release build); a closure step counts 16 or more.
-    // Measured in a release build: a cold parse of a 1,000-line configuration
-    // script does about 0.1 million, a warm one 0.04 million, and the second,
-    // full-context stage after a syntax error in 2,000 such lines 1 million;
-    // 40 casts in a row, the most the nesting pre-scan lets through, take 3
-    // million. The slowest shapes found cost at most ~60 ns per unit, so the
-    // budget keeps any parse's prediction within half a second.
+    // Work one parse may do, in units of ~15-45 ns in a release build: a token
+    // of cached lookahead counts 2, a closure step 16 or more. Measured in a
+    // release build: a cold parse of a 1,000-line configuration script does
+    // about 0.2 million, a warm one 0.1 million, and the second, full-context
+    // stage after a syntax error in 2,000 such lines 1 million; 40 casts in a
+    // row, the most the nesting pre-scan lets through, take 3 million. The
+    // slowest shapes found cost at most ~45 ns per unit, so the budget keeps
+    // any parse within about a third of a second.
     static constexpr std::uint64_t DefaultWorkBudget = 8'000'000;
 
     // Takes over the automaton and the shared caches of `replaced`, the
