@@ -20,6 +20,8 @@
 #include "frame/LoadingScene.h"
 #include "gameplay/Autopilot.h"
 #include "remoteconfig/ConfigManager.h"
+#include "remoteconfig/orvath/Config.h"
+#include "remoteconfig/orvath/Constants.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
 
     // --autoplay (ours, not the engine's): the autopilot plays instead of the taps.
     // --config FILE (ours too): the configuration text read at start-up.
+    // --config-url URL: the configuration address for this run (https, or http on loopback).
+    // --remote-vars URL: the remote-variable service's base address for this run.
     bool autoplay = false;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
@@ -46,6 +50,10 @@ int main(int argc, char** argv) {
             autoplay = true;
         else if (std::string(argv[i]) == "--config" && i + 1 < argc)
             Nivra::ConfigManager::DefaultConfigFile = argv[++i];
+        else if (std::string(argv[i]) == "--config-url" && i + 1 < argc)
+            Nivra::ConfigManager::DefaultConfigUrl = argv[++i];
+        else if (std::string(argv[i]) == "--remote-vars" && i + 1 < argc)
+            TarvikGames::Orvath::Constants::HostAddressOverride = argv[++i];
         else
             args.emplace_back(argv[i]);
     }
@@ -57,6 +65,9 @@ int main(int argc, char** argv) {
             std::fputs("  --autoplay            play by itself through the pointer (states, ice and results in the log)\n",
                        stdout);
             std::fputs("  --config FILE         read the remote configuration from FILE at start-up\n", stdout);
+            std::fputs("  --config-url URL      download the remote configuration from URL at start-up\n", stdout);
+            std::fputs("  --remote-vars URL     ask the remote-variable service at URL (scheme and host) at start-up\n",
+                       stdout);
             return 0;
         case CommandLine::Result::Error:
             Log::Error(error);
@@ -87,6 +98,7 @@ int main(int argc, char** argv) {
     }
 
     Nivra::LoadingScene::Register();
+    TarvikGames::Orvath::Config::RegisterLaunch();  // before the first scene
     Nivra::GameScene::Register();
     sorvelo_app::TutorialSkip::Install();
     if (autoplay) Nivra::Autopilot::Install();
