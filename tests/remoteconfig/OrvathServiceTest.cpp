@@ -13,6 +13,8 @@
 #include "engine/app/PlayerPrefs.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "frame/GameTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "remoteconfig/orvath/Config.h"
@@ -87,6 +89,12 @@ TEST_F(OrvathServiceTest, TheFirstLaunchAsksBothTimesAndLaterLaunchesOnlyEveryTi
     EXPECT_EQ(server.received()[0].target,
               "/tkappfirsttime?cv=V2&ai=com.nivra.sorvelo&di=00000000-0000-0000-0000-000000000001&ua=ANDROID&sv=2.2.0");
     EXPECT_EQ(Config::NTESTING_ID(), 12034) << "000 + 012 + 034";
+    // The publisher's SDK reads it by these names.
+    Nivra::RegisterGameTypes();
+    const engine::reflect::Type* config = engine::reflect::TypeRegistry::Instance().FindType("TarvikGames.Orvath.Config");
+    ASSERT_NE(config, nullptr);
+    ASSERT_NE(config->GetProperty("NTESTING_ID"), nullptr);
+    EXPECT_EQ(config->GetProperty("NTESTING_ID")->get(engine::reflect::Value(), {}).AsInt64(), 12034);
     EXPECT_EQ(PlayerPrefs::GetString("DV_I_LIVES"), "3");
     EXPECT_EQ(PlayerPrefs::GetString("DV_B_ADS"), "True");
     EXPECT_EQ(PlayerPrefs::GetString("DV_S_GREETING"), "hi");
