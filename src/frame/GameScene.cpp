@@ -35,6 +35,7 @@
 #include "gameplay/LevelLimits.h"
 #include "gameplay/WorldBuilder.h"
 #include "remoteconfig/ConfigManager.h"
+#include "remoteconfig/OrvathConfigMapper.h"
 #include "services/AdsManager.h"
 #include "services/InternetTime.h"
 #include "services/LocalizationManager.h"
@@ -202,7 +203,10 @@ void ApplySkins(const Json& s, GameController& g) {
 
 void ApplyConfig(const Json& s, ConfigManager& config) {
     const Reader r(s, "Config");
-    if (GameController* g = GameController::Instance()) r.Take("ConfigUrl", g->ConfigUrl);
+    if (GameController* g = GameController::Instance()) {
+        r.Take("ConfigUrl", g->ConfigUrl);
+        if (!ConfigManager::DefaultConfigUrl.empty()) g->ConfigUrl = ConfigManager::DefaultConfigUrl;
+    }
     // The executable's --config wins over the design-time file.
     if (ConfigManager::DefaultConfigFile.empty()) r.Take("ConfigFile", config.ConfigFile);
 }
@@ -258,6 +262,7 @@ void GameScene::Build(engine::Scene&) {
     // Services first: their creation hooks set the instances start-up reads.
     auto* services = GameObject::Create("Services");
     services->AddComponent<ConfigManager>();
+    services->AddComponent<OrvathConfigMapper>();
     services->AddComponent<AdsManager>();
     auto* sound = services->AddComponent<SoundManager>();
     sound->mixer = engine::AudioMixer::CreateDefault();
