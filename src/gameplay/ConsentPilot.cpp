@@ -18,12 +18,14 @@ namespace Nivra {
 int ConsentPilot::hookId_ = 0;
 int ConsentPilot::nextFrame_ = 0;
 int ConsentPilot::taps_ = 0;
+int ConsentPilot::seenAt_ = -1;
 
 void ConsentPilot::Install() {
     // The same switch as the headless taps: a run that wants to be left alone.
     if (hookId_ || std::getenv("SORVELO_NO_AUTOPLAY")) return;
     nextFrame_ = 0;
     taps_ = 0;
+    seenAt_ = -1;
     hookId_ = engine::FrameHooks::Add(engine::FrameHooks::Stage::PollEvents, &ConsentPilot::OnFrame, 90);
 }
 
@@ -39,6 +41,11 @@ void ConsentPilot::OnFrame(const engine::FrameInfo& info) {
     const int frame = static_cast<int>(info.frame);
     GDPRManager* consent = GDPRManager::Instance();
     if (!consent || frame < nextFrame_ || !consent->firstWindow || !consent->firstWindow->activeInHierarchy()) return;
+    // The canvas places its elements on screen at its first frame: aim after that.
+    if (seenAt_ < 0 || frame <= seenAt_) {
+        if (seenAt_ < 0) seenAt_ = frame;
+        return;
+    }
     ToggleController* age = consent->toggleControllerAge;
     if (!age || age->switching) return;
     engine::GameObject* target = nullptr;

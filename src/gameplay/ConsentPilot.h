@@ -30,6 +30,7 @@ private:
     static int hookId_;
     static int nextFrame_;
     static int taps_;
+    static int seenAt_;  // first frame the window was seen open
 };
 
 }  // namespace Nivra

@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/LoadingScene.h"
 #include "gameplay/ConsentPilot.h"
@@ -107,7 +108,8 @@ TEST_F(ConsentScreensTest, TheWindowsLeadToTheGameOnlyAfterAnAcceptance) {
     const char* acceptedNoAnalytics = R"({"hasAccepted":true,"personalisedAds":true,"analyticsOn":false})";
     const Case cases[] = {
         {"first launch", nullptr, {}, 0, 1, kDefaults},
-        {"play without the age confirmation", nullptr, {"Window1/Play"}, 0, 1, kDefaults},
+        {"play is locked without the age confirmation", R"({"hasAccepted":false,"personalisedAds":false,"analyticsOn":true})",
+         {"Window1/Play"}, 0, 1, R"({"hasAccepted":false,"personalisedAds":false,"analyticsOn":true})"},
         {"accept", nullptr, {"Window1/AgeSwitch", "Window1/Play"}, 1, 0, accepted},
         {"back from more info", nullptr, {"Window1/MoreInfo", "Window2/Back"}, 0, 1, kDefaults},
         {"refused analytics warns first and writes nothing", nullptr,
@@ -131,7 +133,8 @@ TEST_F(ConsentScreensTest, TheWindowsLeadToTheGameOnlyAfterAnAcceptance) {
          acceptedNoAds},
         {"a later launch after acceptance", acceptedNoAds, {}, 1, 0, acceptedNoAds},
         {"a corrupt record shows the windows", "{not json", {}, 0, 1, "{not json"},
-        {"a corrupt record is rewritten by the next save", "{not json", {"Window1/Play"}, 0, 1, kDefaults},
+        {"a corrupt record is rewritten by the next save", "{not json",
+         {"Window1/MoreInfo", "Window2/Settings", "Window3/Play"}, 0, 1, kDefaults},
         {"an unaccepted record with choices", R"({"hasAccepted":false,"personalisedAds":false,"analyticsOn":false})",
          {"Window1/AgeSwitch", "Window1/Play"}, 1, 0,
          R"({"hasAccepted":true,"personalisedAds":false,"analyticsOn":false})"},
