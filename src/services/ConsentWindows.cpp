@@ -71,6 +71,8 @@ GDPRManager* ConsentWindows::Build(int gameSceneIndex) {
     engine::ui::UIInstance ui = layout->Instantiate(root->transform());
     manager->windowsRoot = ui.root;
     if (engine::GameObject* bg = ui.Object("LoadingBG")) manager->LoadingBGImage = bg->GetComponent<engine::ui::Image>();
+    if (engine::GameObject* splash = ui.Object("Splash"))
+        manager->LoadingSplashImage = splash->GetComponent<engine::ui::Image>();
     manager->LoadingText = ui.Object("LoadingText");
     manager->Blocker = ui.Object("Blocker");
     manager->firstWindow = ui.Object("Window1");
@@ -82,7 +84,10 @@ GDPRManager* ConsentWindows::Build(int gameSceneIndex) {
 
     using engine::ui::Palette::Success;
     auto* age = AddSwitch<ToggleController>(ui, "AgeSwitch", data, Success);
-    if (age) age->playButton = ui.Get<engine::ui::Button>("Play1");
+    if (age && (age->playButton = ui.Get<engine::ui::Button>("Play1"))) {
+        // The switch gives Play its colour while locked; no second, greying tint.
+        age->playButton->disabledColor = engine::Color::white();
+    }
     AddSwitch<ToggleControllerPersonalisedAds>(ui, "AdsSwitch", data, Success);
     AddSwitch<ToggleControllerAnalytics>(ui, "AnalyticsSwitch", data, Success);
     manager->toggleAge = ui.Object("AgeSwitch");
@@ -99,6 +104,7 @@ GDPRManager* ConsentWindows::Build(int gameSceneIndex) {
     bind("MoreInfo2", &GDPRManager::ClickedMoreInfoSecondWindow);
     bind("Back2", &GDPRManager::ClickedBackSecondWindow);
     bind("Privacy2", &GDPRManager::ClickedPrivacyPolicy);
+    bind("Privacy3", &GDPRManager::ClickedPrivacyPolicy);
     bind("Play3", &GDPRManager::ClickedPlayThirdWindow);
     bind("Save3", &GDPRManager::ClickOnSave);
     bind("Understand4", &GDPRManager::ClickIUnderstand);

@@ -246,6 +246,7 @@ void GDPRManager::Localise() {
     set("W3AdsHint", LocalizationManager::Text("GDPRPersonalisedAdsHint"));
     set("W3AnalyticsLabel", LocalizationManager::Text("GDPRAnalytics"));
     set("W3AnalyticsHint", LocalizationManager::Text("GDPRAnalyticsHint"));
+    set("W3PrivacyLabel", LocalizationManager::Text("GDPRPrivacyPolicy"));
     set("W3PlayLabel", LocalizationManager::Text("GDPRPlay"));
     set("W3SaveLabel", LocalizationManager::Text("GDPRSave"));
     set("W4Title", LocalizationManager::Text("GDPRWarningTitle"));

@@ -14,8 +14,11 @@ bool& ToggleController::Flag() {
 
 void ToggleController::OnTarget(bool on) {
     if (!playButton) return;
-    if (auto* image = playButton->gameObject()->GetComponent<engine::ui::Image>())
-        image->SetColor(on ? onColorBg : offColorBg);
+    const engine::Color colour = on ? onColorBg : offColorBg;
+    if (auto* image = playButton->gameObject()->GetComponent<engine::ui::Image>()) image->SetColor(colour);
+    // Its bevel follows, a shade darker.
+    if (auto* bevel = playButton->gameObject()->GetComponent<engine::ui::Shadow>())
+        bevel->SetColor(engine::Color(colour.r * 0.75f, colour.g * 0.75f, colour.b * 0.75f, colour.a));
     playButton->SetInteractable(on);
 }
 

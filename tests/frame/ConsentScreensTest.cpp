@@ -180,6 +180,13 @@ TEST_F(ConsentScreensTest, PlayStaysLockedUntilTheAgeSwitchIsOnAndTheFlagWaitsFo
     auto* play = Node("Window1/Play")->GetComponent<engine::ui::Button>();
     EXPECT_FALSE(play->interactable());
     EXPECT_FALSE(m.persistentData->consentOn);
+    // Its handler without the confirmation writes the choices and goes nowhere.
+    m.persistentData->personalisedAds = false;
+    m.ClickedPlayFirstWindow();
+    Frames(2);
+    EXPECT_EQ(Record(), R"({"hasAccepted":false,"personalisedAds":false,"analyticsOn":true})");
+    EXPECT_EQ(ActiveIndex(), LoadingScene::kBuildIndex);
+    EXPECT_EQ(OpenWindow(), 1);
     m.toggleControllerAge->Switching();
     Frames(3);
     EXPECT_TRUE(play->interactable()) << "unlocked as the slide starts towards on";
