@@ -21,6 +21,7 @@
 #include "frame/GameScene.h"
 #include "frame/LoadingScene.h"
 #include "gameplay/Autopilot.h"
+#include "gameplay/ConsentPilot.h"
 #include "remoteconfig/ConfigManager.h"
 #include "remoteconfig/orvath/Config.h"
 #include "remoteconfig/orvath/Constants.h"
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
     sorvelo_app::TutorialSkip::Install();
     if (autoplay) Nivra::Autopilot::Install();
     if (options.headless) sorvelo_app::HeadlessTaps::Install(options.frames > 0 ? options.frames : EngineOptions::kDefaultHeadlessFrames);
+    // Nobody to press the consent windows' buttons: the pilot accepts, a person does in the window.
+    if (options.headless || autoplay) Nivra::ConsentPilot::Install();
     int code;
     {
         Engine engine(options);
