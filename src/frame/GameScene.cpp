@@ -18,9 +18,11 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UIDemo.h"
+#include "engine/ui/ArtKit.h"
 #include "frame/GameController.h"
 #include "frame/GameSceneSounds.h"
 #include "frame/GameTypes.h"
@@ -37,6 +39,7 @@
 #include "services/SimpleSoundManager.h"
 #include "services/SoundManager.h"
 #include "ui/UIController.h"
+#include "ui/widgets/EndWidget.h"
 #include "ui/meta/ShopManager.h"
 
 namespace Nivra {
@@ -236,6 +239,7 @@ void GameScene::Build(engine::Scene&) {
     caption->background = engine::Color(0, 0, 0, 0.5f);
     ui->Caption = caption;
     GameObject::Create("Shop", uiObject->transform())->AddComponent<ShopManager>();
+    EndWidget::Build(uiObject->transform());
 
     // The player template: inactive, copied for every new player.
     auto* playerTemplate = GameObject::Create("PlayerTemplate");
@@ -267,6 +271,13 @@ void GameScene::Build(engine::Scene&) {
     trail->startColor = engine::Color(0.85f, 0.95f, 1, 0.9f);
     trail->endColor = engine::Color(0.85f, 0.95f, 1, 0);
     game->Drawing().TrailPrefab = trail;
+    // The ring flashed at the end line: an inactive template the finish copies.
+    auto* donut = GameObject::Create("BlurryDonut");
+    donut->SetActive(false);
+    auto* ring = donut->AddComponent<engine::SpriteRenderer>();
+    ring->sprite = engine::ui::ArtKit::Get("ring");
+    ring->color = engine::Color(1, 1, 1, 0.5f);
+    game->BlurryDonutPrefab = donut;
     ApplyTuning(LoadTuning());
     // The level's own tuning (content/level) has the last word on the level values.
     world->ApplyControllerTuning(*game);
