@@ -18,6 +18,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -252,6 +253,19 @@ void GameScene::Build(engine::Scene&) {
     auto bodyMaterial = std::make_shared<engine::Material>();
     bodyMaterial->SetColor(engine::Color(0.95f, 0.45f, 0.2f, 1));
     body->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(bodyMaterial);
+    // The laser line to the drawing cursor and the final jump's trail (found by name).
+    auto* laser = GameObject::Create("Laser", playerTemplate->transform())->AddComponent<engine::LineRenderer>();
+    laser->startWidth = 0.15f;
+    laser->endWidth = 0.05f;
+    laser->startColor = engine::Color(1, 0.35f, 0.37f, 0.9f);
+    laser->endColor = engine::Color(1, 0.79f, 0.24f, 0.9f);
+    laser->gameObject()->SetActive(false);
+    auto* jumpTrail = GameObject::Create("JumpTrail", playerTemplate->transform())->AddComponent<engine::TrailRenderer>();
+    jumpTrail->transform()->SetLocalPosition({0, 1, 0});
+    jumpTrail->time = 0.6f;
+    jumpTrail->startColor = engine::Color(1, 0.79f, 0.24f, 0.9f);
+    jumpTrail->endColor = engine::Color(1, 0.45f, 0.75f, 0);
+    jumpTrail->gameObject()->SetActive(false);
 
     auto* controllerObject = GameObject::Create("GameController");
     auto* cleanRoot = GameObject::Create("CleanRoot");

@@ -143,7 +143,15 @@ CharacterController::CharacterController() {
     _lastSteepinessUpdate = kNever;
 }
 
-void CharacterController::Awake() { EnsureBody(); }
+void CharacterController::Awake() {
+    EnsureBody();
+    // Effect objects a template names instead of referencing.
+    if (!Line)
+        if (engine::Transform* t = transform()->Find("Laser")) Line = t->gameObject()->GetComponent<engine::LineRenderer>();
+    if (!JumpTrail)
+        if (engine::Transform* t = transform()->Find("JumpTrail"))
+            JumpTrail = t->gameObject()->GetComponent<engine::TrailRenderer>();
+}
 
 void CharacterController::EnsureBody() {
     // Pickups and hazards find the character through a trigger pair, which

@@ -106,6 +106,49 @@ TEST_F(GameControllerFinishTest, TheDialsGradeSetsTheJumpTheLoopingAndTheLanding
     }
 }
 
+TEST_F(GameControllerFinishTest, LevelsZeroAndOneUseTheEasyDial) {
+    GameController& game = StartedGame();
+    EndWidget* w = EndWidget::Instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->VisualRoot->activeSelf()) << "hidden until a swing";
+    for (int level : {0, 1, 2}) {
+        SCOPED_TRACE(level);
+        Save().LevelIdx = level;
+        w->StartEndCursor(3.5f);
+        EXPECT_TRUE(w->IsSwinging());
+        EXPECT_EQ(w->WidgetImage->sprite, level < 2 ? w->EasyWidgetSprite : w->BasicWidgetSprite);
+        game.CurrentTimeScale = 0.02f;
+        TapAt(30);
+        EXPECT_EQ(w->LastGrade(), level < 2 ? EndState::Perfect : EndState::Good);
+        EXPECT_FALSE(w->IsSwinging());
+        const bool shown = w->VisualRoot->activeSelf();
+        EXPECT_TRUE(shown) << "the dial stays a moment after a tap";
+        Frames(57);
+        EXPECT_FLOAT_EQ(game.CurrentTimeScale, 0.02f) << "slow for a second of real time";
+        Frames(30);
+        EXPECT_FALSE(w->VisualRoot->activeSelf());
+        EXPECT_FLOAT_EQ(game.CurrentTimeScale, 1);
+    }
+}
+
+TEST_F(GameControllerFinishTest, ATimeOutSaysTooLateInRedHidesTheDialAndRestoresTimeFast) {
+    GameController& game = StartedGame();
+    EndWidget* w = EndWidget::Instance();
+    Save().LevelIdx = 3;
+    w->StartEndCursor(3.5f);
+    game.CurrentTimeScale = 0.02f;
+    w->CheckEndValue(true);
+    EXPECT_EQ(w->LastGrade(), EndState::Fail);
+    EXPECT_FALSE(w->VisualRoot->activeSelf()) << "at once";
+    EXPECT_EQ(w->EndText->text(), "Too late!");
+    EXPECT_GT(w->EndText->color().r, 0.9f);
+    EXPECT_LT(w->EndText->color().g, 0.3f);
+    Frames(13);
+    EXPECT_FLOAT_EQ(game.CurrentTimeScale, 1) << "within 0.2 s of real time";
+    TapAt(45);
+    EXPECT_EQ(w->LastGrade(), EndState::Fail) << "a late tap after a time-out changes nothing";
+}
+
 TEST_F(GameControllerFinishTest, AShortRunShowsNoDialAndJumpsAtTheFullBaseForce) {
     GameController& game = AtTheLine(20);
     ASSERT_TRUE(FramesUntil([&] { return game.EndReached; }, 120));

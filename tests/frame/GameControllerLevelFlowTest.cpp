@@ -464,7 +464,8 @@ TEST_F(GameControllerLevelFlowTest, CrossTheLineFiresFourUnitsBeforeTheEnd) {
     Frames(2);
     EXPECT_TRUE(game.EndReached);
     EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Cross"})) << "the finish runs first";
-    ASSERT_TRUE(FramesUntil([&] { return !game.IsLevelPlaying; }, 60 * 20));
+    // With the start ice the dial shows and, untouched, times out at the run's end.
+    ASSERT_TRUE(FramesUntil([&] { return !game.IsLevelPlaying; }, 60 * 40));
     EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Cross", "Ended=1"}));
 }
 
