@@ -130,10 +130,11 @@ void CharacterController::UpdateLaserPointer() {
 // --- boost look and music --------------------------------------------------
 
 void CharacterController::ToggleBoostVisuals(bool boost) {
-    isOnBoost = boost;
-    GameController* g = GameController::Instance();
+    // The running slide effect is the old look's: stop it before the swap.
     const bool wasSliding = _slideEffectOn;
     if (wasSliding) SetSlideEffect(false);
+    isOnBoost = boost;
+    GameController* g = GameController::Instance();
     if (boost) {
         Play("Boost", kBoostSoundVolume);
         if (g && g->EnableBoostMusic) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -89,16 +91,29 @@ std::shared_ptr<engine::Sprite> QuarterRing(F colour) {
     return engine::Sprite::Create(texture);
 }
 
+// Pictures are drawn once and kept, like the art kit's: every scene build
+// (and every test) reuses them.
+std::map<std::tuple<int, float, float, float, float>, std::shared_ptr<engine::Sprite>>& Drawn() {
+    static std::map<std::tuple<int, float, float, float, float>, std::shared_ptr<engine::Sprite>> drawn;
+    return drawn;
+}
+
 std::shared_ptr<engine::Sprite> Face(Band perfect, Band good) {
-    return QuarterRing([perfect, good](float a) {
-        if (perfect.Contains(a)) return ui::Palette::Success;
-        if (good.Contains(a)) return ui::Palette::Accent;
-        return ui::Palette::Danger;
-    });
+    std::shared_ptr<engine::Sprite>& sprite = Drawn()[{0, perfect.lo, perfect.hi, good.lo, good.hi}];
+    if (!sprite)
+        sprite = QuarterRing([perfect, good](float a) {
+            if (perfect.Contains(a)) return ui::Palette::Success;
+            if (good.Contains(a)) return ui::Palette::Accent;
+            return ui::Palette::Danger;
+        });
+    return sprite;
 }
 
 std::shared_ptr<engine::Sprite> Sector(Band range) {
-    return QuarterRing([range](float a) { return a >= range.lo && a < range.hi ? Color::white() : Color::clear(); });
+    std::shared_ptr<engine::Sprite>& sprite = Drawn()[{1, range.lo, range.hi, 0, 0}];
+    if (!sprite)
+        sprite = QuarterRing([range](float a) { return a >= range.lo && a < range.hi ? Color::white() : Color::clear(); });
+    return sprite;
 }
 
 // A child under the dial, covering it, pivot at the dial's centre (lower left).
@@ -188,7 +203,7 @@ EndWidget* EndWidget::Build(engine::Transform* canvas) {
     dr->SetSizeDelta({kDialSize, kDialSize});
     dr->SetAnchoredPosition({0, 0});
 
-    ui::Image* shade = DialLayer("Shade", dial->transform(), Face({0, 0}, {0, 0}));
+    ui::Image* shade = DialLayer("Shade", dial->transform(), Sector({0, 91}));
     shade->SetColor(ui::Palette::Shadow);
     ui::RectOf(shade)->SetAnchoredPosition({0, -ui::kShadowOffset});
 
