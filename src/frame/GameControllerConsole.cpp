@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "frame/GameController.h"
 #include "frame/JSONUtils.h"
+#include "gameplay/CameraRig.h"
 #include "gameplay/WorldBuilder.h"
 #include "services/AndroidTriggerHaptics.h"
 #include "services/GDPRManager.h"
@@ -74,9 +75,10 @@ void GameController::TeleportPlayerToEnd(float height, int capacity, float dista
     WorldBuilder* builder = WorldBuilder::Instance();
     if (!player || !builder) return;
     player->transform()->SetPosition(engine::Vector3(builder->EndLinePosX() - distanceToEnd, height, 0));
-    if (IceCube* ice = player->IceBucket.Get()) ice->Init(capacity);
     _inBoost = inBoost;
     _drawing->_inBoost = inBoost;
+    if (CameraRig* rig = CameraRig::Instance()) rig->GoToGameMode(0);
+    if (IceCube* ice = player->IceBucket.Get(); ice && capacity > 0) ice->IncreaseCapacity(static_cast<float>(capacity));
 }
 
 void GameController::ShowDebugMessage() {
