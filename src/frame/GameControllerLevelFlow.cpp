@@ -9,6 +9,8 @@
 #include "engine/time/Time.h"
 #include "engine/time/TweenManager.h"
 #include "frame/GameController.h"
+#include "gameplay/DecorBuilder.h"
+#include "gameplay/EnvironmentsManager.h"
 #include "gameplay/CameraRig.h"
 #include "gameplay/WorldBuilder.h"
 #include "services/AdsManager.h"
@@ -129,7 +131,14 @@ void GameController::GenerateNextLevel(int level) {
         player->IsInvicible = false;
     }
 
-    // Environments and the tutorial manager plug in here once they exist.
+    if (DecorBuilder* decor = DecorBuilder::Instance()) decor->CreateDecor();
+    if (EnvironmentsManager* env = EnvironmentsManager::Instance()) {
+        std::shared_ptr<Environment> debugSet;
+        if (OverrideENV >= 0 && OverrideENV < static_cast<int>(env->Sets.size()))
+            debugSet = env->Sets[static_cast<size_t>(OverrideENV)];
+        env->SetEnvironment(MiniWorldSize < 1 ? 0 : level / MiniWorldSize, debugSet);
+    }
+    // The tutorial manager plugs in here once it exists.
     OverrideENV = -1;
     SetCollectiblesActive(false);
     if (AdsManager* ads = AdsManager::Instance()) ads->RefreshBannerDisplay();

@@ -17,6 +17,7 @@
 // respawn, so the run-time fields start afresh with each life. Visual and
 // finish-run members (laser, boost look, key effect, wings, final jump) keep
 // their least behaviour: flags and optional effect objects. Main thread only.
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -36,6 +37,7 @@
 
 namespace Nivra {
 
+class CharacterAnimController;
 class Chunk;
 class Ramp;
 
@@ -73,6 +75,9 @@ public:
     engine::Handle<engine::ParticleSystem> FX_CatchKey;
     engine::Handle<engine::GameObject> IceCubeBelt;
     engine::Handle<engine::GameObject> VisualRoot;
+    // The animation companion (axes, pointing, ragdoll, clip events); none:
+    // the landing roll ends on the RecoverSeconds timer.
+    engine::Handle<CharacterAnimController> AnimController;
     engine::Vector3 CursorPos;
     bool UseWings = false;
     float FlapSpeed = 5;
@@ -84,8 +89,8 @@ public:
     int ChunkIndex = 0;
     float Mass = 1;
     float DiggingPlatformDuration = 0.5f;
-    // Game seconds a landing roll lasts before the character walks on (the
-    // roll animation's end event).
+    // Game seconds a landing roll lasts before the character walks on when
+    // there is no animation companion to raise the roll's end event.
     float RecoverSeconds = 0.4f;
     bool IsDrawingPlatform = false;
     bool IsInvicible = false;
@@ -150,6 +155,9 @@ public:
     // A trigger touched by the character's body: pickups, keys and hazards
     // under it are told (each finds its own part of the touched object).
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    // An event of the playing clips: "RollEnd" ends the landing roll.
+    void OnAnimationEvent(std::string_view name);
+    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     CharacterController();
@@ -205,6 +213,7 @@ private:
     bool laserOn_ = false;
     float _previousHorizontalSpeed = 0;
     float _recoverStartTime = 0;
+    bool _rollEnded = false;
     bool _passedTheEnd = false;
     engine::Vector3 _lastSafeSpot;
     friend class PlayerController;
