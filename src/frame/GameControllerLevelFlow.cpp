@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/TweenManager.h"
 #include "frame/GameController.h"
+#include "gameplay/CharacterAnimController.h"
 #include "gameplay/DecorBuilder.h"
 #include "gameplay/EnvironmentsManager.h"
 #include "gameplay/CameraRig.h"
@@ -171,6 +172,7 @@ void GameController::GeneratePlayer(engine::Vector3 position) {
     ice->Init(PlateformStartCapacity);
     playerReference = player;
     _drawing->IceBucket = ice;
+    if (CharacterAnimController* anim = player->AnimController.Get()) _drawing->TargetPos = anim->TargetPos;
     if (CameraRig* rig = CameraRig::Instance()) rig->Target = go->transform();
 }
 

@@ -575,7 +575,11 @@ void CharacterController::LateUpdate() { AfterFrame(); }
 void CharacterController::AfterFrame() {
     if (engine::AudioSource* walk = WalkSound()) walk->SetPitch(kWalkPitchFactor * engine::Time::timeScale());
     if (CharacterAnimController* anim = AnimController.Get(); anim && !_isSkin && LevelPlaying() && !_isDead) {
-        const bool pointing = IsDrawingPlatform && (_currentState == CharacterState::Walking ||
+        // The stroke in progress is the drawing's; the character's own flag
+        // stands for it where no drawing runs (tools, tests).
+        const GameController* g = Game();
+        const bool drawing = IsDrawingPlatform || (g && g->Drawing().IsDrawingPlatform);
+        const bool pointing = drawing && (_currentState == CharacterState::Walking ||
                                                     _currentState == CharacterState::Falling ||
                                                     _currentState == CharacterState::Sliding);
         anim->TogglePointing(pointing);

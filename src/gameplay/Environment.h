@@ -2,6 +2,7 @@
 // One world's look: the materials that replace the reference set's (the
 // background, the ground plane, the tops and sides of the level's blocks),
 // the sky, the fog colour, the decor block template and optional sky objects.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ struct Environment {
     engine::Handle<engine::GameObject> DecorPrefab;
     engine::Handle<engine::GameObject> SkyPrefab;
     std::string UISprite;
+    // Further shared materials of the level content recoloured by name
+    // (ground-floor blocks, bushes), beside the four above.
+    std::map<std::string, std::shared_ptr<engine::Material>> LevelMaterials;
 };
 
 }  // namespace Nivra

@@ -123,6 +123,9 @@ bool LoadText(std::string_view text, EnvironmentsManager& manager, DecorBuilder&
         const std::string defaultDecor = doc.value("DefaultDecor", std::string());
         if (decors.count(defaultDecor)) decor.DecorPrefab = decors[defaultDecor];
 
+        // Fog reaches full strength at the far decor, not at the course.
+        manager.FogStart = doc.value("FogStart", manager.FogStart);
+        manager.FogEnd = doc.value("FogEnd", manager.FogEnd);
         manager.Sets.clear();
         const Json setList = doc.value("Sets", Json::array());
         for (const Json& s : setList) {
@@ -140,6 +143,9 @@ bool LoadText(std::string_view text, EnvironmentsManager& manager, DecorBuilder&
             const std::string d = s.value("Decor", defaultDecor);
             if (decors.count(d)) set->DecorPrefab = decors[d];
             set->UISprite = s.value("UISprite", std::string());
+            const Json level = s.value("LevelMaterials", Json::object());
+            for (const auto& [name, colour] : level.items())
+                set->LevelMaterials[name] = Mat(set->Name + name, ReadColor(colour, Color::white()));
             manager.Sets.push_back(std::move(set));
         }
         return true;

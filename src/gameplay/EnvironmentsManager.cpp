@@ -33,6 +33,9 @@ void EnvironmentsManager::ResolveReferenceFromLevel() {
         if (!m) continue;
         if (!ReferenceSet->CubeTop && m->name == "CubeTop") ReferenceSet->CubeTop = m;
         if (!ReferenceSet->CubeSide && m->name == "CubeSide") ReferenceSet->CubeSide = m;
+        for (const auto& set : Sets)
+            if (set && set->LevelMaterials.count(m->name) && !ReferenceSet->LevelMaterials.count(m->name))
+                ReferenceSet->LevelMaterials[m->name] = m;
     }
 }
 
@@ -52,6 +55,8 @@ void EnvironmentsManager::SetEnvironment(const std::shared_ptr<Environment>& set
     map(ReferenceSet->GroundPlane, set->GroundPlane);
     map(ReferenceSet->CubeTop, set->CubeTop);
     map(ReferenceSet->CubeSide, set->CubeSide);
+    for (const auto& [name, to] : set->LevelMaterials)
+        if (auto it = ReferenceSet->LevelMaterials.find(name); it != ReferenceSet->LevelMaterials.end()) map(it->second, to);
     if (DecorBuilder* decor = DecorBuilder::Instance()) decor->ReplaceInstances(set->DecorPrefab.Get());
     for (engine::Renderer* r : std::vector<engine::Renderer*>(engine::Renderer::All())) {
         if (!r->isActiveAndEnabled()) continue;
@@ -74,6 +79,9 @@ void EnvironmentsManager::SetEnvironment(const std::shared_ptr<Environment>& set
     engine::RenderSettings::skybox = set->Skybox;
     engine::RenderSettings::fog = true;
     engine::RenderSettings::fogColor = set->FogColor;
+    engine::RenderSettings::fogMode = engine::FogMode::Linear;
+    engine::RenderSettings::fogStartDistance = FogStart;
+    engine::RenderSettings::fogEndDistance = FogEnd;
     if (engine::Camera* cam = engine::Camera::main(); cam && set->Skybox) cam->clearFlags = engine::CameraClearFlags::Skybox;
     _applied = set;
 }

@@ -22,6 +22,9 @@ public:
     std::shared_ptr<Environment> ReferenceSet;
     std::vector<std::shared_ptr<Environment>> Sets;
     int CurrentIndex = 0;
+    // Linear fog distances from the camera while a set is applied.
+    float FogStart = 100;
+    float FogEnd = 900;
 
     void SetEnvironment(int idx, std::shared_ptr<Environment> overrideEnv);
     void SetEnvironment(const std::shared_ptr<Environment>& set);
