@@ -21,6 +21,7 @@
 #include "gameplay/CharacterPoser.h"
 #include "gameplay/CharacterSkinModifier.h"
 #include "gameplay/IceCube.h"
+#include "gameplay/RagdollSound.h"
 #include "gameplay/LevelTemplateFactory.h"
 
 namespace Nivra::CharacterRigBuilder {
@@ -144,12 +145,12 @@ void IceStack(GameObject* character, Transform* spine, Transform* templates, Cha
     auto* stack = GameObject::Create("IceBucket", root);
     auto* cube = stack->AddComponent<IceCube>();
     cube->FloorLayer = 1 << LevelTemplateFactory::FloorLayer();
-    cube->PlatformHeight = 0.016f;
+    cube->PlatformHeight = 0.012f;
     cube->BoostIceColor = Color(1, 0.55f, 0.15f, 1);
     cube->ClassicIceColor = Color(0.55f, 0.85f, 1, 1);
     Transform* bar = Node("Bar", stack->transform(), Vector3::zero());
     cube->IceRoot = bar;
-    cube->IceRenderer = Part("Stack", bar, {0, 0.5f, 0}, {0.34f, 1, 0.32f}, ice);
+    cube->IceRenderer = Part("Stack", bar, {0, 0.5f, 0}, {0.42f, 1, 0.4f}, ice);
     cube->MaxIceCubePos = Node("Top", bar, {0, 1, 0});
     // The squeeze box covers the height a full stack may reach.
     Transform* box = Node("Ice", stack->transform(), {0, 0.8f, 0});
@@ -261,6 +262,7 @@ void Build(GameObject* character, Transform* templates) {
     engine::Rigidbody* rArmR = Body(armR, {0, -0.3f, 0}, {0.15f, 0.6f, 0.15f}, rSpine, 0.5f);
     engine::Rigidbody* rLegL = Body(legL, {0, -0.45f, 0}, {0.18f, 0.9f, 0.18f}, rHips, 1);
     engine::Rigidbody* rLegR = Body(legR, {0, -0.45f, 0}, {0.18f, 0.9f, 0.18f}, rHips, 1);
+    hips->gameObject()->AddComponent<RagdollSound>();
     anim->Rigids = {rHips, rSpine, rHead, rArmL, rArmR, rLegL, rLegR};
     anim->ExplosionDirection = Vector3(-1, 1.5f, -0.3f);
     anim->ExplosionForce = 6;

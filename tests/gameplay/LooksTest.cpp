@@ -19,6 +19,9 @@
 #include "gameplay/CameraRig.h"
 #include "gameplay/CharacterAnimController.h"
 #include "gameplay/CharacterSkinModifier.h"
+#include "gameplay/ColorSwaper.h"
+#include "gameplay/RagdollController.h"
+#include "engine/time/TweenManager.h"
 #include "gameplay/DecorBuilder.h"
 #include "gameplay/EnvironmentsManager.h"
 #include "gameplay/LevelTemplateFactory.h"
@@ -340,6 +343,57 @@ TEST_F(LooksFixtureTest, DecorLeapFrogsFourBlocksOver3000Units) {
     decor->ReplaceInstances(other);
     decor->ReplaceInstances(block);
     EXPECT_EQ(xs(), order);
+}
+
+TEST_F(LooksFixtureTest, PointingTweensTheArmWeightOnceAndBackFromWhereItWas) {
+    auto* go = engine::GameObject::Create("Character");
+    auto* anim = go->AddComponent<CharacterAnimController>();
+    anim->TogglePointing(true);
+    engine::Tween first = anim->pointingTween;
+    anim->TogglePointing(true);
+    EXPECT_TRUE(first.IsActive()) << "a second on starts no tween (a new one would kill the first)";
+    engine::TweenManager::Main().Advance(0.15f, 0.15f);
+    const float half = anim->IkOverrideStrength;
+    EXPECT_GT(half, 0.1f);
+    EXPECT_LT(half, 0.95f);
+    anim->TogglePointing(false);
+    EXPECT_FALSE(first.IsActive()) << "the on tween is killed";
+    engine::TweenManager::Main().Advance(0.01f, 0.01f);
+    EXPECT_LE(anim->IkOverrideStrength, half);
+    engine::TweenManager::Main().Advance(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(anim->IkOverrideStrength, 0);
+}
+
+TEST_F(LooksFixtureTest, RagdollControllerHoldsAndFreesItsBodies) {
+    auto* root = engine::GameObject::Create("Root");
+    root->AddComponent<engine::BoxCollider>();
+    auto* limb = engine::GameObject::Create("Limb", root->transform());
+    auto* limbBox = limb->AddComponent<engine::BoxCollider>();
+    auto* body = limb->AddComponent<engine::Rigidbody>();
+    auto* ragdoll = root->AddComponent<RagdollController>();
+    ragdoll->Rigidbodies = {body};
+    ragdoll->DisableRagdoll();
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_FALSE(body->useGravity());
+    EXPECT_TRUE(root->GetComponent<engine::BoxCollider>()->enabled());
+    EXPECT_FALSE(limbBox->enabled());
+    ragdoll->EnableRagdoll(Vector3(0, 2, 0));
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_TRUE(body->useGravity());
+    EXPECT_FALSE(root->GetComponent<engine::BoxCollider>()->enabled());
+    EXPECT_TRUE(limbBox->enabled());
+}
+
+TEST_F(LooksFixtureTest, ColorSwaperRecoloursItsRenderersOwnMaterials) {
+    auto* go = engine::GameObject::Create("Model");
+    auto shared = std::make_shared<engine::Material>();
+    auto* r = go->AddComponent<engine::MeshRenderer>();
+    r->SetSharedMaterial(shared);
+    auto* swap = go->AddComponent<ColorSwaper>();
+    swap->RenderersToSwap = {r};
+    swap->Swap(engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(r->sharedMaterial()->color(), engine::Color(1, 0, 0, 1));
+    EXPECT_NE(shared->color(), engine::Color(1, 0, 0, 1)) << "the shared material is left alone";
 }
 
 }  // namespace
