@@ -199,10 +199,10 @@ void Build(GameObject* character, Transform* templates) {
     Part("Buckle", spine, {0.26f, 0.02f, 0}, {0.03f, 0.07f, 0.1f}, metal);
     Transform* head = Node("Head", spine, {0, 0.62f, 0});
     Part("Neck", head, {0, 0.02f, 0}, {0.16f, 0.1f, 0.16f}, skin);
-    Part("Face", head, {0, 0.22f, 0}, {0.42f, 0.42f, 0.42f}, skin, true);
-    Part("EyeFront", head, {0.19f, 0.26f, -0.08f}, {0.05f, 0.07f, 0.05f}, eye);
-    Part("EyeBack", head, {0.19f, 0.26f, 0.08f}, {0.05f, 0.07f, 0.05f}, eye);
-    Part("Hood", head, {-0.04f, 0.3f, 0}, {0.44f, 0.2f, 0.44f}, body, true);
+    Part("Face", head, {0, 0.26f, 0}, {0.5f, 0.5f, 0.5f}, skin, true);
+    Part("EyeFront", head, {0.23f, 0.3f, -0.09f}, {0.05f, 0.08f, 0.05f}, eye);
+    Part("EyeBack", head, {0.23f, 0.3f, 0.09f}, {0.05f, 0.08f, 0.05f}, eye);
+    Part("Hood", head, {-0.05f, 0.36f, 0}, {0.52f, 0.26f, 0.52f}, body, true);
     // The pointing arm is the left one, on the camera's side.
     Transform* armL = Node("ArmL", spine, {0, 0.52f, -0.28f});
     Part("Sleeve", armL, {0, -0.26f, 0}, {0.15f, 0.52f, 0.15f}, body);
@@ -269,7 +269,8 @@ void Build(GameObject* character, Transform* templates) {
 
     auto* looks = character->AddComponent<CharacterSkinModifier>();
     looks->SurfaceRenderer = torso;
-    Hats(head, *looks);
+    // Hats sit on the bigger head through a socket a little above it.
+    Hats(Node("HatSocket", head, {0, 0.12f, 0}), *looks);
 
     IceStack(character, spine, templates, *controller);
     controller->Animator = animator;
