@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Transform.h"
 #include "gameplay/RampFlower.h"
 #include "gameplay/RampGrass.h"
 #include "gameplay/RampNotes.h"
@@ -61,10 +62,14 @@ std::shared_ptr<engine::Material> Mat(engine::Color c) {
     return m;
 }
 
+// The model sits on a child scaled up by `size`: Show() sets the
+// decoration's own scale to small absolute values.
 engine::MeshRenderer* Model(engine::GameObject* go, std::shared_ptr<engine::Mesh> mesh,
-                            std::vector<std::shared_ptr<engine::Material>> mats) {
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
-    auto* r = go->AddComponent<engine::MeshRenderer>();
+                            std::vector<std::shared_ptr<engine::Material>> mats, float size) {
+    auto* model = engine::GameObject::Create("Model", go->transform());
+    model->transform()->SetLocalScale(Vector3(size, size, size));
+    model->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
+    auto* r = model->AddComponent<engine::MeshRenderer>();
     r->SetSharedMaterials(std::move(mats));
     return r;
 }
@@ -76,7 +81,7 @@ engine::GameObject* Build(const SprinkleLook& look, engine::Transform* parent) {
     RampSprinkle* s = nullptr;
     if (look.Kind == "Plain") {
         // A chunk of the ramp's own kind: a chunky block.
-        Model(go, Boxes({{0, {0, 0.5f, 0}, {1, 1, 1}}}, "Block"), {Mat(look.Color)});
+        Model(go, Boxes({{0, {0, 0.5f, 0}, {1, 1, 1}}}, "Block"), {Mat(look.Color)}, 4);
         s = go->AddComponent<RampSprinkle>();
     } else if (look.Kind == "Grass") {
         Model(go,
@@ -85,17 +90,16 @@ engine::GameObject* Build(const SprinkleLook& look, engine::Transform* parent) {
                      {0, {-0.3f, 0.4f, -0.15f}, {0.2f, 0.8f, 0.2f}},
                      {0, {0.05f, 0.3f, 0.35f}, {0.2f, 0.6f, 0.2f}}},
                     "Tuft"),
-              {Mat(look.Color)});
+              {Mat(look.Color)}, 5);
         s = go->AddComponent<RampGrass>();
     } else if (look.Kind == "Flower") {
-        auto* model = engine::GameObject::Create("Model", go->transform());
-        auto* r = Model(model,
+        auto* r = Model(go,
                         Boxes({{0, {0, 0.5f, 0}, {0.12f, 1, 0.12f}},
                                {0, {0.15f, 0.4f, 0}, {0.25f, 0.08f, 0.12f}},
                                {1, {0, 1.05f, 0}, {0.6f, 0.15f, 0.6f}},
                                {1, {0, 1.05f, 0}, {0.3f, 0.3f, 0.3f}}},
                               "Flower"),
-                        {Mat(look.Color), Mat(look.Colors.empty() ? engine::Color::white() : look.Colors.front())});
+                        {Mat(look.Color), Mat(look.Colors.empty() ? engine::Color::white() : look.Colors.front())}, 1.6f);
         auto* f = go->AddComponent<RampFlower>();
         f->FlowerModel = r;
         f->Colors = look.Colors;
@@ -105,11 +109,11 @@ engine::GameObject* Build(const SprinkleLook& look, engine::Transform* parent) {
                         Boxes({{0, {0, 0.15f, 0}, {0.35f, 0.3f, 0.1f}}, {0, {0.15f, 0.7f, 0}, {0.08f, 1, 0.08f}},
                                {0, {0.3f, 1.1f, 0}, {0.3f, 0.12f, 0.08f}}},
                               "Note"),
-                        {Mat(look.Color)});
+                        {Mat(look.Color)}, 1.6f);
         auto* notes = go->AddComponent<RampNotes>();
         notes->MR = r;
-        notes->MF = go->GetComponent<engine::MeshFilter>();
-        notes->NotesPool = {go->GetComponent<engine::MeshFilter>()->sharedMesh(),
+        notes->MF = r->gameObject()->GetComponent<engine::MeshFilter>();
+        notes->NotesPool = {notes->MF->sharedMesh(),
                             Boxes({{0, {-0.25f, 0.15f, 0}, {0.3f, 0.3f, 0.1f}}, {0, {0.25f, 0.15f, 0}, {0.3f, 0.3f, 0.1f}},
                                    {0, {-0.12f, 0.7f, 0}, {0.08f, 1, 0.08f}}, {0, {0.38f, 0.7f, 0}, {0.08f, 1, 0.08f}},
                                    {0, {0.13f, 1.15f, 0}, {0.58f, 0.12f, 0.08f}}},

@@ -15,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "gameplay/CharacterAnimController.h"
 #include "gameplay/EnvironmentsManager.h"
+#include "gameplay/Ramp.h"
 
 using namespace Nivra;
 
@@ -87,7 +88,31 @@ TEST_F(LooksScreenshotTest, FourWorldsLookDistinctAndADeathRagdolls) {
     }
     EXPECT_EQ(skies.size(), 4u) << "each world has its own sky";
 
+    // A decorated ramp ahead of a character wearing a hat.
+    int king = -1;
+    for (size_t i = 0; i < game.ShopItems.CharacterSkins.size(); ++i)
+        if (game.ShopItems.CharacterSkins[i]->Name == "King") king = static_cast<int>(i);
+    ASSERT_GE(king, 0);
+    game.SetCharacterSkin(king, true);
+    std::shared_ptr<RampSkin> garden;
+    for (auto& r : game.ShopItems.RampSkins)
+        if (r->Name == "Garden") garden = r->Skin;
+    ASSERT_TRUE(garden && !garden->SprinklePrefabs.empty());
     PlayerController* player = game.playerReference.Get();
+    ASSERT_TRUE(player && player->AnimController);
+    const engine::Vector3 at = player->transform()->position();
+    auto* rampObject = engine::GameObject::Create("ShotRamp");
+    Ramp* ramp = rampObject->AddComponent<Ramp>();
+    ramp->Init(garden, 0, false, false, false, true, false);
+    ramp->StartPos = at + engine::Vector3(2, 2.5f, 0);
+    ramp->EndPos = at + engine::Vector3(12, 3.5f, 0);
+    ramp->Refresh();
+    ramp->SpawnSprinkles();
+    EXPECT_FALSE(ramp->_sprinkles.empty());
+    Frames(40);
+    EXPECT_GT(Colours(Shot("ramp")), 40);
+
+    player = game.playerReference.Get();
     ASSERT_TRUE(player && player->AnimController);
     player->Die();
     Frames(45);
