@@ -137,6 +137,8 @@ void GameController::GenerateNextLevel(int level) {
         std::shared_ptr<Environment> debugSet;
         if (OverrideENV >= 0 && OverrideENV < static_cast<int>(env->Sets.size()))
             debugSet = env->Sets[static_cast<size_t>(OverrideENV)];
+        else if (OverrideENV >= 0)
+            engine::Log::Warning("SetEnvironementTest> no environment set at index " + std::to_string(OverrideENV));
         env->SetEnvironment(MiniWorldSize < 1 ? 0 : level / MiniWorldSize, debugSet);
     }
     // The tutorial manager plugs in here once it exists.

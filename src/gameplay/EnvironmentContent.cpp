@@ -80,7 +80,7 @@ void BuildParts(const Json& parts, engine::Transform* parent, const std::map<std
             go->transform()->SetLocalPosition(pos + step * static_cast<float>(i));
             go->transform()->SetLocalEulerAngles(rot);
             go->transform()->SetLocalScale(size + grow * g);
-            go->AddComponent<engine::MeshFilter>()->SetSharedMesh(sphere ? engine::PrimitiveMesh::Sphere(0.5f, 16)
+            go->AddComponent<engine::MeshFilter>()->SetSharedMesh(sphere ? engine::PrimitiveMesh::Sphere(0.5f, 10)
                                                                          : engine::PrimitiveMesh::Cube(1));
             go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(mat);
         }

@@ -138,6 +138,25 @@ TEST_F(LooksSceneTest, ShippedSkinsAndEnvironmentsAreContent) {
     EXPECT_GT(recoloured, 0);
 }
 
+TEST_F(LooksSceneTest, ADebugEnvironmentLastsOneLevel) {
+    GameController& game = StartedGame();
+    EnvironmentsManager* env = EnvironmentsManager::Instance();
+    ASSERT_TRUE(env && env->Sets.size() >= 4);
+    game.SetSaveLevel(1);
+    game.SetEnvironementTest(2);
+    EXPECT_EQ(env->Applied(), env->Sets[2]);
+    EXPECT_EQ(env->CurrentIndex, 0) << "the world's index stays";
+    EXPECT_EQ(game.OverrideENV, -1);
+    game.GenerateNextLevel(1);
+    EXPECT_EQ(env->Applied(), env->Sets[0]);
+    ASSERT_TRUE(DecorBuilder::Instance());
+    EXPECT_EQ(DecorBuilder::Instance()->Blocks().size(), 4u);
+    engine::LogCapture log;
+    game.SetEnvironementTest(17);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no environment set at index 17"));
+    EXPECT_EQ(env->Applied(), env->Sets[0]);
+}
+
 // --- fixtures ------------------------------------------------------------
 
 class LooksFixtureTest : public ::testing::Test {
