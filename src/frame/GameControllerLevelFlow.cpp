@@ -11,6 +11,9 @@
 #include "engine/time/Time.h"
 #include "engine/time/TweenManager.h"
 #include "frame/GameController.h"
+#include "gameplay/CharacterAnimController.h"
+#include "gameplay/DecorBuilder.h"
+#include "gameplay/EnvironmentsManager.h"
 #include "gameplay/CameraRig.h"
 #include "gameplay/ObstacleRestart.h"
 #include "gameplay/LevelLimits.h"
@@ -147,7 +150,16 @@ void GameController::GenerateNextLevel(int level) {
         player->IsInvicible = false;
     }
 
-    // Environments and the tutorial manager plug in here once they exist.
+    if (DecorBuilder* decor = DecorBuilder::Instance()) decor->CreateDecor();
+    if (EnvironmentsManager* env = EnvironmentsManager::Instance()) {
+        std::shared_ptr<Environment> debugSet;
+        if (OverrideENV >= 0 && OverrideENV < static_cast<int>(env->Sets.size()))
+            debugSet = env->Sets[static_cast<size_t>(OverrideENV)];
+        else if (OverrideENV >= 0)
+            engine::Log::Warning("SetEnvironementTest> no environment set at index " + std::to_string(OverrideENV));
+        env->SetEnvironment(MiniWorldSize < 1 ? 0 : level / MiniWorldSize, debugSet);
+    }
+    // The tutorial manager plugs in here once it exists.
     OverrideENV = -1;
     SetCollectiblesActive(false);
     if (AdsManager* ads = AdsManager::Instance()) ads->RefreshBannerDisplay();
@@ -181,6 +193,7 @@ void GameController::GeneratePlayer(engine::Vector3 position) {
     playerReference = player;
     _drawing->IceBucket = ice;
     _drawing->Player = player;
+    if (CharacterAnimController* anim = player->AnimController.Get()) _drawing->TargetPos = anim->TargetPos;
     if (CameraRig* rig = CameraRig::Instance()) rig->Target = go->transform();
 }
 

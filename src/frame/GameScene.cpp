@@ -36,6 +36,11 @@
 #include "frame/JSONUtils.h"
 #include "gameplay/CameraRig.h"
 #include "gameplay/LevelLimits.h"
+#include "gameplay/CharacterLookFile.h"
+#include "gameplay/CharacterRigBuilder.h"
+#include "gameplay/DecorBuilder.h"
+#include "gameplay/EnvironmentContent.h"
+#include "gameplay/EnvironmentsManager.h"
 #include "gameplay/WorldBuilder.h"
 #include "remoteconfig/ConfigManager.h"
 #include "remoteconfig/OrvathConfigMapper.h"
@@ -180,7 +185,9 @@ void ApplySkins(const Json& s, GameController& g) {
             auto skin = std::make_shared<CharacterSkinObject>();
             r.Take("Name", skin->Name);
             r.Take("Rarity", skin->Rarity, 0, 10);
-            skin->Skin = g.playerBase;
+            std::string look;
+            r.Take("Look", look);
+            skin->Skin = look.empty() ? g.playerBase.Get() : CharacterLookFile::MakeTemplate(g.playerBase.Get(), look);
             g.ShopItems.CharacterSkins.push_back(std::move(skin));
         }
     }
@@ -320,13 +327,13 @@ void GameScene::Build(engine::Scene&) {
     auto* playerTemplate = GameObject::Create("PlayerTemplate");
     playerTemplate->SetActive(false);
     playerTemplate->AddComponent<PlayerController>();
-    auto* body = GameObject::Create("Body", playerTemplate->transform());
-    body->transform()->SetLocalPosition({0, 1, 0});
-    body->transform()->SetLocalScale({1, 2, 1});
-    body->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::PrimitiveMesh::Cube(1));
-    auto bodyMaterial = std::make_shared<engine::Material>();
-    bodyMaterial->SetColor(engine::Color(0.95f, 0.45f, 0.2f, 1));
-    body->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(bodyMaterial);
+    // Shared look templates (ice pieces, effects, decorations): inactive, copied.
+    auto* lookTemplates = GameObject::Create("LookTemplates");
+    lookTemplates->SetActive(false);
+    CharacterRigBuilder::Build(playerTemplate, lookTemplates->transform());
+    auto* decorObject = GameObject::Create("Decor");
+    auto* decor = decorObject->AddComponent<DecorBuilder>();
+    EnvironmentContent::Load(*decorObject->AddComponent<EnvironmentsManager>(), *decor, lookTemplates->transform());
     // The laser line to the drawing cursor and the final jump's trail (found by name).
     auto* laser = GameObject::Create("Laser", playerTemplate->transform())->AddComponent<engine::LineRenderer>();
     laser->startWidth = 0.15f;

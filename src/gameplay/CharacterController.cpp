@@ -11,6 +11,8 @@
 #include "engine/core/TuningRange.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/scene/CloneMap.h"
+#include "gameplay/CharacterAnimController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/LayerMask.h"
@@ -218,9 +220,10 @@ void CharacterController::Step() {
     } else if (_currentState == CharacterState::Digging) {
         SetState(CharacterState::Walking);
     }
-    // The roll's end (an animation event of the character's looks) walks on.
-    if (_currentState == CharacterState::Recovering && _grounded && now >= _recoverStartTime + RecoverSeconds)
-        SetState(CharacterState::Walking);
+    // The roll's end walks on: the roll clip's end event, or the timer for a
+    // character without animation companion.
+    const bool rollOver = AnimController ? _rollEnded : now >= _recoverStartTime + RecoverSeconds;
+    if (_currentState == CharacterState::Recovering && _grounded && rollOver) SetState(CharacterState::Walking);
     UpdateLocomotion();
     UpdateBlockingRamps();
     UpdateGrounding();
@@ -487,6 +490,7 @@ void CharacterController::SetState(CharacterState newState, bool force, bool isF
             PlaySound("Fall", 0.25f);
             if (IceCube* ice = IceBucket.Get(); ice && ice->gameObject() != gameObject())
                 ice->transform()->SetParent(transform(), true);
+            _rollEnded = false;
             PlayAnimation("Roll", 1, kRollStart);
             _recoverStartTime = engine::Time::time();
             break;
@@ -501,6 +505,7 @@ void CharacterController::SetState(CharacterState newState, bool force, bool isF
 void CharacterController::SetDiggingAnimation(bool on) {
     if (on == _diggingAnimation) return;
     _diggingAnimation = on;
+    if (CharacterAnimController* anim = AnimController.Get()) anim->ToggleIceAxes(on);
     if (on) {
         PlayAnimation("Dig", 2);
         PlayAnimation("Walking", 1);
@@ -578,6 +583,16 @@ void CharacterController::LateUpdate() { AfterFrame(); }
 void CharacterController::AfterFrame() {
     if (engine::AudioSource* walk = WalkSound()) walk->SetPitch(kWalkPitchFactor * engine::Time::timeScale());
     if (!_isSkin && LevelPlaying()) UpdateLaserPointer();
+    if (CharacterAnimController* anim = AnimController.Get(); anim && !_isSkin && LevelPlaying() && !_isDead) {
+        // The stroke in progress is the drawing's; the character's own flag
+        // stands for it where no drawing runs (tools, tests).
+        const GameController* g = Game();
+        const bool drawing = IsDrawingPlatform || (g && g->Drawing().IsDrawingPlatform);
+        const bool pointing = drawing && (_currentState == CharacterState::Walking ||
+                                                    _currentState == CharacterState::Falling ||
+                                                    _currentState == CharacterState::Sliding);
+        anim->TogglePointing(pointing);
+    }
 }
 
 // --- death and revive --------------------------------------------------------
@@ -595,6 +610,7 @@ void CharacterController::Die(float value) {
     PlaySound(voice, 0.5f, engine::Random::Range(0.9f, 1.1f));
     PlaySound("Crash", 0.1f, engine::Random::Range(0.8f, 1.0f));
     _isDead = true;
+    if (CharacterAnimController* anim = AnimController.Get()) anim->ActiveRagdoll(true);
     if (CameraRig* rig = CameraRig::Instance()) {
         rig->Target = Root ? Root : engine::Handle<engine::Transform>(transform());
         rig->GoToState(CamState::Death, 1);
@@ -604,6 +620,25 @@ void CharacterController::Die(float value) {
     if (IceCube* ice = IceBucket.Get()) ice->ShatterAll(false);
     ToggleBoostVisuals(false);
     StopBoostMusic();
+}
+
+void CharacterController::OnAnimationEvent(std::string_view name) {
+    if (name == CharacterAnimController::kRollEndEvent && _currentState == CharacterState::Recovering) _rollEnded = true;
+}
+
+void CharacterController::RemapReferences(const engine::CloneMap& map) {
+    Animator = map.Remap(Animator);
+    Hand = map.Remap(Hand);
+    Root = map.Remap(Root);
+    FXSlideBasic = map.Remap(FXSlideBasic);
+    FXSlideBoost = map.Remap(FXSlideBoost);
+    FX_CatchKey = map.Remap(FX_CatchKey);
+    IceCubeBelt = map.Remap(IceCubeBelt);
+    VisualRoot = map.Remap(VisualRoot);
+    WingL = map.Remap(WingL);
+    WingR = map.Remap(WingR);
+    IceBucket = map.Remap(IceBucket);
+    AnimController = map.Remap(AnimController);
 }
 
 void CharacterController::OnRevive() {

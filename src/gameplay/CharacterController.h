@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -45,6 +46,7 @@
 
 namespace Nivra {
 
+class CharacterAnimController;
 class Chunk;
 class Ramp;
 
@@ -90,6 +92,9 @@ public:
     std::function<void(bool)> TogglePointing;
     engine::Handle<engine::GameObject> IceCubeBelt;
     engine::Handle<engine::GameObject> VisualRoot;
+    // The animation companion (axes, pointing, ragdoll, clip events); none:
+    // the landing roll ends on the RecoverSeconds timer.
+    engine::Handle<CharacterAnimController> AnimController;
     engine::Vector3 CursorPos;
     bool UseWings = false;
     float FlapSpeed = 5;
@@ -101,8 +106,8 @@ public:
     int ChunkIndex = 0;
     float Mass = 1;
     float DiggingPlatformDuration = 0.5f;
-    // Game seconds a landing roll lasts before the character walks on (the
-    // roll animation's end event).
+    // Game seconds a landing roll lasts before the character walks on when
+    // there is no animation companion to raise the roll's end event.
     float RecoverSeconds = 0.4f;
     bool IsDrawingPlatform = false;
     bool IsInvicible = false;
@@ -197,6 +202,9 @@ public:
     // A trigger touched by the character's body: pickups, keys and hazards
     // under it are told (each finds its own part of the touched object).
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    // An event of the playing clips: "RollEnd" ends the landing roll.
+    void OnAnimationEvent(std::string_view name);
+    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     CharacterController();
@@ -254,6 +262,7 @@ private:
     bool laserOn_ = false;
     float _previousHorizontalSpeed = 0;
     float _recoverStartTime = 0;
+    bool _rollEnded = false;
     bool _passedTheEnd = false;
     bool _pointing = false;
     bool _jumping = false;

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/TweenManager.h"
 #include "engine/time/TweenShortcuts.h"
@@ -276,7 +277,40 @@ void IceCube::Start() {
 }
 
 void IceCube::Update() {
+#ifndef NDEBUG
+    // A debug key: a bonus collectible's worth of ice.
     if (engine::Input::GetKeyDown(engine::KeyCode::J)) IncreaseCapacity(true);
+#endif
+}
+
+std::unique_ptr<engine::Component> IceCube::Clone() const {
+    auto c = std::make_unique<IceCube>();
+    c->FloorLayer = FloorLayer;
+    c->MaxIceCubePos = MaxIceCubePos;
+    c->Ice = Ice;
+    c->IceRenderer = IceRenderer;
+    c->IcePiecePrefab = IcePiecePrefab;
+    c->IceConsumptionPrefab = IceConsumptionPrefab;
+    c->AddIceFX = AddIceFX;
+    c->ClassicIceColor = ClassicIceColor;
+    c->BoostIceColor = BoostIceColor;
+    c->PlatformHeight = PlatformHeight;
+    c->IceRoot = IceRoot;
+    c->IceComsuptionFXRoot = IceComsuptionFXRoot;
+    c->IceComsuptionFX = IceComsuptionFX;
+    c->EquippedSkin = EquippedSkin;
+    c->CleanRoot = CleanRoot;
+    c->PlayBreakStackSound = PlayBreakStackSound;
+    return c;
+}
+
+void IceCube::RemapReferences(const engine::CloneMap& map) {
+    MaxIceCubePos = map.Remap(MaxIceCubePos);
+    Ice = map.Remap(Ice);
+    IceRenderer = map.Remap(IceRenderer);
+    IceRoot = map.Remap(IceRoot);
+    IceComsuptionFXRoot = map.Remap(IceComsuptionFXRoot);
+    IceComsuptionFX = map.Remap(IceComsuptionFX);
 }
 
 void IceCube::LateUpdate() {

@@ -108,6 +108,10 @@ public:
     // Falling pieces made by the last Shatter (tests, effects).
     const std::vector<engine::Handle<engine::GameObject>>& LastPieces() const { return _lastPieces; }
 
+    // Copies the design-time fields; handles into the template follow the copy.
+    std::unique_ptr<engine::Component> Clone() const override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
 protected:
     void Start() override;
     void Update() override;

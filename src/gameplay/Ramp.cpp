@@ -1,15 +1,20 @@
 #include "gameplay/Ramp.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/TweenManager.h"
+#include "frame/GameController.h"
+#include "gameplay/PlayerController.h"
 #include "gameplay/RampBreakFX.h"
+#include "gameplay/RampSprinkle.h"
 #include "gameplay/RampDimensions.h"
 #include "gameplay/RampDrawing.h"
 
@@ -239,12 +244,71 @@ void Ramp::RefreshCollider() {
 }
 
 void Ramp::SpawnSprinkles() {
-    // Decorations themselves come with the decoration family; a skin without
-    // templates gets neither decorations nor the 3D box.
+    // A skin without templates gets neither decorations nor the 3D box.
     if (!Skin || Skin->SprinklePrefabs.empty()) return;
-    const Vector3 along = EndPos - StartPos;
+    _sprinkles.clear();
+    const Vector3 S = StartPos, E = EndPos;
+    const Vector3 along = E - S;
     // A tiny joint piece of a chain adds nothing; a lone tap still gets its box.
     if (along.Magnitude() <= kMinBoxLength && PreviousRamp) return;
+    const Vector3 d = along.SqrMagnitude() > 0 ? along.Normalized() : Vector3::right();
+    const float half = Width() * 0.5f;
+    const float ax = std::fabs(d.x);
+    // Level segments are dressed, steep ones (beyond about 75 degrees) are not.
+    const float flat = ax > 0.25f ? std::pow((ax - 0.25f) / 0.75f, 1.5f) : 0.0f;
+    const float m = (PreviousRamp && NextRamp) ? 0.0f : 3.0f;
+    const int k = static_cast<int>(engine::Random::Range(m, 5 * flat));
+    const float amount = Skin->SprinklesAmount * static_cast<float>(k);
+    const float edges = 3 * amount;
+    const bool lower = !IsGoingBackward();
+    const float drop = 0.3f * ThicknessScale;
+    auto lowered = [&](Vector3 p) { return lower ? Vector3(p.x, p.y - drop, p.z) : p; };
+    const float angle = Vector3::Angle(Vector3::right(), d);
+
+    // side: 0 an edge (depth already drawn), 1 the front band, 2 the back band.
+    auto place = [&](Vector3 at, int side) {
+        const bool back = side == 2;
+        const auto& prefabs = Skin->SprinklePrefabs;
+        engine::GameObject* prefab = prefabs[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(prefabs.size())))].Get();
+        if (!prefab) return;
+        engine::GameObject* go = engine::GameObject::Instantiate(prefab, transform());
+        if (!go) return;
+        auto* sprinkle = go->GetComponent<RampSprinkle>();
+        if (!sprinkle) {
+            engine::Object::Destroy(go);
+            return;
+        }
+        if (side == 1) at.z += engine::Random::Range(-half, sprinkle->ZRange - half);
+        if (side == 2) at.z += engine::Random::Range(half - sprinkle->ZRange, half);
+        Vector3 offset = sprinkle->SpawnOffset;
+        if (back) offset.z = -offset.z;
+        go->transform()->SetPosition(at + offset);
+        if (side != 0 && sprinkle->UseRampRotation) go->transform()->SetRotation(engine::Quaternion::Euler(0, 0, angle));
+        go->SetActive(false);
+        _sprinkles.emplace_back(sprinkle);
+        engine::Handle<RampSprinkle> h(sprinkle);
+        engine::DelayedCalls::Main().Call(
+            engine::Random::Range(0.0f, 0.3f),
+            [h] {
+                if (RampSprinkle* s = h.Get()) s->Show();
+            },
+            false, sprinkle->Life());
+    };
+    auto edge = [&](Vector3 at) {
+        const Vector3 base = lowered(at);
+        for (int i = 0, n = static_cast<int>(std::ceil(edges)); i < n; ++i)
+            place(Vector3(base.x, base.y, base.z + engine::Random::Range(-half, half)), 0);
+    };
+    if (!PreviousRamp && Skin->SprinkleEdges && edges > 0) edge(S);
+    if (!NextRamp && Skin->SprinkleEdges && edges > 0) edge(E);
+    auto side = [&](bool back) {
+        for (int i = 0, n = static_cast<int>(std::ceil(amount)); i < n; ++i) {
+            place(lowered(S + along * engine::Random::Range(0.0f, 1.0f)), back ? 2 : 1);
+        }
+    };
+    if (Skin->SprinkleFront && amount > 0) side(false);
+    if (Skin->SprinkleBack && amount > 0) side(true);
+
     const RampDimensions& dims = RampDimensions::Current();
     engine::GameObject* box = engine::GameObject::Create("BoxColl", transform());
     box->transform()->SetPosition(StartPos + along * 0.5f);
@@ -258,7 +322,21 @@ void Ramp::SpawnSprinkles() {
     BoxColl = box;
 }
 
-void Ramp::RefreshSprinkles(float radius) { (void)radius; }
+void Ramp::RefreshSprinkles(float radius) {
+    GameController* g = GameController::Instance();
+    PlayerController* player = g ? g->playerReference.Get() : nullptr;
+    if (!player) return;
+    const float px = player->transform()->position().x;
+    std::vector<engine::Handle<RampSprinkle>> kept;
+    for (auto& h : _sprinkles) {
+        RampSprinkle* s = h.Get();
+        if (!s) continue;
+        const float x = s->transform()->position().x;
+        if (x > px - radius && x < px) s->Drop();
+        else kept.push_back(h);
+    }
+    _sprinkles = std::move(kept);
+}
 
 void Ramp::ChainExplode() {
     if (Destroyed || Unbreakable || !gameObject() || IsDestroyRequested()) return;

@@ -29,6 +29,8 @@
 
 namespace Nivra {
 
+class RampSprinkle;
+
 class Ramp : public engine::Component {
 public:
     static constexpr int kVertexCount = 34;
@@ -65,6 +67,8 @@ public:
     engine::Handle<Ramp> PreviousRamp;
     engine::Handle<Ramp> NextRamp;
     engine::Handle<engine::GameObject> BoxColl;
+    // Decorations still attached and not yet dropped.
+    std::vector<engine::Handle<RampSprinkle>> _sprinkles;
     // Depth offset of the current stroke (stepped by the drawing at each press).
     static inline float ZOffset = 0;
     bool IsBoostRamp = false;

@@ -81,6 +81,21 @@ std::optional<RampSkin> RampSkin::FromJson(std::string_view text, std::string_vi
         skin.SprinkleEdges = j.value("SprinkleEdges", skin.SprinkleEdges);
         skin.SprinklesAmount = ReadNumber(j, "SprinklesAmount", skin.SprinklesAmount, 0, 10, source);
         skin.RampThiccness = ReadNumber(j, "RampThiccness", skin.RampThiccness, 0.05f, 10, source);
+        if (auto it = j.find("Sprinkles"); it != j.end() && it->is_array())
+            for (const Json& d : *it) {
+                if (!d.is_object()) continue;
+                SprinkleLook look;
+                look.Kind = d.value("Kind", look.Kind);
+                look.Color = ReadColor(d.value("Color", Json()), look.Color);
+                if (auto c = d.find("Colors"); c != d.end() && c->is_array())
+                    for (const Json& k : *c) look.Colors.push_back(ReadColor(k, engine::Color::white()));
+                const engine::Color o = ReadColor(d.value("SpawnOffset", Json()), engine::Color(0, 0, 0, 0));
+                look.SpawnOffset = engine::Vector3(o.r, o.g, o.b);
+                look.ZRange = d.value("ZRange", look.ZRange);
+                look.UseRampRotation = d.value("UseRampRotation", look.UseRampRotation);
+                look.YDistance = d.value("YDistance", look.YDistance);
+                skin.SprinkleLooks.push_back(std::move(look));
+            }
         return skin;
     } catch (const Json::exception& e) {
         engine::Log::Error("RampSkin: " + std::string(source) + ": " + e.what());
@@ -92,7 +107,11 @@ std::shared_ptr<RampSkin> RampSkin::LoadOrDefault(std::string_view fileName) {
     auto folder = std::filesystem::path(engine::Application::contentPath()) / kContentFolder;
     if (auto path = engine::FileUtil::ResolveUnder(folder.string(), std::string(fileName))) {
         if (auto text = engine::FileUtil::ReadAll(*path)) {
-            if (auto skin = FromJson(*text, fileName)) return std::make_shared<RampSkin>(std::move(*skin));
+            if (auto skin = FromJson(*text, fileName)) {
+                auto out = std::make_shared<RampSkin>(std::move(*skin));
+                RampSprinkleTemplates::BuildFor(*out, out->SprinkleLooks);
+                return out;
+            }
         } else {
             engine::Log::Warning("RampSkin: cannot read " + std::string(fileName));
         }

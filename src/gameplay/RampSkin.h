@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "gameplay/RampSprinkleTemplates.h"
 
 namespace Nivra {
 
@@ -32,6 +33,8 @@ struct RampSkin {
     engine::Gradient ParticlesColor;
     // Decoration templates (objects carrying a ramp decoration); none by default.
     std::vector<engine::Handle<engine::GameObject>> SprinklePrefabs;
+    // What the templates are made from ("Sprinkles" of the content file).
+    std::vector<SprinkleLook> SprinkleLooks;
     bool SprinkleFront = false;
     bool SprinkleBack = false;
     bool SprinkleEdges = false;

@@ -153,8 +153,8 @@ TEST_F(GameControllerConsoleTest, SeveralArguments) {
     EXPECT_FLOAT_EQ(game.playerReference->transform()->position().x, WorldBuilder::Instance()->EndLinePosX() - 10);
     EXPECT_EQ(game.playerReference->IceBucket->PlateformCapacity(), iceBefore + 20) << "capacity units added";
     engine::LogCapture log;
-    EXPECT_EQ(Run("SetRampSkin 3"), ConsoleStatus::Ok);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no ramp skin at index 3"));
+    EXPECT_EQ(Run("SetRampSkin 99"), ConsoleStatus::Ok);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no ramp skin at index 99"));
     EXPECT_EQ(Run("SetHiddenSkin 4"), ConsoleStatus::Ok) << "past the list: nothing";
     EXPECT_EQ(Run("SetEnvironementTest -2"), ConsoleStatus::Ok);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no environment set at index -2"));

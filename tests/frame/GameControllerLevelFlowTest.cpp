@@ -368,7 +368,8 @@ TEST_F(GameControllerLevelFlowTest, ReviveRespawnsBehindTheLastSafeCellAndRestar
     EXPECT_LE(safe->ColumnNumber, 2);
     game.Revive();
     EXPECT_FLOAT_EQ(game.playerReference->transform()->position().x, safe->transform()->position().x - 4);
-    EXPECT_TRUE(game.playerReference->IsInvicible);
+    EXPECT_TRUE(FramesUntil([&] { return game.playerReference->IsInvicible; }, 60))
+        << "invincible once the ice belt has grown back";
     EXPECT_TRUE(game.IsLevelPlaying);
     EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Failed", "Started"}));
     Frames(6 * 60);

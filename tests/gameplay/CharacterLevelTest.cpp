@@ -56,7 +56,7 @@ TEST_F(CharacterLevelTest, ALethalCellKillsThePlayerAndFailsTheLevel) {
     CameraRig* rig = CameraRig::Instance();
     ASSERT_TRUE(rig);
     EXPECT_EQ(rig->state(), CamState::Death);
-    EXPECT_EQ(rig->Target.Get(), game.playerReference->transform());
+    EXPECT_EQ(rig->Target.Get(), game.playerReference->Root.Get()) << "the camera follows the ragdoll's root";
 }
 
 TEST_F(CharacterLevelTest, TheTutorialSendsThePlayerBackInsteadOfKilling) {

@@ -17,7 +17,8 @@ TEST_F(RampSkinTest, TheIceLookLoadsFromContent) {
     EXPECT_EQ(skin->Name, "Ice");
     ASSERT_NE(skin->Material, nullptr);
     EXPECT_FLOAT_EQ(skin->RampThiccness, 1);
-    EXPECT_FLOAT_EQ(skin->SprinklesAmount, 1);
+    EXPECT_FLOAT_EQ(skin->SprinklesAmount, 0.6f);
+    EXPECT_FALSE(skin->SprinklePrefabs.empty()) << "ice pieces dress the ramp";
     EXPECT_FALSE(skin->CollectibleColor.colorKeys.empty());
     EXPECT_GT(skin->CompleteColor.a, 0);
 }
