@@ -37,6 +37,7 @@
 #include "services/SimpleSoundManager.h"
 #include "services/SoundManager.h"
 #include "ui/UIController.h"
+#include "ui/UIFrameBuilder.h"
 #include "ui/meta/ShopManager.h"
 
 namespace Nivra {
@@ -236,6 +237,8 @@ void GameScene::Build(engine::Scene&) {
     caption->background = engine::Color(0, 0, 0, 0.5f);
     ui->Caption = caption;
     GameObject::Create("Shop", uiObject->transform())->AddComponent<ShopManager>();
+    // Last on the canvas: pop-ups, backdrop and loading screen draw over every screen.
+    UIFrameBuilder::Build(*ui);
 
     // The player template: inactive, copied for every new player.
     auto* playerTemplate = GameObject::Create("PlayerTemplate");
