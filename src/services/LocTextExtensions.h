@@ -4,6 +4,7 @@
 //   SetLocText(levelText, "LevelX", std::to_string(level));   // Format
 //   SetLocText(title, "Settings");                            // Localize
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace Nivra {
 void SetLocText(engine::ui::Text* text, const std::string& key, const std::vector<std::string>& formatvalues);
 
 template <class... Values>
+    requires(std::is_convertible_v<Values, std::string> && ...)
 void SetLocText(engine::ui::Text* text, const std::string& key, Values&&... formatvalues) {
     SetLocText(text, key, std::vector<std::string>{std::string(std::forward<Values>(formatvalues))...});
 }
