@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/TweenShortcuts.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/GameController.h"
@@ -81,7 +82,11 @@ void PopUpSettings::Recolor(CustomButton* button, bool on) {
     if (!button) return;
     engine::ui::Image* image = button->ButtonImage.Get() ? button->ButtonImage.Get() : button->BackgroundImage();
     if (!image) return;
-    image->SetColor(on ? ActiveColor : UnactiveColor);
+    const engine::Color face = on ? ActiveColor : UnactiveColor;
+    image->SetColor(face);
+    // The bevel follows the face, a shade darker.
+    if (auto* bevel = button->GetComponent<engine::ui::Shadow>())
+        bevel->SetColor(engine::Color(face.r * 0.72f, face.g * 0.72f, face.b * 0.8f, face.a));
     if (const auto& sprite = on ? ActiveSprite : UnactiveSprite) image->SetSprite(sprite, image->border);
 }
 
