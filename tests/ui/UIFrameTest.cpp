@@ -328,6 +328,18 @@ TEST_F(UIFrameTest, ToggleUIHidesTheCanvasOnlyWhenForced) {
     EXPECT_TRUE(canvas->enabled());
 }
 
+TEST_F(UIFrameTest, TheRatingMessageFallsBackToTheGenericTemplate) {
+    StartedGame();
+    EXPECT_EQ(UI().ShowRatingMessage("", "Like it?", "Yes", "No", nullptr, nullptr)->name(), "PopUpRating");
+    UI().AnswerMessage(false);
+    UI().CustomRatingPopUp = nullptr;
+    EXPECT_EQ(UI().ShowRatingMessage("", "Like it?", "Yes", "No", nullptr, nullptr)->name(), "PopUpInfo");
+    UI().PopUpRoot = nullptr;
+    engine::LogCapture log;
+    EXPECT_EQ(UI().ShowMessage("", "lost", "Ok", "", nullptr, nullptr), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not shown"));
+}
+
 TEST_F(UIFrameTest, TheDemonstrationHookAnswersWithASecondMessage) {
     StartedGame();
     UI().OnPopUpInfoButtonClicked("Demo", "Try it", "Yes", "No", nullptr, false);
