@@ -1,5 +1,8 @@
 #include "frame/GameManager.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
 namespace Nivra {
 
 void GameManagerStartup::PrepareLoadingScreen(const GameManagerBase& manager) {
@@ -8,13 +11,18 @@ void GameManagerStartup::PrepareLoadingScreen(const GameManagerBase& manager) {
         engine::Log::Warning("Startup> no UI frame: no loading screen");
         return;
     }
-    ui->LoadingBGImage.color = manager.LoadingBGColor;
-    if (manager.LoadingSplashImage) {
-        ui->LoadingSplashImage.sprite = manager.LoadingSplashImage;
-        ui->LoadingSplashImage.active = true;
+    engine::ui::Image* background = ui->LoadingBGImage.Get();
+    if (!background) {
+        engine::Log::Warning("Startup> the UI frame has no loading screen");
+        return;
     }
-    ui->LoadingBGImage.active = true;
-    ui->LoadingText.active = true;
+    background->SetColor(manager.LoadingBGColor);
+    if (engine::ui::Image* splash = ui->LoadingSplashImage.Get(); splash && manager.LoadingSplashImage) {
+        splash->SetSprite(manager.LoadingSplashImage);
+        splash->gameObject()->SetActive(true);
+    }
+    background->gameObject()->SetActive(true);
+    if (engine::ui::Text* text = ui->LoadingText.Get()) text->gameObject()->SetActive(true);
 }
 
 bool GameManagerStartup::ConfigLoaded() {

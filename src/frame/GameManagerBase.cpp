@@ -8,6 +8,7 @@
 #include "services/AdsManager.h"
 #include "services/NetworkStatus.h"
 #include "services/TrackingManager.h"
+#include "engine/ui/Image.h"
 #include "ui/IdleUI.h"
 
 namespace Nivra {
@@ -82,7 +83,8 @@ void GameManagerBase::OnInitialized() {
 
 engine::Routine GameManagerBase::HideLoadingScreen() {
     co_await engine::WaitEndOfFrame{};
-    if (IdleUI* ui = IdleUI::Instance()) ui->LoadingBGImage.active = false;
+    if (IdleUI* ui = IdleUI::Instance())
+        if (engine::ui::Image* background = ui->LoadingBGImage.Get()) background->gameObject()->SetActive(false);
     engine::Log::Info("Startup> loading screen hidden");
     TrackingManager::LogAppEvent("GameInitialized");
 }

@@ -44,6 +44,9 @@ public:
     float RatingIntervalHours = 24;
     bool UseAndroidNativeReview = true;
     std::string AndroidPlayStoreURL;
+    // The legal links of the settings pop-up; its links line shows only with both.
+    std::string PrivacyURL;
+    std::string TermsOfUseURL;
     engine::Color AndroidNotifsColor = engine::Color::white();
     bool UseRemoteNotifs = false;
     // --- Remote configuration ---

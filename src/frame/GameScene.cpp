@@ -54,6 +54,7 @@
 #include "services/SoundManager.h"
 #include "ui/UIController.h"
 #include "ui/widgets/EndWidget.h"
+#include "ui/UIFrameBuilder.h"
 #include "ui/meta/ShopManager.h"
 
 namespace Nivra {
@@ -322,6 +323,8 @@ void GameScene::Build(engine::Scene&) {
     ui->Caption = caption;
     GameObject::Create("Shop", uiObject->transform())->AddComponent<ShopManager>();
     EndWidget::Build(uiObject->transform());
+    // Last on the canvas: pop-ups, backdrop and loading screen draw over every screen.
+    UIFrameBuilder::Build(*ui);
 
     // The player template: inactive, copied for every new player.
     auto* playerTemplate = GameObject::Create("PlayerTemplate");

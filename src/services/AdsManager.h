@@ -19,6 +19,7 @@ public:
     static AdsManager* Instance();
 
     bool IsInAd() const { return _isInAd; }
+    void SetInAdForTests(bool inAd) { _isInAd = inAd; }
     bool IsRewardedAdAvailable() const { return rewardedReady_; }
     void IsRewardedAdAvailablePartial(bool& available) const { available = IsRewardedAdAvailable(); }
     bool IsInterstitialLoaded() const { return interstitialReady_; }

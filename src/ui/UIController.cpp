@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "frame/GameController.h"
+#include "services/LocalizationManager.h"
 
 namespace Nivra {
 
@@ -53,6 +54,7 @@ void UIController::ShowScreen(ScreenType screen, bool showIS, bool fromGameplay)
     // A finger already down (a stroke when the level ended) is not a tap on this screen.
     pressBeganHere_ = false;
     engine::Log::Info("UI> screen " + std::to_string(static_cast<int>(screen)));
+    ShowSettingsButton(screen == ScreenType::StartScreen);
     RefreshCaption();
     // The start screen asks for the between-levels interstitial once the app
     // has run long enough.
@@ -100,6 +102,7 @@ void UIController::OnEndScreenButton(ScreenType screen) {
 void UIController::StartReviveSequence() { OnStartScreenClicked(true); }
 
 void UIController::Update() {
+    IdleUI::Update();
     if (!initialized_ || !GameManagerBase::IsGameInitialized()) return;
     // Start-up and console commands move the level after the caption was written.
     const NivraSave* save = GameController::GameSave();
@@ -118,7 +121,28 @@ void UIController::Update() {
         OnEndScreenButton(ScreenType::StartScreen);
 }
 
-void UIController::Instance_OnLevelStarted(std::optional<float>) {}
+PopUpInfo* UIController::ShowLocMessage(const std::string& description, const std::string& acceptButton,
+                                       const std::string& declineButton, PopupCompleteCallback callback) {
+    const std::string accept = acceptButton.empty() ? std::string("Yes") : LocalizationManager::Text(acceptButton);
+    const std::string decline = declineButton.empty() ? std::string() : LocalizationManager::Text(declineButton);
+    return ShowMessage("", LocalizationManager::Text(description), accept, decline, nullptr, std::move(callback));
+}
+
+void UIController::Instance_OnLevelStarted(std::optional<float>) { ShowSettingsButton(false); }
+
+void UIController::OpenPopUpSettings() {
+    if (Nivra::PopUpSettings* settings = PopUpSettings.Get()) settings->Show();
+}
+
+void UIController::BindSettingsButton() {
+    CustomButton* button = SettingsButton.Get();
+    if (!button || settingsClick_) return;
+    settingsClick_ = Subscribe(button->OnButtonClicked, [this] { OpenPopUpSettings(); });
+}
+
+void UIController::ShowSettingsButton(bool show) {
+    if (CustomButton* button = SettingsButton.Get()) button->gameObject()->SetActive(show);
+}
 
 void UIController::Instance_OnLevelFailed(std::optional<float>) { ShowScreen(ScreenType::EndScreen, false, true); }
 

@@ -10,12 +10,16 @@
 // dismisses nothing. A failed level offers no revive yet:
 // its end screen leads back to the same level. The HUD calls are recorded
 // (keys shown, boost visual) so the level flow can be followed.
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/render/ScreenText.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "ui/IdleUI.h"
+#include "ui/popups/PopUpSettings.h"
+#include "ui/widgets/CustomButton.h"
 #include "ui/ScreenType.h"
 
 namespace Nivra {
@@ -31,6 +35,44 @@ public:
     void OnStartScreenClicked(bool revived);
     // The end screen's button back to the start screen (or the chest room).
     void OnEndScreenButton(ScreenType screen);
+
+    // The localised message: keys for the text and buttons; an empty accept
+    // key shows "Yes" as it is, an empty decline key shows no decline button.
+    PopUpInfo* ShowLocMessage(const std::string& description, const std::string& acceptButton,
+                              const std::string& declineButton, PopupCompleteCallback callback);
+
+    // The back button's chain in front of the base rule.
+    void HandleBackButton() override;
+    // An element of another screen the chain asks in turn: whether it shows,
+    // and what the back button does to it. An unset one never shows.
+    struct BackStep {
+        std::function<bool()> isOpen;
+        std::function<void()> close;
+        bool IsOpen() const { return isOpen && isOpen(); }
+    };
+    // In chain order; the screens that own them fill them in.
+    struct BackButtonSteps {
+        BackStep tutoVideo;     // closed, then the chain goes on
+        BackStep shop;
+        BackStep dailyButtons;
+        BackStep newWorld;
+        BackStep revive;
+        BackStep endScreen;
+        BackStep endLevelSkin;
+        BackStep chestRoom;     // acts and stops whenever it shows
+        BackStep newSkin;
+        BackStep consent;
+    };
+    BackButtonSteps BackSteps;
+    // Whether the tutorial video may be closed now (a tutorial zone is awaited,
+    // or the saved level is 3 or more); set by the tutorial.
+    std::function<bool()> TutoVideoClosable;
+
+    engine::Handle<CustomButton> SettingsButton;
+    engine::Handle<Nivra::PopUpSettings> PopUpSettings;
+    void OpenPopUpSettings();
+    // Subscribes OpenPopUpSettings to the settings button (once).
+    void BindSettingsButton();
 
     // A line telling what the current screen waits for; none: no caption.
     engine::Handle<engine::ScreenText> Caption;
@@ -73,7 +115,9 @@ private:
     void Instance_OnLevelEnded(std::optional<float> value);
     void Instance_OnCrossTheLine(std::optional<float> value);
 
+    void ShowSettingsButton(bool show);
     const void* subscribedTo_ = nullptr;
+    engine::SubscriptionId settingsClick_ = 0;
     ScreenType _currentScreen = ScreenType::StartScreen;
     bool initialized_ = false;
     bool lastShowIS_ = false;

@@ -21,7 +21,11 @@ void RegisterUIControllerType() {
         .Property("currentScreen", [](const U& u) { return u.currentScreen(); })
         .Method("RefreshKeyDisplay", &U::RefreshKeyDisplay)
         .Method("ToggleBoostVisual", &U::ToggleBoostVisual)
-        .Method("StartReviveSequence", &U::StartReviveSequence);
+        .Method("StartReviveSequence", &U::StartReviveSequence)
+        .Method("OpenPopUpSettings", &U::OpenPopUpSettings)
+        .Method("ShowLocMessage", [](U& u, std::string description, std::string accept, std::string decline) {
+            u.ShowLocMessage(description, accept, decline, nullptr);
+        });
 }
 
 }  // namespace Nivra

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameControllerTestSupport.h"
+#include "ui/popups/PopUpInfo.h"
 #include "engine/app/PlayerPrefs.h"
 #include "gameplay/WorldBuilder.h"
 #include "services/AndroidTriggerHaptics.h"
@@ -183,8 +184,8 @@ TEST_F(GameControllerConsoleTest, ScreenAndMessageCommands) {
     EXPECT_EQ(Save().KeyAmount, 3);
     EXPECT_EQ(UIController::Instance()->currentScreen(), ScreenType::ChestRoom);
     EXPECT_EQ(Run("ShowDebugMessage"), ConsoleStatus::Ok);
-    ASSERT_TRUE(UIController::Instance()->OpenMessage().has_value());
-    EXPECT_TRUE(UIController::Instance()->OpenMessage()->rating);
+    ASSERT_NE(UIController::Instance()->OpenMessage(), nullptr);
+    EXPECT_EQ(UIController::Instance()->OpenMessage()->name(), "PopUpRating");
     EXPECT_EQ(Run("ResetGDPRSettings"), ConsoleStatus::Ok);
     EXPECT_NE(dir.Read(PlayerData::kFileName).find("\"hasAccepted\":false"), std::string::npos);
     EXPECT_TRUE(Reloaded());

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "GameControllerTestSupport.h"
+#include "ui/popups/PopUpInfo.h"
 #include "engine/core/Random.h"
 #include "gameplay/Collectible.h"
 #include "gameplay/Ramp.h"
@@ -481,8 +482,8 @@ TEST_F(GameControllerLevelFlowTest, EndScreenClickTriesTheRatingOrTheInterstitia
     game.StartLevel(false);
     game.LevelComplete(1);
     game.OnEndScreenClicked(ScreenType::StartScreen);
-    ASSERT_TRUE(ui->OpenMessage().has_value());
-    EXPECT_TRUE(ui->OpenMessage()->rating);
+    ASSERT_NE(ui->OpenMessage(), nullptr);
+    EXPECT_EQ(ui->OpenMessage()->name(), "PopUpRating");
     EXPECT_FALSE(ui->lastShowIS()) << "the prompt was shown: no interstitial";
 
     // Ten minutes after install: no prompt, the interstitial path is taken.
@@ -492,7 +493,7 @@ TEST_F(GameControllerLevelFlowTest, EndScreenClickTriesTheRatingOrTheInterstitia
     game.StartLevel(false);
     game.LevelComplete(1);
     game.OnEndScreenClicked(ScreenType::StartScreen);
-    EXPECT_FALSE(ui->OpenMessage().has_value());
+    EXPECT_EQ(ui->OpenMessage(), nullptr);
     EXPECT_TRUE(ui->lastShowIS());
 }
 

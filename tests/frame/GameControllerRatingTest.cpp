@@ -10,6 +10,7 @@
 #include "engine/net/HttpClient.h"
 #include "services/AdsManager.h"
 #include "ui/IdleUI.h"
+#include "ui/popups/PopUpInfo.h"
 
 namespace Nivra::testing {
 namespace {
@@ -50,10 +51,10 @@ TEST_F(GameControllerRatingTest, RatingGatesTable) {
         IdleUI::Instance()->AnswerMessage(false);
         const DateTime reviewBefore = game.Save->LastReviewTime;
         EXPECT_EQ(game.TryShowingRating(), c.shown);
-        EXPECT_EQ(IdleUI::Instance()->OpenMessage().has_value(), c.shown);
+        EXPECT_EQ(IdleUI::Instance()->OpenMessage() != nullptr, c.shown);
         if (c.shown) {
             EXPECT_EQ(game.Save->LastReviewTime, now);
-            EXPECT_EQ(IdleUI::Instance()->OpenMessage()->description, "Do you like Sorvelo?");
+            EXPECT_EQ(IdleUI::Instance()->OpenMessage()->Description(), "Do you like Sorvelo?");
         } else {
             EXPECT_EQ(game.Save->LastReviewTime, reviewBefore);
         }

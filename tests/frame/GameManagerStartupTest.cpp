@@ -7,6 +7,8 @@
 #include "GameControllerTestSupport.h"
 #include "engine/app/Input.h"
 #include "services/PlayerData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/UIController.h"
 
 namespace Nivra::testing {
@@ -40,9 +42,10 @@ TEST_F(GameManagerStartupTest, WaitsForALateConfigurationThenRunsEveryStepInOrde
     EXPECT_FALSE(engine::Input::multiTouchEnabled());
     IdleUI* ui = IdleUI::Instance();
     ASSERT_NE(ui, nullptr);
-    EXPECT_TRUE(ui->LoadingBGImage.active);
-    EXPECT_TRUE(ui->LoadingText.active);
-    EXPECT_EQ(ui->LoadingBGImage.color, game->LoadingBGColor);
+    ASSERT_NE(ui->LoadingBGImage.Get(), nullptr);
+    EXPECT_TRUE(ui->LoadingBGImage->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(ui->LoadingText->gameObject()->activeInHierarchy());
+    EXPECT_EQ(ui->LoadingBGImage->color(), game->LoadingBGColor);
     EXPECT_FALSE(ui->IsInitialized());
 
     ConfigManager::Instance()->MarkLoaded();
@@ -52,7 +55,7 @@ TEST_F(GameManagerStartupTest, WaitsForALateConfigurationThenRunsEveryStepInOrde
     EXPECT_TRUE(ui->IsInitialized());
     // Start-up completed at an end of frame: the hide waits for the next one.
     Frames(1);
-    EXPECT_FALSE(ui->LoadingBGImage.active);
+    EXPECT_FALSE(ui->LoadingBGImage->gameObject()->activeSelf());
     EXPECT_EQ(events.Count("GameInitialized"), 1);
 
     const char* steps[] = {"Startup> never sleep",     "Startup> waiting for the configuration",
@@ -73,7 +76,7 @@ TEST_F(GameManagerStartupTest, ALoadedConfigurationCompletesStartUpInTheFirstFra
     StartEngine();
     Frames(1);
     EXPECT_TRUE(GameManagerBase::IsGameInitialized());
-    EXPECT_FALSE(IdleUI::Instance()->LoadingBGImage.active);
+    EXPECT_FALSE(IdleUI::Instance()->LoadingBGImage->gameObject()->activeSelf());
     EXPECT_TRUE(engine::DebugConsole::Main().HasCommand("SetPanel"));
     EXPECT_TRUE(engine::DebugConsole::Main().HasCommand("SetSaveLevel"));
 }
