@@ -86,11 +86,12 @@ std::optional<RampSkin> RampSkin::FromJson(std::string_view text, std::string_vi
                 if (!d.is_object()) continue;
                 SprinkleLook look;
                 look.Kind = d.value("Kind", look.Kind);
-                look.Color = ReadColor(d.value("Color", Json()), look.Color);
+                look.Color = ReadColor(d.value("Color", Json()), look.Color, source, "Sprinkles.Color");
                 if (auto c = d.find("Colors"); c != d.end() && c->is_array())
-                    for (const Json& k : *c) look.Colors.push_back(ReadColor(k, engine::Color::white()));
-                const engine::Color o = ReadColor(d.value("SpawnOffset", Json()), engine::Color(0, 0, 0, 0));
-                look.SpawnOffset = engine::Vector3(o.r, o.g, o.b);
+                    for (const Json& k : *c) look.Colors.push_back(ReadColor(k, engine::Color::white(), source, "Sprinkles.Colors"));
+                // An offset, not a colour: any three numbers.
+                if (auto o = d.find("SpawnOffset"); o != d.end() && o->is_array() && o->size() == 3)
+                    look.SpawnOffset = engine::Vector3((*o)[0].get<float>(), (*o)[1].get<float>(), (*o)[2].get<float>());
                 look.ZRange = d.value("ZRange", look.ZRange);
                 look.UseRampRotation = d.value("UseRampRotation", look.UseRampRotation);
                 look.YDistance = d.value("YDistance", look.YDistance);
