@@ -130,11 +130,15 @@ protected:
         afterBuild = nullptr;
     }
 
-    void StartEngine(int frames = 100000) {
-        // A player who accepted before: the loading scene goes straight on to
-        // the game. Tests of the consent windows clear acceptConsent.
+    // A player who accepted before: the loading scene goes straight on to the
+    // game. Tests of the consent windows clear acceptConsent.
+    void AcceptConsentUnlessRecorded() {
         if (acceptConsent && !dir.Has(PlayerData::kFileName))
             dir.Write(PlayerData::kFileName, R"({"hasAccepted":true,"personalisedAds":true,"analyticsOn":true})");
+    }
+
+    void StartEngine(int frames = 100000) {
+        AcceptConsentUnlessRecorded();
         engine::EngineOptions options;
         options.headless = true;
         options.frames = frames;

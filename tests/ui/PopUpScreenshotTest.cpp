@@ -30,6 +30,7 @@ protected:
             std::filesystem::remove_all(out_, ec);
     }
     void StartSized(int w, int h) {
+        AcceptConsentUnlessRecorded();
         engine::BackendOptions backend;
         backend.headless = true;
         backend.width = w;
