@@ -342,6 +342,7 @@ void GameScene::Build(engine::Scene&) {
     trail->endColor = engine::Color(0.85f, 0.95f, 1, 0);
     game->Drawing().TrailPrefab = trail;
     ApplyTuning(LoadTuning());
+    ApplyDailyContent(*game);
     // The level's own tuning (content/level) has the last word on the level values.
     world->ApplyControllerTuning(*game);
 }
