@@ -35,6 +35,7 @@
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/Tween.h"
 #include "engine/time/TimeSpan.h"
+#include "frame/DailyMissions.h"
 #include "frame/GameManager.h"
 #include "frame/LevelEvent.h"
 #include "frame/NivraSave.h"
@@ -230,6 +231,29 @@ public:
     float MegaCollectibleMultiplier = 1.5f;
     int KeyMinCoolDown = 3;
     int KeyMaxCoolDown = 6;
+
+    // --- daily missions and daily rewards (GameControllerDaily.cpp), local time ---
+    DailyMissions DailyMissionsDefinition;
+    DailyRewardAmounts DailyRewardsDefinition;
+    std::string DailyMissionsSkinUnlockOrder;
+    std::string DailyLoginSkinUnlockOrder;
+    // The current three missions, drawn anew first when the interval passed. Does not save.
+    std::vector<DailyMissionProgression> GetDailyMissions();
+    // Adds to every current mission of the goal, claimed ones too. Does not save.
+    void IncrementDailyMissions(DailyMissionGoal goal, int incrementAmount);
+    // Marks the mission claimed and credits its coins, saved at once (the
+    // panel's coin flight only shows it). A skip claims an unfinished one.
+    bool ClaimDailyMission(int index, bool skipped);
+    bool IsDailyMissionsGiftClaimable();
+    bool ClaimDailyMissionsGift();
+    engine::TimeSpan DailyMissionsTimeLeft();
+    // The login cycle, renewed (and saved) first when due.
+    std::vector<DailyReward> GetDailyRewards();
+    int FirstClaimableDailyReward();
+    // Claims the first claimable day; its credit and claim are saved at once.
+    // Returns the day claimed (0..2) or -1.
+    int ClaimDailyReward();
+    engine::TimeSpan DailyRewardTimeLeft();
 
     // --- main loop ---
     bool ReduceTimeWhenDrawing = false;

@@ -60,7 +60,7 @@ void GameController::TriggerBoost() {
         TrackingManager::LogAppEvent("FirstBoost", static_cast<float>(level), dims);
     }
     TrackingManager::LogAppEvent("UseBoost", static_cast<float>(level), dims);
-    // The daily missions count boosts here once they exist.
+    IncrementDailyMissions(DailyMissionGoal::EnterXFury, 1);
     _inBoost = true;
     _drawing->_inBoost = true;
     PlayerController* player = playerReference.Get();

@@ -294,7 +294,7 @@ void GameController::LevelComplete(float score) {
                                                              {"Attempts", std::to_string(_currentLevelAttempts)}});
     GameAnalytics::NewDesignEvent("Levels:" + std::to_string(level) + ":Completed", LevelLength());
     GameAnalytics::NewProgressionEvent(ProgressionStatus::Complete, "Level " + std::to_string(level));
-    // Daily missions count finished levels here once they exist.
+    IncrementDailyMissions(DailyMissionGoal::FinishXLevels, 1);
     LastScore = score;
     _currentLevelAttempts = 1;
     save->LevelIdx = engine::SaturatingAdd(save->LevelIdx, 1);

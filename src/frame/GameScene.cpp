@@ -377,6 +377,7 @@ void GameScene::Build(engine::Scene&) {
     ring->color = engine::Color(1, 1, 1, 0.5f);
     game->BlurryDonutPrefab = donut;
     ApplyTuning(LoadTuning());
+    ApplyDailyContent(*game);
     // The level's own tuning (content/level) has the last word on the level values.
     world->ApplyControllerTuning(*game);
 }

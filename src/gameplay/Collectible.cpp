@@ -72,7 +72,6 @@ void Collectible::AttractToPlayer() {
     if (!target || target->IsDead()) return;
     _attracted = true;
     if (engine::TrailRenderer* trail = Trail.Get()) trail->gameObject()->SetActive(true);
-    // The daily missions will count collected cubes at the end of the flight.
     engine::Handle<Collectible> self(this);
     PickupFlight::Start(
         *this,
@@ -97,6 +96,7 @@ void Collectible::Gain() {
     if (SimpleSoundManager* sound = SimpleSoundManager::Instance()) sound->PlayOnce("Collect", false, 0.2f, pitch, 0.1f);
     if (IceCube* ice = target->IceBucket.Get()) ice->IncreaseCapacity(IsBonus);
     if (game) game->TriggerHaptics(HapticTypes::ImpactLight);
+    if (game) game->IncrementDailyMissions(DailyMissionGoal::CollectXIceCubes, 1);
     if (engine::GameObject* fx = FX.Get()) fx->SetActive(false);
     if (engine::TrailRenderer* trail = Trail.Get()) trail->emitting = false;
     PickupFlight::Shrink(*this);

@@ -60,7 +60,7 @@ void Key::Gain() {
         game->TriggerHaptics(HapticTypes::ImpactLight);
         game->FlyKey(0, kFlyToHudSeconds);
         game->GotKeyThisLevel = true;
-        // The daily missions count collected keys here once they exist.
+        game->IncrementDailyMissions(DailyMissionGoal::CollectXKeys, 1);
     }
     if (engine::TrailRenderer* trail = Trail.Get()) trail->emitting = false;
     PickupFlight::Shrink(*this);

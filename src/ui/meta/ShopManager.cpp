@@ -279,6 +279,8 @@ void ShopManager::GainCurrency(int value) {
     if (!save) return;
     const int before = save->CurrencyAmount;
     save->CurrencyAmount = SaturatingAdd(before, value);
+    if (GameController* game = GameController::Instance(); game && value > 0)
+        game->IncrementDailyMissions(DailyMissionGoal::EarnXCoins, value);
     Save();
     ShowCoins(before, save->CurrencyAmount);
     RefreshButtons();
@@ -303,6 +305,7 @@ bool ShopManager::Grant(const SkinObject& skin) {
         save->UnlockedRampSkins.push_back(skin.Name);
     else
         return false;
+    if (GameController* game = GameController::Instance()) game->IncrementDailyMissions(DailyMissionGoal::UnlockXSkins, 1);
     return true;
 }
 
