@@ -35,6 +35,7 @@
 #include "gameplay/LevelLimits.h"
 #include "gameplay/WorldBuilder.h"
 #include "remoteconfig/ConfigManager.h"
+#include "services/AdsEventListener.h"
 #include "services/AdsManager.h"
 #include "services/InternetTime.h"
 #include "services/LocalizationManager.h"
@@ -259,6 +260,7 @@ void GameScene::Build(engine::Scene&) {
     auto* services = GameObject::Create("Services");
     services->AddComponent<ConfigManager>();
     services->AddComponent<AdsManager>();
+    services->AddComponent<AdsEventListener>();
     auto* sound = services->AddComponent<SoundManager>();
     sound->mixer = engine::AudioMixer::CreateDefault();
     services->AddComponent<LocalizationManager>();
