@@ -80,7 +80,7 @@ void AdCardView::Build() {
     Picture(panel, "panel", Palette::Panel, true);
 
     // The ribbon naming the ad's kind.
-    GameObject* ribbon = Place("Ribbon", panel->transform(), {520, 120}, {0, 560});
+    GameObject* ribbon = Place("Ribbon", panel->transform(), {520, 120}, {0, 615});
     Picture(ribbon, "pill", theme, true);
     ribbon->AddComponent<Shadow>()->effectDistance = {0, -8};
     Text* kind = Label(Place("Kind", ribbon->transform(), {500, 110}, {0, 0}),

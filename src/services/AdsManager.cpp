@@ -66,6 +66,8 @@ void AdsManager::RegisterCommands() {
         ShowRewarded("star", [](bool success) { engine::Log::Info(std::string("Callback: ") + TrueFalse(success)); });
     });
     console.Register("TestInterstitial", this, [this] {
+        // Asked before the first physics step (a command line at start-up), the ready flag is fresh.
+        _interstitialReady = Corvane::Instance()->IsInterstitialAvailable();
         ShowInterstitial(
             "star", [](bool success) { engine::Log::Info(std::string("Callback: ") + TrueFalse(success)); }, true);
     });
@@ -86,6 +88,9 @@ void AdsManager::RegisterCommands() {
         SimulatedAdNetwork::Instance().Script(kind == "rewarded" ? AdKind::Rewarded : AdKind::Interstitial, {*o});
     });
     console.Register("AdNetworkClose", this, [] { SimulatedAdNetwork::Instance().Close(); });
+    // Headless cards close after this many seconds (screenshots hold them longer).
+    console.Register("AdNetworkShowSeconds", this,
+                     [](float seconds) { SimulatedAdNetwork::Instance().settings.headlessShowSeconds = seconds; });
 }
 
 void AdsManager::Start() { LateUpdate(); }
