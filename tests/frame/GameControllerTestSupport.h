@@ -29,6 +29,7 @@
 #include "services/Corvane.h"
 #include "services/GameAnalytics.h"
 #include "services/NetworkStatus.h"
+#include "services/SimulatedAdNetwork.h"
 #include "services/SocialAppEvents.h"
 #include "services/TrackingManager.h"
 
@@ -104,6 +105,7 @@ protected:
         GameAnalytics::ResetForTests();
         SocialAppEvents::ResetForTests(false);
         Corvane::Instance()->ResetForTests();
+        SimulatedAdNetwork::Instance().Reset();
         NetworkStatus::SetReachable(true);
         SetDeviceLanguageForTests(SupportedLanguage::English);
         ConfigManager::ParseConfig("");  // the parsed configuration is process-wide
