@@ -21,7 +21,10 @@
 #include "frame/GameScene.h"
 #include "frame/LoadingScene.h"
 #include "gameplay/Autopilot.h"
+#include "gameplay/ConsentPilot.h"
 #include "remoteconfig/ConfigManager.h"
+#include "remoteconfig/orvath/Config.h"
+#include "remoteconfig/orvath/Constants.h"
 
 namespace {
 
@@ -43,6 +46,8 @@ int main(int argc, char** argv) {
     // --config FILE (ours too): the configuration text read at start-up.
     // --draw-every-frame: headless runs draw only the frames they read (the
     // screenshot); this draws all of them, to compare or to measure drawing.
+    // --config-url URL: the configuration address for this run (https, or http on loopback).
+    // --remote-vars URL: the remote-variable service's base address for this run.
     bool autoplay = false, drawEveryFrame = false;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
@@ -52,6 +57,10 @@ int main(int argc, char** argv) {
             Nivra::ConfigManager::DefaultConfigFile = argv[++i];
         else if (std::string(argv[i]) == "--draw-every-frame")
             drawEveryFrame = true;
+        else if (std::string(argv[i]) == "--config-url" && i + 1 < argc)
+            Nivra::ConfigManager::DefaultConfigUrl = argv[++i];
+        else if (std::string(argv[i]) == "--remote-vars" && i + 1 < argc)
+            TarvikGames::Orvath::Constants::HostAddressOverride = argv[++i];
         else
             args.emplace_back(argv[i]);
     }
@@ -64,6 +73,9 @@ int main(int argc, char** argv) {
                        stdout);
             std::fputs("  --config FILE         read the remote configuration from FILE at start-up\n", stdout);
             std::fputs("  --draw-every-frame    headless: draw every frame, not only the screenshot's\n", stdout);
+            std::fputs("  --config-url URL      download the remote configuration from URL at start-up\n", stdout);
+            std::fputs("  --remote-vars URL     ask the remote-variable service at URL (scheme and host) at start-up\n",
+                       stdout);
             return 0;
         case CommandLine::Result::Error:
             Log::Error(error);
@@ -95,10 +107,13 @@ int main(int argc, char** argv) {
     }
 
     Nivra::LoadingScene::Register();
+    TarvikGames::Orvath::Config::RegisterLaunch();  // before the first scene
     Nivra::GameScene::Register();
     sorvelo_app::TutorialSkip::Install();
     if (autoplay) Nivra::Autopilot::Install();
     if (options.headless) sorvelo_app::HeadlessTaps::Install(options.frames > 0 ? options.frames : EngineOptions::kDefaultHeadlessFrames);
+    // Nobody to press the consent windows' buttons: the pilot accepts, a person does in the window.
+    if (options.headless || autoplay) Nivra::ConsentPilot::Install();
     int code;
     {
         Engine engine(options);

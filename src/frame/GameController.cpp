@@ -94,6 +94,9 @@ void GameController::WireDrawing() {
     d.OnTutoRampValidated = [this, life = Life()] {
         if (life.Alive()) CurrentTimeScale = 1;
     };
+    d.SpawnBlurryDonut = [this, life = Life()](float y) {
+        if (life.Alive()) SpawnBlurryDonut(y);
+    };
 }
 
 bool GameController::IsTutoLevel() const {

@@ -58,9 +58,6 @@ public:
     // Seed of a level: level × kSeedFactor + kSeedOffset.
     static constexpr int kSeedFactor = 13456;
     static constexpr int kSeedOffset = 456;
-    // Temporary: the score a level ends with until the finish run and score
-    // panels exist (StartFinishAnim).
-    static constexpr float kTemporaryFinishScore = 1;
     // Level indexes above this are reported as "400+".
     static constexpr int kLevelReportCap = 400;
     // The drawing sound's fades (real time).
@@ -189,6 +186,28 @@ public:
     bool _failedQTE = false;
     bool EndStopped = false;
     int EasyWidgetBeforeThisLevel = 2;
+    // --- the finish run (GameControllerFinish.cpp) ---
+    bool UseIntercativeEnding = true;
+    float _endRunSlowMotion = 0.85f;  // share of the run after which the game slows
+    engine::Vector3 _drawPosFinish;
+    engine::Vector3 startAnimPos;
+    engine::Tween _rampMultTween, EndRunAnimTween;
+    bool _isDrawingLooping = false;
+    engine::Vector3 _loopingCenter;
+    float _loopingAngle = 0;
+    float lastPlayerY = 0;
+    engine::Handle<engine::GameObject> BlurryDonutPrefab;
+    // The record of the current run, shared by its tweens.
+    struct FinishRun {
+        float halfLength = 0;
+        float finishAnimDuration = 0;
+        engine::Vector3 finalPos, startPlayerPos;
+        bool inSlowMotion = false;
+        bool lastRampCreated = false;
+        engine::Handle<engine::AudioSource> endRampSnd;
+    };
+    FinishRun _finishRun;
+    engine::Vector3 jumpPos;
     float AdGainMultiplierValue = 5;
     float EndAdScoreAdder = 500;
     float BoostTime = 5;
@@ -272,6 +291,7 @@ public:
     void OnShopClosed();
     float EndingElevationRatio() const;
     float EndingDuration() const;
+    float EndingJumpForce() const;
 
     // --- skins and prices ---
     void SetCharacterSkin(const std::string& name, bool respaw);
@@ -317,9 +337,34 @@ public:
     void StartLevelTimerSegment();
     engine::TimeSpan StopLevelTimer() const;
     void OnPlayerCrossTheLine();
-    // Temporary: completes the level with kTemporaryFinishScore until the
-    // finish run and score panels exist.
+    // --- the finish run (GameControllerFinish.cpp) ---
+    static constexpr float kInteractiveRunSeconds = 3.5f;
+    static constexpr float kSlowRunSeconds = 3.4f;   // runs this long slow down (and may show the widget)
+    static constexpr float kSlowMotionScale = 0.02f;
+    static constexpr float kRunTrail = 0.3f;         // the character follows the tip this much later
+    static constexpr float kNoWidgetRatio = 0.5f;
     void StartFinishAnim();
+    void DrawFinishRamps();
+    void ValidateEndScore(float ratio);
+    void OnEndRampComplete(bool abortable);
+    void StopEndRampBuilding();
+    void CreateRampLooping();
+    void MovePlayerInLooping();
+    float GetLoopingRadius() const;
+    engine::Vector3 LoopingPoint(float angle) const;
+    void OnPlayerAtTheEnd();
+    void PrepareJump();
+    engine::Vector3 GetJumpPosition(engine::Vector3 startPos, float jumpForce) const;
+    void Jump(engine::Vector3 position);
+    void ActiveVerticalFX();
+    static bool IsPerfectJump(float ratio) { return ratio > 0.99f; }
+    void SpawnBlurryDonut(float y);
+    void DropSprinklesInLooping() {}
+    // The character landed on score panel `panelIndex`. Until the score
+    // panels exist the level completes with FinishLandingValue.
+    void OnPlayerEnteredScorePanel(int panelIndex);
+    // The landing value of a fixed jump ratio (the widget's grade).
+    static float FinishLandingValue(float ratio);
 
     // --- between levels ---
     bool TryShowInterstitial(AfterVideoCallback callback);
@@ -357,7 +402,10 @@ private:
     void HandleFingerLifted();
     void UpdateMinimap() {}
     void UpdateRamps() { _drawing->UpdateRamps(); }
-    void DrawFinishRamps() {}
+    void FinishGrowthUpdate(float m);
+    void FinishGrowthEnd();
+    void FinishSlowMotionCheck();
+    void FinishRunEnd();
     void WatchEndLine();
     void StartSession();
     void EndSession();

@@ -6,8 +6,11 @@
 #include "engine/scene/SceneManager.h"
 #include "frame/GameController.h"
 #include "frame/JSONUtils.h"
+#include "gameplay/CameraRig.h"
 #include "gameplay/WorldBuilder.h"
 #include "services/AndroidTriggerHaptics.h"
+#include "services/GDPRManager.h"
+#include "services/PersistentData.h"
 #include "services/PlayerData.h"
 #include "ui/UIController.h"
 
@@ -72,9 +75,10 @@ void GameController::TeleportPlayerToEnd(float height, int capacity, float dista
     WorldBuilder* builder = WorldBuilder::Instance();
     if (!player || !builder) return;
     player->transform()->SetPosition(engine::Vector3(builder->EndLinePosX() - distanceToEnd, height, 0));
-    if (IceCube* ice = player->IceBucket.Get()) ice->Init(capacity);
     _inBoost = inBoost;
     _drawing->_inBoost = inBoost;
+    if (CameraRig* rig = CameraRig::Instance()) rig->GoToGameMode(0);
+    if (IceCube* ice = player->IceBucket.Get(); ice && capacity > 0) ice->IncreaseCapacity(static_cast<float>(capacity));
 }
 
 void GameController::ShowDebugMessage() {
@@ -102,15 +106,20 @@ void GameController::SetCharacterScale(float scale) {
 }
 
 void GameController::ResetGDPRSettings() {
-    // The consent screens' manager is not in this build: write the record it
-    // would write (not accepted, other flags kept) and start again from the
-    // loading scene, where the consent screens run.
-    PlayerData consent;
-    if (JsonLoad<PlayerData> loaded = JSONUtils::LoadJson<PlayerData>(PlayerData::kFileName); loaded.value)
-        consent = *loaded.value;
-    consent.hasAccepted = false;
-    JsonStatus status = JSONUtils::SaveJson(consent, PlayerData::kFileName);
-    if (!status.ok()) engine::Log::Error("ResetGDPRSettings> " + status.ToString());
+    // The consent manager rewrites the record; the loading scene then shows its windows again.
+    if (GDPRManager* consent = GDPRManager::Instance(); consent && consent->persistentData) {
+        consent->persistentData->hasAccepted = false;
+        consent->ClickOnSave();
+    } else {
+        // Only a game scene started on its own has no consent manager.
+        engine::Log::Warning("ResetGDPRSettings> no consent manager: the record is cleared directly");
+        PlayerData record;
+        if (JsonLoad<PlayerData> loaded = JSONUtils::LoadJson<PlayerData>(PlayerData::kFileName); loaded.value)
+            record = *loaded.value;
+        record.hasAccepted = false;
+        JsonStatus status = JSONUtils::SaveJson(record, PlayerData::kFileName);
+        if (!status.ok()) engine::Log::Error("ResetGDPRSettings> " + status.ToString());
+    }
     engine::SceneManager::LoadScene(0);
 }
 

@@ -180,6 +180,7 @@ void GameController::GeneratePlayer(engine::Vector3 position) {
     ice->Init(PlateformStartCapacity);
     playerReference = player;
     _drawing->IceBucket = ice;
+    _drawing->Player = player;
     if (CameraRig* rig = CameraRig::Instance()) rig->Target = go->transform();
 }
 

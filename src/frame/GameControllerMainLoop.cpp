@@ -112,12 +112,7 @@ void GameController::WatchEndLine() {
     }
 }
 
-void GameController::OnPlayerCrossTheLine() { OnCrossTheLine.Raise(std::nullopt); }
-
-void GameController::StartFinishAnim() {
-    // Temporary: no finish run or score panels yet; the level completes at once.
-    LevelComplete(kTemporaryFinishScore);
-}
+// OnPlayerCrossTheLine, StartFinishAnim, DrawFinishRamps: GameControllerFinish.cpp.
 
 // --- sessions and the level timer -------------------------------------------
 

@@ -24,9 +24,12 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UIDemo.h"
+#include "engine/ui/ArtKit.h"
 #include "frame/GameController.h"
 #include "frame/GameSceneSounds.h"
 #include "frame/GameTypes.h"
@@ -35,6 +38,7 @@
 #include "gameplay/LevelLimits.h"
 #include "gameplay/WorldBuilder.h"
 #include "remoteconfig/ConfigManager.h"
+#include "remoteconfig/OrvathConfigMapper.h"
 #include "services/AdsEventListener.h"
 #include "services/AdsManager.h"
 #include "services/InternetTime.h"
@@ -45,6 +49,7 @@
 #include "services/SimpleSoundManager.h"
 #include "services/SoundManager.h"
 #include "ui/UIController.h"
+#include "ui/widgets/EndWidget.h"
 #include "ui/meta/ShopManager.h"
 
 namespace Nivra {
@@ -203,7 +208,10 @@ void ApplySkins(const Json& s, GameController& g) {
 
 void ApplyConfig(const Json& s, ConfigManager& config) {
     const Reader r(s, "Config");
-    if (GameController* g = GameController::Instance()) r.Take("ConfigUrl", g->ConfigUrl);
+    if (GameController* g = GameController::Instance()) {
+        r.Take("ConfigUrl", g->ConfigUrl);
+        if (!ConfigManager::DefaultConfigUrl.empty()) g->ConfigUrl = ConfigManager::DefaultConfigUrl;
+    }
     // The executable's --config wins over the design-time file.
     if (ConfigManager::DefaultConfigFile.empty()) r.Take("ConfigFile", config.ConfigFile);
 }
@@ -259,6 +267,7 @@ void GameScene::Build(engine::Scene&) {
     // Services first: their creation hooks set the instances start-up reads.
     auto* services = GameObject::Create("Services");
     services->AddComponent<ConfigManager>();
+    services->AddComponent<OrvathConfigMapper>();
     services->AddComponent<AdsManager>();
     services->AddComponent<AdsEventListener>();
     auto* sound = services->AddComponent<SoundManager>();
@@ -307,6 +316,7 @@ void GameScene::Build(engine::Scene&) {
     caption->background = engine::Color(0, 0, 0, 0.5f);
     ui->Caption = caption;
     GameObject::Create("Shop", uiObject->transform())->AddComponent<ShopManager>();
+    EndWidget::Build(uiObject->transform());
 
     // The player template: inactive, copied for every new player.
     auto* playerTemplate = GameObject::Create("PlayerTemplate");
@@ -319,6 +329,19 @@ void GameScene::Build(engine::Scene&) {
     auto bodyMaterial = std::make_shared<engine::Material>();
     bodyMaterial->SetColor(engine::Color(0.95f, 0.45f, 0.2f, 1));
     body->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(bodyMaterial);
+    // The laser line to the drawing cursor and the final jump's trail (found by name).
+    auto* laser = GameObject::Create("Laser", playerTemplate->transform())->AddComponent<engine::LineRenderer>();
+    laser->startWidth = 0.15f;
+    laser->endWidth = 0.05f;
+    laser->startColor = engine::Color(1, 0.35f, 0.37f, 0.9f);
+    laser->endColor = engine::Color(1, 0.79f, 0.24f, 0.9f);
+    laser->gameObject()->SetActive(false);
+    auto* jumpTrail = GameObject::Create("JumpTrail", playerTemplate->transform())->AddComponent<engine::TrailRenderer>();
+    jumpTrail->transform()->SetLocalPosition({0, 1, 0});
+    jumpTrail->time = 0.6f;
+    jumpTrail->startColor = engine::Color(1, 0.79f, 0.24f, 0.9f);
+    jumpTrail->endColor = engine::Color(1, 0.45f, 0.75f, 0);
+    jumpTrail->gameObject()->SetActive(false);
 
     auto* controllerObject = GameObject::Create("GameController");
     auto* cleanRoot = GameObject::Create("CleanRoot");
@@ -338,6 +361,13 @@ void GameScene::Build(engine::Scene&) {
     trail->startColor = engine::Color(0.85f, 0.95f, 1, 0.9f);
     trail->endColor = engine::Color(0.85f, 0.95f, 1, 0);
     game->Drawing().TrailPrefab = trail;
+    // The ring flashed at the end line: an inactive template the finish copies.
+    auto* donut = GameObject::Create("BlurryDonut");
+    donut->SetActive(false);
+    auto* ring = donut->AddComponent<engine::SpriteRenderer>();
+    ring->sprite = engine::ui::ArtKit::Get("ring");
+    ring->color = engine::Color(1, 1, 1, 0.5f);
+    game->BlurryDonutPrefab = donut;
     ApplyTuning(LoadTuning());
     // The level's own tuning (content/level) has the last word on the level values.
     world->ApplyControllerTuning(*game);

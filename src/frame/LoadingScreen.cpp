@@ -8,8 +8,6 @@
 
 namespace Nivra {
 
-void LoadingScreen::Awake() { EnterGame(); }
-
 bool LoadingScreen::EnterGame() {
     if (engine::SceneManager::GetActiveScene().buildIndex() != LoadingScene::kBuildIndex) return false;
     engine::Log::Info("Loading> entering the game (scene " + std::to_string(GameSceneIndex) + ")");

@@ -19,6 +19,7 @@
 #include "frame/GameController.h"
 #include "gameplay/LethalObstacle.h"
 #include "gameplay/PlayerController.h"
+#include "ui/widgets/EndWidget.h"
 
 namespace Nivra {
 
@@ -85,6 +86,34 @@ bool LethalAt(float x, float y) {
         if (found[static_cast<size_t>(i)] && found[static_cast<size_t>(i)]->gameObject()->GetComponentInParent<LethalObstacle>())
             return true;
     return false;
+}
+
+// The finish's timing dial: tap once when the needle is near the middle of
+// the best zone; the grade is logged when it is known. True while the finish
+// runs (no other taps then).
+constexpr float kWidgetAim = 45.5f, kWidgetAimTolerance = 2.5f;
+bool PlayEndWidget(int frame, GameController& game) {
+    static bool tapped = false, logged = false;
+    if (!game.EndReached || !game.IsLevelPlaying) {
+        tapped = logged = false;
+        return false;
+    }
+    EndWidget* widget = EndWidget::Instance();
+    if (!widget) return true;
+    if (!tapped && widget->IsSwinging() && std::fabs(widget->CursorAngle() - kWidgetAim) < kWidgetAimTolerance) {
+        Script().Tap(frame, {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
+        tapped = true;
+        engine::Log::Info("Autopilot> frame " + std::to_string(frame) + ": widget tap at " +
+                          std::to_string(widget->CursorAngle()) + " degrees");
+    }
+    if (!logged && widget->LastGrade()) {
+        static constexpr const char* kNames[] = {"Fail", "Normal", "Good", "Perfect"};
+        engine::Log::Info("Autopilot> frame " + std::to_string(frame) + ": widget grade " +
+                          kNames[static_cast<int>(*widget->LastGrade())] + ", ratio " +
+                          std::to_string(game.JumpForceAdderRatio));
+        logged = true;
+    }
+    return true;
 }
 
 }  // namespace
@@ -186,6 +215,11 @@ void Autopilot::OnFrame(const engine::FrameInfo& info) {
         }, game->Life());
     }
     PlayerController* player = game->playerReference.Get();
+    if (PlayEndWidget(frame, *game)) {
+        if (pointerDown_) Script().Release(frame);
+        pointerDown_ = false;
+        return;
+    }
     if (!game->IsLevelPlaying || !player || game->EndReached) {
         if (pointerDown_) {
             Script().Release(frame);

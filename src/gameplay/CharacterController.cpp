@@ -145,7 +145,15 @@ CharacterController::CharacterController() {
     _lastSteepinessUpdate = kNever;
 }
 
-void CharacterController::Awake() { EnsureBody(); }
+void CharacterController::Awake() {
+    EnsureBody();
+    // Effect objects a template names instead of referencing.
+    if (!Line)
+        if (engine::Transform* t = transform()->Find("Laser")) Line = t->gameObject()->GetComponent<engine::LineRenderer>();
+    if (!JumpTrail)
+        if (engine::Transform* t = transform()->Find("JumpTrail"))
+            JumpTrail = t->gameObject()->GetComponent<engine::TrailRenderer>();
+}
 
 void CharacterController::EnsureBody() {
     // Pickups and hazards find the character through a trigger pair, which
@@ -168,6 +176,7 @@ void CharacterController::Init(bool isSkin) {
     ToggleBoostVisuals(false);
     _isSkin = isSkin;
     if (!isSkin) {
+        ShowLaser(false);
         laserOn_ = false;
         _isDead = false;
         InAnim = false;
@@ -190,17 +199,6 @@ void CharacterController::OnEnteredChunk(Chunk* chunk) {
     LastChunks.emplace_back(chunk);
 }
 
-void CharacterController::CrossedTheLine() { _startAnimYpos = transform()->position().y; }
-
-void CharacterController::ToggleBoostVisuals(bool on) {
-    isOnBoost = on;
-    if (engine::GameObject* belt = IceCubeBelt.Get()) belt->SetActive(on);
-}
-
-void CharacterController::SpawnKeyFX() {
-    if (engine::ParticleSystem* fx = FX_CatchKey.Get()) fx->Play();
-}
-
 // --- frame -------------------------------------------------------------------
 
 void CharacterController::Update() { Step(); }
@@ -209,7 +207,11 @@ void CharacterController::Step() {
     if (_isSkin) return;
     if (!IceBucketRoot)
         if (IceCube* ice = IceBucket.Get()) IceBucketRoot = ice->transform()->parent();
-    if (!LevelPlaying() || _passedTheEnd || _isDead) return;
+    if (_isDead) return;
+    UpdateSpeedFX();
+    if (InAnim) RefreshFinishSprinkles();
+    // Past the end line the finish run moves the character, not its own steps.
+    if (!LevelPlaying() || EndReached() || _passedTheEnd) return;
     const float now = engine::Time::time();
     if (now < _lastPlateformDestroyedTime + DiggingPlatformDuration) {
         if (_currentState != CharacterState::Sliding) SetState(CharacterState::Digging);
@@ -575,7 +577,7 @@ void CharacterController::LateUpdate() { AfterFrame(); }
 
 void CharacterController::AfterFrame() {
     if (engine::AudioSource* walk = WalkSound()) walk->SetPitch(kWalkPitchFactor * engine::Time::timeScale());
-    // The laser pointer and the score-panel check come with the finish run.
+    if (!_isSkin && LevelPlaying()) UpdateLaserPointer();
 }
 
 // --- death and revive --------------------------------------------------------

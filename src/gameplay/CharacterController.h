@@ -15,16 +15,25 @@
 //
 // The game controller makes a new character for every level and every
 // respawn, so the run-time fields start afresh with each life. Visual and
-// finish-run members (laser, boost look, key effect, wings, final jump) keep
-// their least behaviour: flags and optional effect objects. Main thread only.
+// effects (speed streaks, laser, boost look, key flash, final jump and the
+// score-panel check) are in CharacterControllerEffects.cpp; every effect
+// object is optional and a missing one is skipped. Main thread only.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/TriggerListener2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -71,6 +80,14 @@ public:
     engine::Handle<engine::Transform> Root;
     engine::Handle<engine::ParticleSystem> FXSlideBasic, FXSlideBoost;
     engine::Handle<engine::ParticleSystem> FX_CatchKey;
+    engine::Handle<engine::ParticleSystem> FXLaserBasic, FXLaserBoost;
+    engine::Handle<engine::ParticleSystem> FX_Fever;
+    engine::Handle<engine::GameObject> FX_Fire;
+    engine::Handle<engine::LineRenderer> Line;
+    std::shared_ptr<engine::Material> BasicLineMat, BoostLineMat;
+    engine::Handle<engine::TrailRenderer> JumpTrail;
+    // The character's looks point the drawing arm (none: no arm to point).
+    std::function<void(bool)> TogglePointing;
     engine::Handle<engine::GameObject> IceCubeBelt;
     engine::Handle<engine::GameObject> VisualRoot;
     engine::Vector3 CursorPos;
@@ -129,17 +146,47 @@ public:
     void Die(float value = 0);
     virtual void OnRevive();
     void Vault(float ledgeY);
-    // The end line was crossed: remember the height for the finish.
+    // The end line was crossed: remember the height for the finish, put the
+    // ice stack back on the back, the line sound, the boost music out.
     virtual void CrossedTheLine();
 
-    // --- looks of other features, least behaviour: flags and effects ---
+    // --- effects and the final jump (CharacterControllerEffects.cpp) ---
+    static constexpr float kLaserBoostSeconds = 10;   // boost music, real time
+    static constexpr float kSpeedFXBoostRate = 25;
+    static constexpr float kSpeedFXRateFactor = 0.08f;  // × speed²
+    static constexpr float kJumpTrailDelay = 0.25f;     // real time
+    static constexpr float kJumpTrailRatio = 0.8f;      // ratios above it show the trail
+    static constexpr float kJumpSpin = -200;            // degrees over the jump
+    // Step between score panels along x (the staircase rises at 45°).
+    static constexpr float kPanelOffsetX = 10.6065f;
     void ToggleBoostVisuals(bool on);
     void SetBoostVisuals(bool on) { ToggleBoostVisuals(on); }
     bool BoostVisualsOn() const { return isOnBoost; }
-    void StopBoostMusic() {}
+    void StopBoostMusic();
+    bool BoostMusicPlaying() const;
     void SpawnKeyFX();
     void SetLaser(bool on) { laserOn_ = on; }
     bool LaserOn() const { return laserOn_; }
+    // The current look's laser and slide effects (may be none).
+    engine::ParticleSystem* FXLaser() const { return _currentFXLaser.Get(); }
+    engine::ParticleSystem* FXSlide() const { return _currentFXSlide.Get(); }
+    // Shows or hides the current laser effect and the line.
+    void ShowLaser(bool on);
+    // The arm points at the drawing cursor (the laser step's result).
+    bool IsPointing() const { return _pointing; }
+    void Jump(float duration, engine::Vector3 endPos, float jumpForce);
+    void FrontFlip(float duration, engine::Vector3 endPos, float jumpForce);
+    bool IsJumping() const { return _jumping; }
+    void ActiveJumpTrail();
+    void UnactiveJumpTrail();
+    bool JumpTrailOn() const { return _jumpTrailOn; }
+    bool PassedTheEnd() const { return _passedTheEnd; }
+    std::optional<engine::AnimationClipInfo> GetAnimationClipByName(const std::string& name) const;
+    // The laser pointer and the score-panel check (after each frame).
+    void UpdateLaserPointer();
+    void CheckScorePanel();
+    // Lands on a score panel: hands over to the game controller once.
+    void EnterScorePanel(int index);
 
     // --- steps of a frame, public for tests and tools ---
     virtual void UpdateLocomotion();
@@ -174,6 +221,8 @@ private:
     void SetSlideEffect(bool on);
     void UpdateSlope(bool wasGrounded);
     void UpdateTilt();
+    void UpdateSpeedFX();
+    void RefreshFinishSprinkles();
 
     engine::Vector2 _velocity;
     float _minDepth = kPlayerDepthMin, _maxDepth = kPlayerDepthMax;
@@ -206,6 +255,13 @@ private:
     float _previousHorizontalSpeed = 0;
     float _recoverStartTime = 0;
     bool _passedTheEnd = false;
+    bool _pointing = false;
+    bool _jumping = false;
+    bool _jumpTrailOn = false;
+    engine::Handle<engine::ParticleSystem> _currentFXLaser, _currentFXSlide;
+    engine::Handle<engine::AudioSource> _musicSource;
+    engine::Handle<engine::AudioSource> _jumpSound;
+    engine::Tween _jumpTween;
     engine::Vector3 _lastSafeSpot;
     friend class PlayerController;
 };

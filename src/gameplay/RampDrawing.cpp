@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/TweenManager.h"
 #include "engine/time/TweenShortcuts.h"
+#include "gameplay/CharacterController.h"
 #include "gameplay/HapticPresets.h"
 #include "gameplay/IceCube.h"
 
@@ -63,6 +64,16 @@ std::optional<Vector3> RampDrawing::Project(engine::Plane plane) const {
     float enter = 0;
     if (!plane.Raycast(ray, enter)) return std::nullopt;
     return ray.GetPoint(enter);
+}
+
+void RampDrawing::SetDrawingPlatform(bool drawing) {
+    IsDrawingPlatform = drawing;
+    if (CharacterController* player = Player.Get()) player->IsDrawingPlatform = drawing;
+}
+
+void RampDrawing::SetCursorPos(Vector3 pos) {
+    CursorPos = pos;
+    if (CharacterController* player = Player.Get()) player->CursorPos = pos;
 }
 
 void RampDrawing::Haptic(HapticTypes type) {
@@ -126,8 +137,8 @@ void RampDrawing::UpdateRamps() {
         Ramp::ZOffset = std::fmod(Ramp::ZOffset + kZOffsetStep, kZOffsetWrap);
         _rampHapticsCpt = 0;
         CurrentRamp = CreateRamp(UseBoost && _inBoost, 0);
-        CursorPos = _drawEndPos;
-        IsDrawingPlatform = true;
+        SetCursorPos(_drawEndPos);
+        SetDrawingPlatform(true);
         StartTrail(_drawStartPos);
         return;
     }
@@ -152,7 +163,7 @@ void RampDrawing::UpdateRamps() {
                     CompleteRamp(true);
                 } else {
                     CompleteRamp(false);
-                    IsDrawingPlatform = false;
+                    SetDrawingPlatform(false);
                     _drawStartPos = _drawEndPos;
                     NoMoreIce(true);
                     StopTrailEmission();
@@ -162,13 +173,13 @@ void RampDrawing::UpdateRamps() {
         }
         if (std::optional<Vector3> trailPoint = Project(engine::Plane(Vector3(0, 0, 1), Vector3(0, 0, kTrailPlaneZ))))
             if (engine::TrailRenderer* trail = _currentTrail.Get()) trail->transform()->SetPosition(*trailPoint);
-        CursorPos = _drawEndPos;
+        SetCursorPos(_drawEndPos);
         return;
     }
 
     if (!held && drawing) {
         CompleteRamp(false);
-        IsDrawingPlatform = false;
+        SetDrawingPlatform(false);
         StopTrailEmission();
         return;
     }
@@ -273,7 +284,7 @@ void RampDrawing::ForceCompleteRamp(bool useCapacity) {
             if (remaining.SqrMagnitude() <= kDoneSqrLength) break;
         }
     }
-    IsDrawingPlatform = false;
+    SetDrawingPlatform(false);
 }
 
 bool RampDrawing::HandleRelease() {

@@ -39,6 +39,7 @@
 
 namespace Nivra {
 
+class CharacterController;
 class IceCube;
 
 class RampDrawing : public RampDimensions {
@@ -113,9 +114,11 @@ public:
     engine::Handle<engine::Transform> TrailParent; // the game controller's object
     std::shared_ptr<engine::AudioMixer> Mixer;  // the sound manager's mixer
 
-    // The player's drawing fields, read by the riding character.
+    // The drawing's state, also written on the player (its laser and
+    // pointing read them there).
     bool IsDrawingPlatform = false;
     engine::Vector3 CursorPos;
+    engine::Handle<CharacterController> Player;
 
     // --- hooks out (the game controller and interface set these) ---
     std::function<void(HapticTypes)> TriggerHaptics;
@@ -165,6 +168,8 @@ private:
     void StopTrailEmission();
     void Haptic(HapticTypes type);
     void NoMoreIce(bool show);
+    void SetDrawingPlatform(bool drawing);
+    void SetCursorPos(engine::Vector3 pos);
 };
 
 }  // namespace Nivra

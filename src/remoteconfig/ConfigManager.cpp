@@ -13,6 +13,7 @@
 namespace Nivra {
 
 std::string ConfigManager::DefaultConfigFile;
+std::string ConfigManager::DefaultConfigUrl;
 
 ParsedConfig& ParsedConfig::Get() {
     static ParsedConfig state;
@@ -30,11 +31,18 @@ void ConfigManager::OnDestroy() { engine::SingleInstance<ConfigManager>::Clear(t
 
 void ConfigManager::Start() {
     if (!LoadOnStart) return;
-    // No download yet: a local file, else the cache of the last good download.
-    GameManagerBase* manager = GameManagerBase::Instance();
-    if (manager && !manager->ConfigUrl.empty())
-        engine::Log::Info("Config> no download in this build, " + manager->ConfigUrl + " is not fetched");
-    if (!TryLoadingFromFile() && !TryLoadingFromCache()) engine::Log::Info("No configuration loaded");
+    try {
+        GameManagerBase* manager = GameManagerBase::Instance();
+        const std::string url = manager ? manager->ConfigUrl : std::string();
+        if (!url.empty() && CanDownload(url)) {
+            StartCoroutine(DownloadConfig(url));
+            return;  // the routine ends the loading
+        }
+        // No download: a local file, else the cache of the last good download.
+        if (!TryLoadingFromFile() && !TryLoadingFromCache()) engine::Log::Info("No configuration loaded");
+    } catch (const std::exception& e) {
+        engine::Log::Exception(std::string("CFG> Loading failed: ") + e.what());
+    }
     MarkLoaded();
 }
 

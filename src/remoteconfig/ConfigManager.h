@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 #include "remoteconfig/ConfigPanel.h"
 #include "remoteconfig/ConfigSet.h"
 
@@ -44,6 +45,19 @@ public:
     bool LoadOnStart = true;
     // What new clients take as ConfigFile (the executable's --config flag).
     static std::string DefaultConfigFile;
+    // When set, the game manager's ConfigUrl for this run (the executable's
+    // --config-url flag): points a run at a configuration served on loopback.
+    static std::string DefaultConfigUrl;
+
+    // Seconds of game time a download may take; the HTTP client gets the
+    // same limit in real time.
+    static constexpr int kTimeoutSeconds = 8;
+    // The cache-busting number is drawn from [0, kCacheBusterRange).
+    static constexpr int kCacheBusterRange = 99999;
+
+    // The download routine: fetches `uri` (with a cache buster), then uses the
+    // text, or the cache when anything failed; always ends loaded.
+    engine::Routine DownloadConfig(std::string uri);
 
     // The encrypted copy of the last good download, in the persistent-data
     // folder: the game manager's ConfigCacheFile with "r" appended.
@@ -101,10 +115,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Online, or the address is on this machine.
+    static bool CanDownload(const std::string& url);
     // Reads ConfigFile and parses it; false when there is none or it failed.
     bool TryLoadingFromFile();
 
     bool isLoaded = false;
+    // The running download's state.
+    bool timedOut_ = false;
+    double downloadStart_ = 0;
 };
 
 }  // namespace Nivra

@@ -63,6 +63,8 @@ std::string ConfigManager::RequestAddress(const std::string& uri, int cacheBuste
 void ConfigManager::UseDownloadedConfig(const std::string& uri, std::string_view body) {
     try {
         const bool encrypted = uri.size() >= 4 && uri.compare(uri.size() - 4, 4, ".bin") == 0;
+        // The cache holds UTF-8 without a byte-order mark, as a decrypted text comes.
+        if (!encrypted && body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
         std::string text = encrypted ? Decrypt(body) : std::string(body);
         ParseConfig(text);
         SaveToCache(text);

@@ -1,6 +1,7 @@
 # Runs the game headless twice, drawing only the screenshot frame and drawing
 # every frame, and fails unless both logs and both screenshots are the same.
-# Analytics values that are wall-clock durations and the file names are masked.
+# Analytics values that are wall-clock durations, wall-clock moments and the
+# file names are masked.
 # cmake -DGAME=path/to/sorvelo -DOUT=folder -P HeadlessDrawnLog.cmake
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
@@ -20,6 +21,8 @@ foreach(run read every)
   string(REGEX MATCHALL "\\[(info|warning|error)\\][^\n]*" lines "${out}")
   string(JOIN "\n" out ${lines})
   string(REGEX REPLACE "= [-0-9.E]+" "= #" out "${out}")
+  # Wall-clock moments (reminders scheduled from now) differ between two runs.
+  string(REGEX REPLACE "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9:.]+[-+Z0-9:]*" "TIME" out "${out}")
   string(REPLACE "${OUT}/${run}.png" "SHOT" out "${out}")
   string(REPLACE "${OUT}/data-${run}" "DATA" out "${out}")
   set(log_${run} "${out}")

@@ -148,9 +148,10 @@ TEST_F(GameControllerConsoleTest, SeveralArguments) {
     EXPECT_EQ(AndroidTriggerHaptics::Recorded()[0].timings[0], 5000000000L);
     EXPECT_EQ(Run("SetCharacterSkin 0 false"), ConsoleStatus::Ok);
     EXPECT_NE(Run("SetCharacterSkin 0"), ConsoleStatus::Ok) << "missing argument";
+    const int iceBefore = game.playerReference->IceBucket->PlateformCapacity();
     EXPECT_EQ(Run("TeleportPlayerToEnd 15 20 10 false"), ConsoleStatus::Ok);
     EXPECT_FLOAT_EQ(game.playerReference->transform()->position().x, WorldBuilder::Instance()->EndLinePosX() - 10);
-    EXPECT_EQ(game.playerReference->IceBucket->PlateformCapacity(), 20);
+    EXPECT_EQ(game.playerReference->IceBucket->PlateformCapacity(), iceBefore + 20) << "capacity units added";
     engine::LogCapture log;
     EXPECT_EQ(Run("SetRampSkin 3"), ConsoleStatus::Ok);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no ramp skin at index 3"));

@@ -425,7 +425,8 @@ TEST_F(GameControllerLevelFlowTest, AHeadlessLevelWalksPastTheEndLineAndComplete
     engine::Input::SetScript(std::move(taps));
     ASSERT_TRUE(FramesUntil([&] { return game.IsLevelPlaying; }, 10)) << "a tap starts the level";
     const float endLine = WorldBuilder::Instance()->EndLinePosX();
-    ASSERT_TRUE(FramesUntil([&] { return Save().LevelIdx == 2; }, static_cast<int>(endLine / 5 * 60 * 1.5f)));
+    // The walk, then the finish run, the jump and the landing.
+    ASSERT_TRUE(FramesUntil([&] { return Save().LevelIdx == 2; }, static_cast<int>(endLine / 5 * 60 * 1.5f) + 60 * 20));
     EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Cross", "Ended=1"}));
     EXPECT_TRUE(game.EndReached);
     EXPECT_EQ(ui->currentScreen(), ScreenType::EndScreen);
@@ -461,6 +462,10 @@ TEST_F(GameControllerLevelFlowTest, CrossTheLineFiresFourUnitsBeforeTheEnd) {
     EXPECT_FALSE(game.EndReached);
     player->transform()->SetPosition({end + 0.1f, 15, 0});
     Frames(2);
+    EXPECT_TRUE(game.EndReached);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Cross"})) << "the finish runs first";
+    // With the start ice the dial shows and, untouched, times out at the run's end.
+    ASSERT_TRUE(FramesUntil([&] { return !game.IsLevelPlaying; }, 60 * 40));
     EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Cross", "Ended=1"}));
 }
 

@@ -28,7 +28,9 @@
 #include "remoteconfig/ConfigManager.h"
 #include "services/Corvane.h"
 #include "services/GameAnalytics.h"
+#include "services/GDPRManager.h"
 #include "services/NetworkStatus.h"
+#include "services/PlayerData.h"
 #include "services/SimulatedAdNetwork.h"
 #include "services/SocialAppEvents.h"
 #include "services/TrackingManager.h"
@@ -110,6 +112,8 @@ protected:
         SetDeviceLanguageForTests(SupportedLanguage::English);
         ConfigManager::ParseConfig("");  // the parsed configuration is process-wide
         afterBuild = nullptr;
+        acceptConsent = true;
+        GDPRManager::ResetForTests();
         // The shipped scene list: the run starts in the loading scene, which
         // leads on to the game scene before the first frame.
         LoadingScene::Register();
@@ -129,6 +133,10 @@ protected:
     }
 
     void StartEngine(int frames = 100000) {
+        // A player who accepted before: the loading scene goes straight on to
+        // the game. Tests of the consent windows clear acceptConsent.
+        if (acceptConsent && !dir.Has(PlayerData::kFileName))
+            dir.Write(PlayerData::kFileName, R"({"hasAccepted":true,"personalisedAds":true,"analyticsOn":true})");
         engine::EngineOptions options;
         options.headless = true;
         options.frames = frames;
@@ -165,6 +173,8 @@ protected:
     static NivraSave& Save() { return *GameController::GameSave(); }
 
     TempDir dir;
+    // Whether StartEngine writes an accepted consent record when there is none.
+    bool acceptConsent = true;
     std::unique_ptr<engine::Engine> engine_;
 };
 

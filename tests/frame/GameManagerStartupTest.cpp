@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "GameControllerTestSupport.h"
 #include "engine/app/Input.h"
@@ -94,14 +95,16 @@ TEST_F(GameManagerStartupTest, ConsentRecordFlagsReachTheSdkAndTheAnalyticsSwitc
     EXPECT_FALSE(TrackingManager::UseAnalytics);
 }
 
+// The loading scene always leaves a readable record; the start-up still
+// copes with one that is missing or corrupt.
 TEST_F(GameManagerStartupTest, MissingOrCorruptConsentRecordGivesTheRecordDefaults) {
     for (const char* content : {"", "{not json", "[1,2]", R"({"hasAccepted":"yes"})"}) {
         SCOPED_TRACE(content);
-        StopEngine();
         Corvane::Instance()->ResetForTests();
         TrackingManager::UseAnalytics = false;
+        std::filesystem::remove(dir.File(PlayerData::kFileName));
         if (*content) dir.Write(PlayerData::kFileName, content);
-        StartedGame();
+        GameManagerStartup::HandOnConsent();
         EXPECT_EQ(Corvane::Instance()->Calls(),
                   (std::vector<std::string>{"Terms=false", "TailoredAds=true", "Analytics=true"}));
         EXPECT_TRUE(TrackingManager::UseAnalytics);

@@ -1,6 +1,6 @@
 // The shipped scene list: the loading scene (build index 0) leads on to the
-// game scene (build index 1) at start, after ResetGDPRSettings, and
-// ChangeLanguage goes straight to the game scene.
+// game scene (build index 1) at start once consent was given;
+// ResetGDPRSettings returns to it and ChangeLanguage goes straight to the game scene.
 #include <gtest/gtest.h>
 
 #include "GameControllerTestSupport.h"
@@ -28,7 +28,7 @@ TEST_F(LoadingSceneTest, TheGameStartsThroughTheLoadingScene) {
     EXPECT_EQ(engine::GameObject::FindObjectOfType<LoadingScreen>(), nullptr) << "torn down with its scene";
 }
 
-TEST_F(LoadingSceneTest, ResetGDPRSettingsReturnsThroughTheLoadingScene) {
+TEST_F(LoadingSceneTest, ResetGDPRSettingsReturnsToTheLoadingSceneAndItsConsentWindows) {
     StartedGame();
     ASSERT_EQ(engine::DebugConsole::Main().Execute("ResetGDPRSettings"), engine::ConsoleStatus::Ok);
     Frames(1);
@@ -36,9 +36,9 @@ TEST_F(LoadingSceneTest, ResetGDPRSettingsReturnsThroughTheLoadingScene) {
     ASSERT_NE(engine::GameObject::FindObjectOfType<LoadingScreen>(), nullptr);
     EXPECT_EQ(GameController::Instance(), nullptr);
     Frames(2);
-    EXPECT_EQ(ActiveIndex(), GameScene::kBuildIndex);
-    ASSERT_NE(GameController::Instance(), nullptr);
-    EXPECT_TRUE(GameManagerBase::IsGameInitialized()) << "start-up ran again";
+    EXPECT_EQ(ActiveIndex(), LoadingScene::kBuildIndex) << "the consent windows wait for the player";
+    ASSERT_NE(GDPRManager::Instance(), nullptr);
+    EXPECT_TRUE(GDPRManager::Instance()->IsGDPROpen());
 }
 
 TEST_F(LoadingSceneTest, ChangeLanguageLoadsTheGameSceneDirectly) {

@@ -37,6 +37,10 @@ public:
     // Syntax errors reported to the error listeners (some leave no error node).
     std::size_t SyntaxErrorCount() const;
 
+    // True when the text was parsed with full-context prediction: asked for,
+    // or the fast first stage met a syntax error (see ScriptParse).
+    bool UsedFullContext() const { return fullContext_; }
+
     // ParseTreeDump of the tree with the parser's rule names ("" when failed).
     std::string Dump(bool verbose = false) const;
 
@@ -53,6 +57,7 @@ private:
     std::unique_ptr<CSharpParser> parser_;
     antlr4::ParserRuleContext* tree_ = nullptr;
     bool failed_ = false;
+    bool fullContext_ = false;
     std::string failureMessage_;
     std::vector<SyntaxErrorNode> errorNodes_;
 };

@@ -1,7 +1,10 @@
 #include "script/parser/ScriptParse.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 
+#include "script/parser/BoundedPrediction.h"
 #include "script/parser/ErrorNodeScan.h"
 #include "script/parser/NestingGuard.h"
 #include "script/parser/ParseDepthExceeded.h"
@@ -9,25 +12,67 @@
 
 namespace WexScript {
 
-ParseResult ScriptParse::Parse(std::string_view utf8Text, EntryRule rule, antlr4::ANTLRErrorListener* extraListener) {
+namespace {
+
+std::unique_ptr<CSharpParser> MakeParser(antlr4::CommonTokenStream* tokens, std::uint64_t budget) {
+    auto parser = std::make_unique<CSharpParser>(tokens);
+    auto* generated = parser->getInterpreter<antlr4::atn::ParserATNSimulator>();
+    auto* bounded = new BoundedPrediction(parser.get(), *generated);
+    bounded->SetBudget(budget);
+    parser->setInterpreter(bounded);  // deletes `generated`; the parser deletes `bounded`
+    return parser;
+}
+
+BoundedPrediction& Prediction(CSharpParser& parser) { return *parser.getInterpreter<BoundedPrediction>(); }
+
+antlr4::ParserRuleContext* ParseRule(CSharpParser& parser, EntryRule rule) {
+    switch (rule) {
+        case EntryRule::Expression: return parser.expression();
+        case EntryRule::Assignment: return parser.assignment();
+        case EntryRule::StatementList: break;
+    }
+    return parser.statement_list();
+}
+
+}  // namespace
+
+ParseResult ScriptParse::Parse(std::string_view utf8Text, EntryRule rule, antlr4::ANTLRErrorListener* extraListener,
+                               ParseStrategy strategy) {
     ParseResult result;
     try {
         result.chars_ = std::make_unique<ScriptCharStream>(utf8Text);
         result.lexer_ = std::make_unique<ScriptLexer>(result.chars_.get());
         result.tokens_ = std::make_unique<antlr4::CommonTokenStream>(result.lexer_.get());
-        result.parser_ = std::make_unique<CSharpParser>(result.tokens_.get());
-        if (extraListener != nullptr) result.parser_->addErrorListener(extraListener);
-
         result.tokens_->fill();
         if (!NestingGuard::WithinLimit(result.tokens_->getTokens())) throw ParseDepthExceeded();
 
-        CSharpParser& parser = *result.parser_;
-        switch (rule) {
-            case EntryRule::Expression: result.tree_ = parser.expression(); break;
-            case EntryRule::Assignment: result.tree_ = parser.assignment(); break;
-            case EntryRule::StatementList: result.tree_ = parser.statement_list(); break;
+        std::uint64_t budget = BoundedPrediction::DefaultWorkBudget;
+        if (strategy == ParseStrategy::TwoStage) {
+            result.parser_ = MakeParser(result.tokens_.get(), budget);
+            CSharpParser& parser = *result.parser_;
+            parser.removeErrorListeners();
+            parser.setErrorHandler(std::make_shared<antlr4::BailErrorStrategy>());
+            Prediction(parser).setPredictionMode(antlr4::atn::PredictionMode::SLL);
+            try {
+                result.tree_ = ParseRule(parser, rule);
+            } catch (const antlr4::ParseCancellationException&) {
+                // A syntax error, or a decision SLL cannot make: parse again in full.
+                budget -= std::min(budget, Prediction(parser).WorkDone());
+                result.tree_ = nullptr;
+                result.parser_.reset();
+                result.tokens_->seek(0);
+                result.fullContext_ = true;
+            }
         }
-        result.errorNodes_ = ErrorNodeScan::Collect(result.tree_);
+        if (result.parser_ == nullptr) {
+            result.parser_ = MakeParser(result.tokens_.get(), budget);
+            if (extraListener != nullptr) result.parser_->addErrorListener(extraListener);
+            result.fullContext_ = true;
+            result.tree_ = ParseRule(*result.parser_, rule);
+        }
+        // Error nodes come only from recovering after a reported error, so a
+        // parse without reports has none (and a large tree is not walked).
+        if (result.parser_->getNumberOfSyntaxErrors() > 0) result.errorNodes_ = ErrorNodeScan::Collect(result.tree_);
     } catch (const std::exception& e) {
         result.tree_ = nullptr;
         result.errorNodes_.clear();

@@ -4,6 +4,14 @@
 // error listener, and returns the tree together with everything that owns it.
 // Never throws for any input: syntax errors become error nodes, and a failure
 // of the parse itself (see ParseResult::Failed) is reported in the result.
+//
+// Parsing runs in two stages. The first predicts with the fast strategy that
+// ignores the parser's rule stack (SLL) and stops at the first syntax error,
+// reporting nothing; where it succeeds its tree is the one full prediction
+// gives. Only when it stops is the text parsed again with full-context
+// prediction, the default error strategy and the listeners, so a script with
+// errors gets exactly the reports and error nodes of a single full parse.
+// Both stages share one prediction budget (BoundedPrediction).
 #include <string_view>
 
 #include "script/parser/EntryRule.h"
@@ -11,12 +19,18 @@
 
 namespace WexScript {
 
+enum class ParseStrategy {
+    TwoStage,     // SLL first, full context only after a syntax error
+    FullContext,  // full-context prediction from the start
+};
+
 class ScriptParse {
 public:
     // `extraListener`, when given, is attached beside the console listener
     // (tests count reports with it); it must outlive the call only.
     static ParseResult Parse(std::string_view utf8Text, EntryRule rule,
-                             antlr4::ANTLRErrorListener* extraListener = nullptr);
+                             antlr4::ANTLRErrorListener* extraListener = nullptr,
+                             ParseStrategy strategy = ParseStrategy::TwoStage);
 };
 
 // Shorthand for ScriptParse::Parse.

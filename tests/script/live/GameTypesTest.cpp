@@ -82,6 +82,9 @@ TEST_F(GameTypesTest, EveryGameComponentClassIsRegisteredBelowBehaviour) {
     std::vector<std::string> missing;
     for (const std::string& name : classes) {
         const Type* t = TypeRegistry::Instance().FindType("Nivra." + name);
+        // A class of another namespace (a provider's own) is found by its registration.
+        for (const WexScript::RegisteredComponent& c : WexScript::RegisteredComponents())
+            if (!t && c.shortName == name) t = c.type;
         if (!t || !DerivesFrom(t, behaviour) || !listed.count(name)) missing.push_back(name);
     }
     EXPECT_TRUE(missing.empty()) << "component classes without a registration (add a " << (missing.empty() ? "" : missing[0])

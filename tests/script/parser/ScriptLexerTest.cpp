@@ -2,7 +2,7 @@
 // generated lexer, in linear time.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,9 +59,16 @@ TEST(ScriptLexer, UnclosedCommentsLexAsTheGeneratedLexerDoes) {
 TEST(ScriptLexer, ManyUnclosedCommentsLexInLinearTime) {
     std::string text;
     for (int i = 0; i < 50000; ++i) text += "/* ";
-    auto start = std::chrono::steady_clock::now();
+    // Processor time of this thread: the suite runs many tests at once, and
+    // wall time would measure the machine's load as well.
+    auto cpuSeconds = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    const double start = cpuSeconds();
     std::vector<std::string> tokens = Tokens<ScriptLexer>(text);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds = cpuSeconds() - start;
     EXPECT_EQ(tokens.size(), 150001u);  // "/", "*", " " each time, then the end
     EXPECT_LT(seconds, 5.0);  // the generated lexer alone needs minutes for this
 }

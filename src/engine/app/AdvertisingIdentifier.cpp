@@ -1,0 +1,7 @@
+#include "engine/app/AdvertisingIdentifier.h"
+
+namespace engine {
+
+bool AdvertisingIdentifier::RequestAdvertisingIdentifierAsync(Callback) { return false; }
+
+}  // namespace engine
