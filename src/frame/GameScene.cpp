@@ -44,6 +44,7 @@
 #include "gameplay/WorldBuilder.h"
 #include "remoteconfig/ConfigManager.h"
 #include "remoteconfig/OrvathConfigMapper.h"
+#include "services/AdsEventListener.h"
 #include "services/AdsManager.h"
 #include "services/InternetTime.h"
 #include "services/LocalizationManager.h"
@@ -276,6 +277,7 @@ void GameScene::Build(engine::Scene&) {
     services->AddComponent<ConfigManager>();
     services->AddComponent<OrvathConfigMapper>();
     services->AddComponent<AdsManager>();
+    services->AddComponent<AdsEventListener>();
     auto* sound = services->AddComponent<SoundManager>();
     sound->mixer = engine::AudioMixer::CreateDefault();
     services->AddComponent<LocalizationManager>();

@@ -1,6 +1,8 @@
 #include "services/Corvane.h"
 
 #include "engine/core/Log.h"
+#include "services/NetworkStatus.h"
+#include "services/SimulatedAdNetwork.h"
 
 namespace Nivra {
 
@@ -33,6 +35,35 @@ void Corvane::SetTailoredAdsConsentGranted(bool granted) {
 void Corvane::SetAnalyticsTrackingConsentGranted(bool granted) {
     analytics_ = granted;
     Record(calls_, "Analytics", granted);
+}
+
+void Corvane::LoadBanner(BannerSize size, BannerPosition position, std::optional<std::string> placementId,
+                         engine::Color bannerBackgroundColor) {
+    (void)size;
+    (void)position;
+    (void)placementId;
+    (void)bannerBackgroundColor;
+    SimulatedAdNetwork::Instance().LoadBanner(NetworkStatus::IsReachable());
+}
+
+void Corvane::ShowBanner(std::optional<std::string>) { SimulatedAdNetwork::Instance().ShowBanner(); }
+
+void Corvane::HideBanner(std::optional<std::string>) { SimulatedAdNetwork::Instance().HideBanner(); }
+
+void Corvane::ShowInsterstitial(std::optional<std::string>) {
+    SimulatedAdNetwork::Instance().Show(AdKind::Interstitial, NetworkStatus::IsReachable());
+}
+
+bool Corvane::IsInterstitialAvailable(std::optional<std::string>) {
+    return SimulatedAdNetwork::Instance().IsAvailable(AdKind::Interstitial);
+}
+
+void Corvane::ShowRewardedVideoAd(std::optional<std::string>) {
+    SimulatedAdNetwork::Instance().Show(AdKind::Rewarded, NetworkStatus::IsReachable());
+}
+
+bool Corvane::IsRewardedVideoAdAvailable(std::optional<std::string>) {
+    return SimulatedAdNetwork::Instance().IsAvailable(AdKind::Rewarded);
 }
 
 void Corvane::ResetForTests() { *this = Corvane(); }

@@ -129,14 +129,12 @@ TEST_F(GameControllerRatingTest, InterstitialsWaitForTheFirstLevelGate) {
     for (Case c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{9, true}}) {
         Save().LevelIdx = c.level;
         std::optional<bool> answer;
-        const int before = AdsManager::Instance()->InterstitialRequests();
+        engine::LogCapture log;
         EXPECT_EQ(game.TryShowInterstitial([&](bool ok) { answer = ok; }), c.handedOn) << c.level;
         ASSERT_TRUE(answer.has_value()) << "the callback always hears back here";
-        EXPECT_FALSE(*answer) << "no ad network: nothing is shown";
-        EXPECT_EQ(AdsManager::Instance()->InterstitialRequests(), before + (c.handedOn ? 1 : 0));
-        if (c.handedOn) {
-            EXPECT_EQ(AdsManager::Instance()->LastInterstitialPlacement(), "betweenLevels");
-        }
+        EXPECT_FALSE(*answer) << "just started: the first interstitial is still in its cool-down";
+        // Handed on: the ad manager was asked at the between-levels placement.
+        EXPECT_EQ(log.Count(engine::LogLevel::Info, "Show Interstitial : betweenLevels"), c.handedOn ? 1u : 0u);
     }
     EXPECT_EQ(AdsManager::InterstitialName("BetweenLevels"), "betweenLevelsInterstitial");
 }

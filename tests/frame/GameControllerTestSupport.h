@@ -31,6 +31,7 @@
 #include "services/GDPRManager.h"
 #include "services/NetworkStatus.h"
 #include "services/PlayerData.h"
+#include "services/SimulatedAdNetwork.h"
 #include "services/SocialAppEvents.h"
 #include "services/TrackingManager.h"
 
@@ -106,6 +107,7 @@ protected:
         GameAnalytics::ResetForTests();
         SocialAppEvents::ResetForTests(false);
         Corvane::Instance()->ResetForTests();
+        SimulatedAdNetwork::Instance().Reset();
         NetworkStatus::SetReachable(true);
         SetDeviceLanguageForTests(SupportedLanguage::English);
         ConfigManager::ParseConfig("");  // the parsed configuration is process-wide

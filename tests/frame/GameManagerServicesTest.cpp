@@ -7,6 +7,7 @@
 #include "engine/app/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "services/AdsManager.h"
+#include "services/SimulatedAdNetwork.h"
 #include "services/LocalizationManager.h"
 #include "services/NotificationManager.h"
 #include "ui/meta/ShopManager.h"
@@ -77,7 +78,14 @@ TEST_F(GameManagerServicesTest, AppEventsCarryThePanelAndRespectTheSwitch) {
 }
 
 TEST_F(GameManagerServicesTest, InterstitialGatesAnswerFalseWhenNothingShows) {
+    // A network with nothing to fill: no interstitial is loaded, no rewarded video ready.
+    SimulatedAdNetwork& network = SimulatedAdNetwork::Instance();
+    network.Reset();
+    network.settings.loadSeconds = 1e6f;
+    network.Script(AdKind::Interstitial, {AdOutcome::NoFill});
+    network.Script(AdKind::Rewarded, {AdOutcome::NoFill});
     StartedGame();
+    Frames(3);
     AdsManager& ads = *AdsManager::Instance();
     std::vector<bool> answers;
     GameController::Instance()->Save->ShowAds = false;
@@ -90,6 +98,8 @@ TEST_F(GameManagerServicesTest, InterstitialGatesAnswerFalseWhenNothingShows) {
     EXPECT_EQ(answers.size(), 3u);
     EXPECT_FALSE(answers.back()) << "no rewarded video ready";
     EXPECT_FALSE(ads.IsInAd());
+    EXPECT_EQ(network.CountCalls("ShowInsterstitial"), 0u);
+    network.Reset();
 }
 
 TEST_F(GameManagerServicesTest, NotificationTextsSplitIntoTitleAndBody) {
