@@ -40,7 +40,15 @@ const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
 AdsManager* AdsManager::Instance() { return engine::SingleInstance<AdsManager>::Get(); }
 
+// Cool-downs count the frame driver's unscaled seconds: monotonic, untouched by
+// wall-clock changes, and the same in every headless run (real elapsed time
+// would make pacing depend on how fast the machine draws).
 double AdsManager::MonotonicNow() {
+    return clockForTests ? clockForTests() : engine::Time::unscaledTimeAsDouble();
+}
+
+// A pause lasts while no frames run, so its length is real time.
+double AdsManager::PauseClockNow() {
     return clockForTests ? clockForTests() : engine::Time::realtimeSinceStartup();
 }
 
@@ -345,13 +353,13 @@ void AdsManager::RequestRewardedVideo(bool afterError, bool forceReload) {
 void AdsManager::OnApplicationPause(bool paused) {
     if (paused) {
         _lastPause = engine::DateTime::UtcNow();
-        _lastPauseClock = MonotonicNow();
+        _lastPauseClock = PauseClockNow();
         return;
     }
     if (!_initialized || _isInRewarded || _isInInterstitial) return;
     RefreshBannerDisplay();
     RequestRewardedVideo(false, true);
-    if (_lastPauseClock >= 0 && MonotonicNow() - _lastPauseClock > PauseTimeToResetIS)
+    if (_lastPauseClock >= 0 && PauseClockNow() - _lastPauseClock > PauseTimeToResetIS)
         ResetInterstitialCoolDown(true);
 }
 

@@ -94,6 +94,7 @@ public:
     // The monotonic clock of the cool-downs, seconds (the engine's steady
     // real-time clock); tests may replace it.
     static double MonotonicNow();
+    static double PauseClockNow();
     static inline std::function<double()> clockForTests;
 
 protected:

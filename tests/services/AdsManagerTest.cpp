@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/popups/PopUpInfo.h"
 #include "../frame/GameControllerTestSupport.h"
 #include "services/AdsEventListener.h"
 #include "services/AdsManager.h"
@@ -192,8 +193,8 @@ TEST_F(AdsTest, RewardedLifecycleScripts) {
         }
         if (c.popup) {
             EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-            ASSERT_TRUE(UIController::Instance()->OpenMessage().has_value());
-            EXPECT_EQ(UIController::Instance()->OpenMessage()->description,
+            ASSERT_TRUE(UIController::Instance()->OpenMessage() != nullptr);
+            EXPECT_EQ(UIController::Instance()->OpenMessage()->Description(),
                       LocalizationManager::Text("VideoFailed"));
             EXPECT_TRUE(answers.got.empty());
             EXPECT_TRUE(Ads().IsInAd());
@@ -304,7 +305,7 @@ TEST_F(AdsTest, OfflineShowFailsInsideTheCallAndTheTimeComesBack) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(Network().AdOpen());
     EXPECT_EQ(Designs("Interstitials:ShowFailed:" + std::to_string(Save().LevelIdx)), 1);
-    ASSERT_TRUE(UIController::Instance()->OpenMessage().has_value());
+    ASSERT_TRUE(UIController::Instance()->OpenMessage() != nullptr);
     UIController::Instance()->AnswerMessage(true);
     EXPECT_EQ(answers.got, std::vector<bool>{false});
     EXPECT_FALSE(Ads().IsInAd());
