@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "HeadlessTaps.h"
-#include "TutorialSkip.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -96,7 +95,6 @@ int main(int argc, char** argv) {
 
     Nivra::LoadingScene::Register();
     Nivra::GameScene::Register();
-    sorvelo_app::TutorialSkip::Install();
     if (autoplay) Nivra::Autopilot::Install();
     if (options.headless) sorvelo_app::HeadlessTaps::Install(options.frames > 0 ? options.frames : EngineOptions::kDefaultHeadlessFrames);
     int code;

@@ -11,6 +11,10 @@
 #include "engine/time/Time.h"
 #include "engine/time/TweenManager.h"
 #include "frame/GameController.h"
+#include "gameplay/TutoZone.h"
+#include "ui/tutorial/MiniMap.h"
+#include "ui/tutorial/TutoPopUp.h"
+#include "ui/tutorial/TutorialManager.h"
 #include "gameplay/CameraRig.h"
 #include "gameplay/ObstacleRestart.h"
 #include "gameplay/LevelLimits.h"
@@ -147,8 +151,19 @@ void GameController::GenerateNextLevel(int level) {
         player->IsInvicible = false;
     }
 
-    // Environments and the tutorial manager plug in here once they exist.
+    // Environments plug in here once they exist.
     OverrideENV = -1;
+    // A zone left open by the last level must not slow the next one.
+    CurrentTutoZone = nullptr;
+    _drawing->CurrentTutoZone.reset();
+    if (TutorialManager* tutorial = TutorialManager::Instance()) {
+        tutorial->Reset(IsTutoLevel());
+        if (NewGpeTuto && builder)
+            if (TutoPopUp* popUp = tutorial->TutoPopUp.Get()) {
+                popUp->gameObject()->SetActive(true);
+                popUp->PrepareVideo(builder->NewGpeTutoClip);
+            }
+    }
     SetCollectiblesActive(false);
     if (AdsManager* ads = AdsManager::Instance()) ads->RefreshBannerDisplay();
     engine::Log::Info("Level> generated level " + std::to_string(level) + (sameLevel ? " (replay)" : ""));
@@ -220,6 +235,7 @@ void GameController::StartLevel(bool revived) {
     _finishRampOffsetMult = 0;
     _finishRampPosMultiplicator = 0;
     JumpForceAdderRatio = 0.5f;
+    if (Nivra::MiniMap* map = MiniMap.Get()) map->Reset();
     if (save->LevelIdx % kKeyWorldLength == 0) save->KeyGivenThisWorld = 0;
     IsLevelPlaying = true;
     if (engine::AudioSource* ambience = AmbienceSound.Get()) ambience->Play();
@@ -233,6 +249,8 @@ void GameController::StartLevel(bool revived) {
     _drawing->_playerCrossTheLine = false;
     _drawing->EndReached = false;
     if (!revived) _keyRemainingCooldown = engine::Random::Range(LevelStartKeyMinCooldown, LevelStartKeyMaxCooldown);
+    if (IsTutoLevel())
+        if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->PrepareVideo(0);
     if (NewGpeTuto && !revived) {
         engine::DelayedCalls::Main().Call(kTutoClipDelay, [this] { ShowGpeTutoVideo(); }, true, Life());
     }
@@ -253,13 +271,19 @@ void GameController::StartLevel(bool revived) {
 
 void GameController::ShowGpeTutoVideo() {
     CurrentTimeScale = kTutoClipTimeScale;
-    IsTutoVideoShowing = true;
-    // Temporary: there is no tutorial video pop-up yet, so nothing would ever
-    // report the clip's end and the level would stay frozen: it ends at once.
     const WorldBuilder* builder = WorldBuilder::Instance();
-    engine::Log::Info("Tutorial> no video pop-up yet: clip " + (builder ? builder->NewGpeTutoClip : std::string()) +
-                      " skipped");
-    OnGpeTutoVideoEnded();
+    const std::string clip = builder ? builder->NewGpeTutoClip : std::string();
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (!tutorial) {
+        // Nothing would report the clip's end: the level goes on at once.
+        engine::Log::Warning("Tutorial> no tutorial manager: clip " + clip + " skipped");
+        OnGpeTutoVideoEnded();
+        return;
+    }
+    IsTutoVideoShowing = true;
+    tutorial->ShowVideo(clip, false, [this, life = Life()] {
+        if (life.Alive()) OnGpeTutoVideoEnded();
+    });
 }
 
 void GameController::OnGpeTutoVideoEnded() {

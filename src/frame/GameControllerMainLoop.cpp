@@ -10,6 +10,7 @@
 #include "engine/math/SaturatingInt.h"
 #include "gameplay/CameraRig.h"
 #include "gameplay/WorldBuilder.h"
+#include "ui/tutorial/MiniMap.h"
 #include "services/AdsManager.h"
 #include "services/GameAnalytics.h"
 
@@ -117,6 +118,13 @@ void GameController::OnPlayerCrossTheLine() { OnCrossTheLine.Raise(std::nullopt)
 void GameController::StartFinishAnim() {
     // Temporary: no finish run or score panels yet; the level completes at once.
     LevelComplete(kTemporaryFinishScore);
+}
+
+void GameController::UpdateMinimap() {
+    Nivra::MiniMap* map = MiniMap.Get();
+    const WorldBuilder* builder = WorldBuilder::Instance();
+    const PlayerController* player = playerReference.Get();
+    if (map && builder && player) map->Refresh(builder->GetCharacterLevelProgressionRatio(player));
 }
 
 // --- sessions and the level timer -------------------------------------------

@@ -110,6 +110,8 @@ private:
         int variant;
     };
     static void PlayFrame(int frame, PlayerController& player);
+    // The tutorial's clip and line; true when it took the frame.
+    static bool TutorialStep(int frame);
     // The stroke that gets the player over the trouble ahead, if there is any,
     // and why.
     static bool PlanStroke(const PlayerController& player, engine::Vector3& from, engine::Vector3& mid,
