@@ -409,8 +409,9 @@ bool Autopilot::TutorialStep(int frame) {
     const TutoZone* zone = game->CurrentTutoZone.Get();
     if (!zone || zone->_rampLinePoints.size() < 2 || frame <= stroke_.releaseFrame + 1) return true;
     if (game->IsTutoVideoShowing) return true;
+    stroke_ = Stroke();
     stroke_.active = true;
-    stroke_.drawn = 0;
+    stroke_.speed = kTutoStrokeSpeed;
     stroke_.from = stroke_.mid = zone->_rampLinePoints.front();
     stroke_.to = zone->_rampLinePoints.back();
     lastStrokeEndX_ = stroke_.to.x;
@@ -437,7 +438,7 @@ void Autopilot::PlayFrame(int frame, PlayerController& player) {
     if (stroke_.active) {
         const float first = (stroke_.mid - stroke_.from).Magnitude();
         const float length = first + (stroke_.to - stroke_.mid).Magnitude();
-        stroke_.drawn = std::min(length, stroke_.drawn + kStrokeSpeed);
+        stroke_.drawn = std::min(length, stroke_.drawn + stroke_.speed);
         const engine::Vector3 at =
             stroke_.drawn <= first
                 ? engine::Vector3::Lerp(stroke_.from, stroke_.mid, first > 0 ? stroke_.drawn / first : 1)
@@ -488,6 +489,7 @@ void Autopilot::PlayFrame(int frame, PlayerController& player) {
         }
     }
     decisions_.push_back({p.x, lesson ? lesson->variant : 0});
+    stroke_ = Stroke();
     stroke_.active = true;
     stroke_.drawn = 0;
     stroke_.from = from;

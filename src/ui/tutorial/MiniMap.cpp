@@ -54,6 +54,8 @@ MiniMap* MiniMap::Create(engine::Transform* parent) {
     auto* map = bar->AddComponent<MiniMap>();
     auto* back = bar->AddComponent<Image>();
     back->SetSprite(ArtKit::Get("pill"));
+    back->type = ImageType::Sliced;
+    back->sliceScale = 0.25f;
     back->SetColor(Palette::Panel);
     back->raycastTarget = false;
     auto* shadow = bar->AddComponent<Shadow>();
@@ -62,9 +64,8 @@ MiniMap* MiniMap::Create(engine::Transform* parent) {
 
     engine::GameObject* fillObject = CreateUIObject("Fill", bar->transform());
     RectOf(fillObject)->Stretch();
-    RectOf(fillObject)->SetSizeDelta({-12, -12});
+    RectOf(fillObject)->SetSizeDelta({-20, -14});
     auto* fill = fillObject->AddComponent<Image>();
-    fill->SetSprite(ArtKit::Get("pill"));
     fill->SetColor(Palette::Primary);
     fill->type = ImageType::Filled;
     fill->fillMethod = FillMethod::Horizontal;
