@@ -51,6 +51,7 @@ bool LethalObstacle::OnCharacterContact(CharacterController* character) {
     const TutoZone* current = tutorial ? tutorial->CurrentTutoZone() : nullptr;
     TrackingManager::LogAppEvent("tutoFailed", std::nullopt,
                                  TrackingManager::Dimensions{{"TutoIndex", std::to_string(current ? current->Index : -1)}});
+    if (TutoZone* waiting = game->CurrentTutoZone.Get()) waiting->LeaveAfterDeath();
     if (TutoZone* previous = game->PreviousTutoZone.Get()) previous->Reset();
     // Before any step, the last safe cell.
     const engine::Vector3 at = current ? current->transform()->position() - engine::Vector3(kTutoRespawnBack, 0, 0)

@@ -13,6 +13,7 @@
 #include "services/GameAnalytics.h"
 #include "services/TrackingManager.h"
 #include "ui/UIController.h"
+#include "ui/tutorial/TutoHand.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace Nivra {
@@ -113,6 +114,17 @@ void TutoZone::Reset() {
     if (GameController* game = GameController::Instance()) game->PreviousTutoZone = nullptr;
     _triggered = false;
     _validated = false;
+}
+
+void TutoZone::LeaveAfterDeath() {
+    if (engine::LineRenderer* line = LineRenderer.Get()) line->SetEnabled(false);
+    if (TutoHand* hand = TutoHand::Instance()) hand->Hide();
+    if (GameController* game = GameController::Instance()) {
+        if (game->CurrentTutoZone.Get() == this) {
+            game->CurrentTutoZone = nullptr;
+            game->Drawing().CurrentTutoZone.reset();
+        }
+    }
 }
 
 void TutoZone::LateUpdate() { CheckPassed(); }

@@ -37,6 +37,10 @@ public:
     void ShowTutoUX();
     void Validate();
     void Reset();
+    // A death while the step waits for its ramp: the step is given up (line
+    // and hand hidden at once, the game back to its speed) so the respawned
+    // rider walks in again instead of standing still before it.
+    void LeaveAfterDeath();
 
     engine::Vector3 RampStart() const;
     engine::Vector3 RampEnd() const;

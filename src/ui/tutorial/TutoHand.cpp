@@ -81,6 +81,13 @@ void TutoHand::ShowTutoHand(bool show) {
     shown_ = show;
 }
 
+void TutoHand::Hide() {
+    engine::DelayedCalls::Main().Kill(hideText_);
+    if (engine::ui::Text* text = TutoText.Get()) text->gameObject()->SetActive(false);
+    if (engine::ui::Image* hand = Hand.Get()) hand->gameObject()->SetActive(false);
+    shown_ = false;
+}
+
 // The hand follows the zone's line on screen: it presses at the start,
 // drags to the end and lifts (fading), in real time.
 void TutoHand::LateUpdate() {

@@ -27,6 +27,8 @@ public:
     engine::Handle<engine::ui::Text> TutoText;
 
     void ShowTutoHand(bool show);
+    // Hand and text away at once, without the praise.
+    void Hide();
     bool HandShown() const { return shown_; }
     // Builds the hand and its text under `parent` (the screen canvas).
     static TutoHand* Create(engine::Transform* parent);
