@@ -280,7 +280,15 @@ void GameController::ShowGpeTutoVideo() {
         OnGpeTutoVideoEnded();
         return;
     }
+    TutoPopUp* popUp = tutorial->TutoPopUp.Get();
+    if (!popUp || popUp->_currentClip.empty()) {
+        // Nothing was prepared at generation: an empty pop-up would only hold the level.
+        engine::Log::Warning("Tutorial> no clip prepared for the new obstacle: skipped");
+        OnGpeTutoVideoEnded();
+        return;
+    }
     IsTutoVideoShowing = true;
+    popUp->gameObject()->SetActive(true);
     tutorial->ShowVideo(clip, false, [this, life = Life()] {
         if (life.Alive()) OnGpeTutoVideoEnded();
     });

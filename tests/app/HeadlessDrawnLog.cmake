@@ -1,6 +1,6 @@
 # Runs the game headless twice, drawing only the screenshot frame and drawing
 # every frame, and fails unless both logs and both screenshots are the same.
-# Analytics values that are wall-clock durations and the file names are masked.
+# Analytics values that are wall-clock durations, reminder dates and the file names are masked.
 # cmake -DGAME=path/to/sorvelo -DOUT=folder -P HeadlessDrawnLog.cmake
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
@@ -20,6 +20,8 @@ foreach(run read every)
   string(REGEX MATCHALL "\\[(info|warning|error)\\][^\n]*" lines "${out}")
   string(JOIN "\n" out ${lines})
   string(REGEX REPLACE "= [-0-9.E]+" "= #" out "${out}")
+  # Reminders are planned from the wall clock.
+  string(REGEX REPLACE "fired at : [-0-9T:.+]+" "fired at : #" out "${out}")
   string(REPLACE "${OUT}/${run}.png" "SHOT" out "${out}")
   string(REPLACE "${OUT}/data-${run}" "DATA" out "${out}")
   set(log_${run} "${out}")

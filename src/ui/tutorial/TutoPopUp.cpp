@@ -10,7 +10,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/VideoClip.h"
 #include "engine/ui/VideoPlayer.h"
+#include "engine/ui/Text.h"
 #include "frame/GameController.h"
+#include "services/LocalizationManager.h"
 
 namespace Nivra {
 
@@ -98,6 +100,7 @@ void TutoPopUp::ShowVideo(bool afterFail, AfterVideoDelegate callback) {
         t->SetLocalScale({kOpenScaleFrom, kOpenScaleFrom, 1});
         engine::DOScale(t, engine::Vector3(1, 1, 1), kOpenSeconds).SetEase(engine::Ease::InQuad).SetUpdate(true);
     }
+    if (engine::ui::Text* title = Title.Get()) title->SetText(LocalizationManager::Text("TutoWatch"));
     ToggleVisualRoot(true);
     engine::DelayedCalls::Main().Kill(unlock_);
     ChangeButtonAvailability(!afterFail);

@@ -17,6 +17,7 @@ namespace ui {
 class Button;
 class Image;
 class RawImage;
+class Text;
 class VideoPlayer;
 }  // namespace ui
 }  // namespace engine
@@ -34,6 +35,7 @@ public:
     engine::Handle<engine::GameObject> VisualRoot;
     engine::Handle<engine::ui::Image> BGImage;
     engine::Handle<engine::ui::RawImage> PlayerImage;
+    engine::Handle<engine::ui::Text> Title;  // the ribbon's line, in the player's language
     bool IsActive = false;
     AfterVideoDelegate _callback;
     std::string _currentClip;

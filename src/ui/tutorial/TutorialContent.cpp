@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Palette.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/VideoPlayer.h"
 #include "frame/JSONUtils.h"
@@ -53,6 +54,7 @@ void BuildPopUp(TutorialManager& manager, engine::Transform* canvas) {
     popUp->BGImage = inst.Get<engine::ui::Image>("BGImage");
     popUp->VisualRoot = inst.Object("VisualRoot");
     popUp->Button = inst.Get<engine::ui::Button>("Button");
+    popUp->Title = inst.Get<engine::ui::Text>("Title");
     popUp->ActiveColor = engine::ui::Palette::Success;
     popUp->InactiveColor = engine::ui::Palette::Locked;
     popUp->Wire();
