@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "HeadlessTaps.h"
-#include "TutorialSkip.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -109,7 +108,6 @@ int main(int argc, char** argv) {
     Nivra::LoadingScene::Register();
     TarvikGames::Orvath::Config::RegisterLaunch();  // before the first scene
     Nivra::GameScene::Register();
-    sorvelo_app::TutorialSkip::Install();
     if (autoplay) Nivra::Autopilot::Install();
     if (options.headless) sorvelo_app::HeadlessTaps::Install(options.frames > 0 ? options.frames : EngineOptions::kDefaultHeadlessFrames);
     // Nobody to press the consent windows' buttons: the pilot accepts, a person does in the window.

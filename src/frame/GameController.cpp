@@ -1,5 +1,7 @@
 // Creation, initialisation after start-up, skins, prices and keys.
 #include "frame/GameController.h"
+#include "gameplay/TutoZone.h"
+#include "ui/tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,11 +94,22 @@ void GameController::WireDrawing() {
     if (SoundManager* sound = SoundManager::Instance()) d.Mixer = sound->mixer;
     // A stroke that traces the tutorial line puts the game back to normal speed.
     d.OnTutoRampValidated = [this, life = Life()] {
-        if (life.Alive()) CurrentTimeScale = 1;
+        if (!life.Alive()) return;
+        CurrentTimeScale = 1;
+        if (TutoZone* zone = CurrentTutoZone.Get()) {
+            zone->Validate();
+            _lastTutoPassed = zone->LastTuto;
+        }
+        CurrentTutoZone = nullptr;
     };
     d.SpawnBlurryDonut = [this, life = Life()](float y) {
         if (life.Alive()) SpawnBlurryDonut(y);
     };
+}
+
+int GameController::LastTutoEncountered() const {
+    const TutorialManager* manager = TutorialManager::Instance();
+    return manager ? manager->_lastTutoEncountered : -1;
 }
 
 bool GameController::IsTutoLevel() const {

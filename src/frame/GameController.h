@@ -50,6 +50,9 @@
 
 namespace Nivra {
 
+class TutoZone;
+class MiniMap;
+
 class GameController : public GameManager<NivraSave> {
 public:
     using AfterVideoCallback = std::function<void(bool success)>;
@@ -112,6 +115,10 @@ public:
     float XBuildLimit = 0;
     int OverrideENV = -1;  // environment set for the next generation; -1: none
     bool NewGpeTuto = false;  // the generation met an obstacle with a tutorial clip
+    // The tutorial zone whose ramp is awaited (none otherwise) and the zone entered last.
+    engine::Handle<TutoZone> CurrentTutoZone;
+    engine::Handle<TutoZone> PreviousTutoZone;
+    engine::Handle<Nivra::MiniMap> MiniMap;  // the HUD's progress bar
     float ReviveInvincibleTime = 5;
     int LevelStartKeyMinCooldown = 2;
     int LevelStartKeyMaxCooldown = 6;
@@ -424,7 +431,7 @@ private:
     void UpdateDrawingSound();
     void ApplyTimeScale();
     void HandleFingerLifted();
-    void UpdateMinimap() {}
+    void UpdateMinimap();
     void UpdateRamps() { _drawing->UpdateRamps(); }
     void FinishGrowthUpdate(float m);
     void FinishGrowthEnd();
@@ -442,9 +449,8 @@ private:
     // builder, inactive ones included, takes the look.
     void RecolourCollectibles();
     void ReskinBuilderRamps();
-    // Index of the tutorial zone entered last, -1 before any. Temporary: the
-    // tutorial manager keeps it once it exists; until then no zone counts.
-    int LastTutoEncountered() const { return -1; }
+    // Index of the tutorial zone entered last (the tutorial manager's), -1 before any.
+    int LastTutoEncountered() const;
     void RebuildColumns();
     static std::string LevelDimension(int level);
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/GameController.h"
+#include "ui/tutorial/UAHandScript.h"
 #include "frame/JSONUtils.h"
 #include "gameplay/CameraRig.h"
 #include "gameplay/WorldBuilder.h"
@@ -124,7 +125,11 @@ void GameController::ResetGDPRSettings() {
 }
 
 void GameController::ShowUAHand(bool show) {
-    engine::Log::Info(std::string("ShowUAHand> no demonstration hand in this build (") + (show ? "show" : "hide") + ")");
+    if (UAHandScript* hand = UAHandScript::Instance()) {
+        hand->Show(show);
+        return;
+    }
+    engine::Log::Info(std::string("ShowUAHand> no capture hand in this scene (") + (show ? "show" : "hide") + ")");
 }
 
 void GameController::SetGiftRatio(int ratio) {

@@ -14,6 +14,10 @@
 #include "gameplay/CharacterAnimController.h"
 #include "gameplay/DecorBuilder.h"
 #include "gameplay/EnvironmentsManager.h"
+#include "gameplay/TutoZone.h"
+#include "ui/tutorial/MiniMap.h"
+#include "ui/tutorial/TutoPopUp.h"
+#include "ui/tutorial/TutorialManager.h"
 #include "gameplay/CameraRig.h"
 #include "gameplay/ObstacleRestart.h"
 #include "gameplay/LevelLimits.h"
@@ -159,8 +163,18 @@ void GameController::GenerateNextLevel(int level) {
             engine::Log::Warning("SetEnvironementTest> no environment set at index " + std::to_string(OverrideENV));
         env->SetEnvironment(MiniWorldSize < 1 ? 0 : level / MiniWorldSize, debugSet);
     }
-    // The tutorial manager plugs in here once it exists.
     OverrideENV = -1;
+    // A zone left open by the last level must not slow the next one.
+    CurrentTutoZone = nullptr;
+    _drawing->CurrentTutoZone.reset();
+    if (TutorialManager* tutorial = TutorialManager::Instance()) {
+        tutorial->Reset(IsTutoLevel());
+        if (NewGpeTuto && builder)
+            if (TutoPopUp* popUp = tutorial->TutoPopUp.Get()) {
+                popUp->gameObject()->SetActive(true);
+                popUp->PrepareVideo(builder->NewGpeTutoClip);
+            }
+    }
     SetCollectiblesActive(false);
     if (AdsManager* ads = AdsManager::Instance()) ads->RefreshBannerDisplay();
     engine::Log::Info("Level> generated level " + std::to_string(level) + (sameLevel ? " (replay)" : ""));
@@ -234,6 +248,7 @@ void GameController::StartLevel(bool revived) {
     _finishRampOffsetMult = 0;
     _finishRampPosMultiplicator = 0;
     JumpForceAdderRatio = 0.5f;
+    if (Nivra::MiniMap* map = MiniMap.Get()) map->Reset();
     if (save->LevelIdx % kKeyWorldLength == 0) save->KeyGivenThisWorld = 0;
     IsLevelPlaying = true;
     if (engine::AudioSource* ambience = AmbienceSound.Get()) ambience->Play();
@@ -247,6 +262,8 @@ void GameController::StartLevel(bool revived) {
     _drawing->_playerCrossTheLine = false;
     _drawing->EndReached = false;
     if (!revived) _keyRemainingCooldown = engine::Random::Range(LevelStartKeyMinCooldown, LevelStartKeyMaxCooldown);
+    if (IsTutoLevel())
+        if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->PrepareVideo(0);
     if (NewGpeTuto && !revived) {
         engine::DelayedCalls::Main().Call(kTutoClipDelay, [this] { ShowGpeTutoVideo(); }, true, Life());
     }
@@ -267,13 +284,27 @@ void GameController::StartLevel(bool revived) {
 
 void GameController::ShowGpeTutoVideo() {
     CurrentTimeScale = kTutoClipTimeScale;
-    IsTutoVideoShowing = true;
-    // Temporary: there is no tutorial video pop-up yet, so nothing would ever
-    // report the clip's end and the level would stay frozen: it ends at once.
     const WorldBuilder* builder = WorldBuilder::Instance();
-    engine::Log::Info("Tutorial> no video pop-up yet: clip " + (builder ? builder->NewGpeTutoClip : std::string()) +
-                      " skipped");
-    OnGpeTutoVideoEnded();
+    const std::string clip = builder ? builder->NewGpeTutoClip : std::string();
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (!tutorial) {
+        // Nothing would report the clip's end: the level goes on at once.
+        engine::Log::Warning("Tutorial> no tutorial manager: clip " + clip + " skipped");
+        OnGpeTutoVideoEnded();
+        return;
+    }
+    TutoPopUp* popUp = tutorial->TutoPopUp.Get();
+    if (!popUp || popUp->_currentClip.empty()) {
+        // Nothing was prepared at generation: an empty pop-up would only hold the level.
+        engine::Log::Warning("Tutorial> no clip prepared for the new obstacle: skipped");
+        OnGpeTutoVideoEnded();
+        return;
+    }
+    IsTutoVideoShowing = true;
+    popUp->gameObject()->SetActive(true);
+    tutorial->ShowVideo(clip, false, [this, life = Life()] {
+        if (life.Alive()) OnGpeTutoVideoEnded();
+    });
 }
 
 void GameController::OnGpeTutoVideoEnded() {

@@ -10,6 +10,7 @@
 #include "engine/math/SaturatingInt.h"
 #include "gameplay/CameraRig.h"
 #include "gameplay/WorldBuilder.h"
+#include "ui/tutorial/MiniMap.h"
 #include "services/AdsManager.h"
 #include "services/GameAnalytics.h"
 
@@ -113,6 +114,13 @@ void GameController::WatchEndLine() {
 }
 
 // OnPlayerCrossTheLine, StartFinishAnim, DrawFinishRamps: GameControllerFinish.cpp.
+
+void GameController::UpdateMinimap() {
+    Nivra::MiniMap* map = MiniMap.Get();
+    const WorldBuilder* builder = WorldBuilder::Instance();
+    const PlayerController* player = playerReference.Get();
+    if (map && builder && player) map->Refresh(builder->GetCharacterLevelProgressionRatio(player));
+}
 
 // --- sessions and the level timer -------------------------------------------
 

@@ -56,6 +56,7 @@
 #include "ui/UIController.h"
 #include "ui/widgets/EndWidget.h"
 #include "ui/UIFrameBuilder.h"
+#include "ui/tutorial/TutorialContent.h"
 #include "ui/meta/ShopManager.h"
 
 namespace Nivra {
@@ -361,6 +362,8 @@ void GameScene::Build(engine::Scene&) {
     game->CleanRoot = cleanRoot->transform();
     game->playerBase = playerTemplate;
     GameSceneSounds::BuildControllerSounds(*game, sound->mixer);
+    // The tutorial's manager, zones, clip pop-up and HUD pieces, on the canvas.
+    TutorialContent::Build(uiObject->transform());
 
     // The stroke's trail under the finger: an inactive template the drawing copies.
     auto* trailTemplate = GameObject::Create("DrawTrail");

@@ -1,5 +1,10 @@
 #include "gameplay/Autopilot.h"
 
+#include "engine/ui/Button.h"
+#include "gameplay/TutoZone.h"
+#include "ui/tutorial/TutoPopUp.h"
+#include "ui/tutorial/TutorialManager.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -416,6 +421,43 @@ bool Autopilot::ApplyVariant(int variant, const PlayerController& player, engine
     return true;
 }
 
+// The tutorial level as a person plays it: close the step's clip with its
+// button once it can be pressed, then trace the line the step shows. Outside
+// the steps nothing can be drawn there, so nothing is tried.
+bool Autopilot::TutorialStep(int frame) {
+    GameController* game = GameController::Instance();
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (!game || !tutorial) return false;
+    const TutoPopUp* popUp = tutorial->TutoPopUp.Get();
+    if (popUp && popUp->IsActive) {
+        const engine::ui::Button* button = popUp->Button.Get();
+        if (button && popUp->ButtonAvailable() && frame - lastTapFrame_ >= kTapInterval) {
+            const engine::Vector3 at = button->transform()->position();
+            Script().Tap(frame, {at.x, at.y});
+            lastTapFrame_ = frame;
+            Log(frame, "tutorial clip: close it");
+        }
+        return true;
+    }
+    if (!game->IsTutoLevel() || tutorial->TutoFinished) return false;
+    const TutoZone* zone = game->CurrentTutoZone.Get();
+    if (!zone || zone->_rampLinePoints.size() < 2 || frame <= stroke_.releaseFrame + 1) return true;
+    if (game->IsTutoVideoShowing) return true;
+    stroke_ = Stroke();
+    stroke_.active = true;
+    stroke_.speed = kTutoStrokeSpeed;
+    stroke_.from = stroke_.mid = zone->_rampLinePoints.front();
+    stroke_.to = zone->_rampLinePoints.back();
+    lastStrokeEndX_ = stroke_.to.x;
+    ++stats_.strokes;
+    Log(frame, "stroke from " + Units(stroke_.from.x) + "," + Units(stroke_.from.y) + " to " + Units(stroke_.to.x) +
+                   "," + Units(stroke_.to.y) + ", ice " + std::to_string(game->Drawing().IceCount()) +
+                   ": trace the tutorial line");
+    Script().Press(frame, ScreenOf(stroke_.from));
+    pointerDown_ = true;
+    return true;
+}
+
 void Autopilot::PlayFrame(int frame, PlayerController& player) {
     lastPosition_ = player.transform()->position();
     if (player.GetState() != lastState_) {
@@ -430,7 +472,7 @@ void Autopilot::PlayFrame(int frame, PlayerController& player) {
     if (stroke_.active) {
         const float first = (stroke_.mid - stroke_.from).Magnitude();
         const float length = first + (stroke_.to - stroke_.mid).Magnitude();
-        stroke_.drawn = std::min(length, stroke_.drawn + kStrokeSpeed);
+        stroke_.drawn = std::min(length, stroke_.drawn + stroke_.speed);
         const engine::Vector3 at =
             stroke_.drawn <= first
                 ? engine::Vector3::Lerp(stroke_.from, stroke_.mid, first > 0 ? stroke_.drawn / first : 1)
@@ -445,6 +487,7 @@ void Autopilot::PlayFrame(int frame, PlayerController& player) {
         }
         return;
     }
+    if (TutorialStep(frame)) return;
     if (frame <= stroke_.releaseFrame + 1 || IceOf(player) <= 1) return;
     // Strokes start on the ground ahead of the feet; in the air the character
     // is already over the trouble or past its chance.
@@ -480,6 +523,7 @@ void Autopilot::PlayFrame(int frame, PlayerController& player) {
         }
     }
     decisions_.push_back({p.x, lesson ? lesson->variant : 0});
+    stroke_ = Stroke();
     stroke_.active = true;
     stroke_.drawn = 0;
     stroke_.from = from;

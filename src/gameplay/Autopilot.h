@@ -63,6 +63,9 @@ public:
     static constexpr float kStrokePast = 2.5f;
     // World units the pointer travels per frame while drawing.
     static constexpr float kStrokeSpeed = 1.5f;
+    // A tutorial line is traced slower than one ramp segment a frame, so the
+    // stroke ends where the pointer does (the line check wants its end).
+    static constexpr float kTutoStrokeSpeed = 0.5f;
     static constexpr int kLogEveryFrames = 120;
     // A new stroke waits until the last one ends this close ahead.
     static constexpr float kStrokeLead = 5;
@@ -95,6 +98,7 @@ private:
         bool active = false;
         engine::Vector3 from, mid, to;  // a stroke bends once, at mid
         float drawn = 0;  // world units along the stroke
+        float speed = kStrokeSpeed;  // world units a frame
         int releaseFrame = -1;
     };
     // What a death taught about one spot of one level.
@@ -110,6 +114,8 @@ private:
         int variant;
     };
     static void PlayFrame(int frame, PlayerController& player);
+    // The tutorial's clip and line; true when it took the frame.
+    static bool TutorialStep(int frame);
     // The stroke that gets the player over the trouble ahead, if there is any,
     // and why.
     static bool PlanStroke(const PlayerController& player, engine::Vector3& from, engine::Vector3& mid,

@@ -6,6 +6,8 @@
 #include "engine/time/DelayedCalls.h"
 #include "frame/GameController.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/TutoZone.h"
+#include "ui/tutorial/TutorialManager.h"
 #include "services/TrackingManager.h"
 
 namespace Nivra {
@@ -44,10 +46,17 @@ bool LethalObstacle::OnCharacterContact(CharacterController* character) {
         }
         return true;
     }
-    // The tutorial does not kill: back before the last step, walking.
-    TrackingManager::LogAppEvent("tutoFailed", std::nullopt, TrackingManager::Dimensions{{"TutoIndex", "0"}});
-    // Until the tutorial zones exist, the last step is the last safe cell.
-    game->RespawnPlayer(game->ComputeRespawnSafeSpot() + engine::Vector3(4 - kTutoRespawnBack, 0, 0), false, false);
+    // The tutorial does not kill: back before the last step entered, walking.
+    TutorialManager* tutorial = TutorialManager::Instance();
+    const TutoZone* current = tutorial ? tutorial->CurrentTutoZone() : nullptr;
+    TrackingManager::LogAppEvent("tutoFailed", std::nullopt,
+                                 TrackingManager::Dimensions{{"TutoIndex", std::to_string(current ? current->Index : -1)}});
+    if (TutoZone* waiting = game->CurrentTutoZone.Get()) waiting->LeaveAfterDeath();
+    if (TutoZone* previous = game->PreviousTutoZone.Get()) previous->Reset();
+    // Before any step, the last safe cell.
+    const engine::Vector3 at = current ? current->transform()->position() - engine::Vector3(kTutoRespawnBack, 0, 0)
+                                       : game->ComputeRespawnSafeSpot() + engine::Vector3(4 - kTutoRespawnBack, 0, 0);
+    game->RespawnPlayer(at, false, false);
     game->ClearRamps();
     return true;
 }

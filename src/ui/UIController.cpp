@@ -1,4 +1,5 @@
 #include "ui/UIController.h"
+#include "ui/tutorial/TutoHand.h"
 
 #include "ui/meta/ShopManager.h"
 
@@ -149,5 +150,9 @@ void UIController::Instance_OnLevelFailed(std::optional<float>) { ShowScreen(Scr
 void UIController::Instance_OnLevelEnded(std::optional<float>) { ShowScreen(ScreenType::EndScreen, false, true); }
 
 void UIController::Instance_OnCrossTheLine(std::optional<float>) {}
+
+void UIController::ShowTutoHand(bool show) {
+    if (TutoHand* hand = TutoHand::Instance()) hand->ShowTutoHand(show);
+}
 
 }  // namespace Nivra

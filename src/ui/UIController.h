@@ -93,6 +93,8 @@ public:
         shownCurrency_ = to;
     }
     int shownCurrency() const { return shownCurrency_; }
+    // The tutorial zones' drawing hand and its line of text.
+    void ShowTutoHand(bool show);
     void ToggleBoostVisual(bool boost, bool instant) { (void)instant; boostVisual_ = boost; }
     // The revive sequence ends by starting the level again, revived.
     void StartReviveSequence();

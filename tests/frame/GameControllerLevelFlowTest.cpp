@@ -399,11 +399,12 @@ TEST_F(GameControllerLevelFlowTest, ANewObstacleClipNeverFreezesTheLevel) {
     GameController& game = StartedGame();
     Save().LevelIdx = 1;
     game.GenerateNextLevel(1);
-    game.NewGpeTuto = true;  // as a generation meeting an obstacle for the first time sets it
+    // Set after the generation, so no clip was prepared: nothing to show, no slow-down.
+    game.NewGpeTuto = true;
     engine::LogCapture log;
     game.StartLevel(false);
     Frames(70);  // past the clip's one-second delay
-    EXPECT_TRUE(log.Contains("Tutorial> no video pop-up yet"));
+    EXPECT_TRUE(log.Contains("no clip prepared for the new obstacle: skipped"));
     EXPECT_FALSE(game.IsTutoVideoShowing);
     EXPECT_FLOAT_EQ(game.CurrentTimeScale, 1);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);

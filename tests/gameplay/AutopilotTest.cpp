@@ -15,6 +15,19 @@ protected:
     }
 };
 
+TEST_F(AutopilotTest, ClearsTheTutorialLevelOfAFreshSaveByTracingItsLines) {
+    StartedGame();
+    ASSERT_EQ(Save().LevelIdx, 0);
+    Autopilot::Install();
+    const bool done = FramesUntil([] { return Autopilot::stats().lastCompletedLevel >= 0; }, 6000);
+    const Autopilot::Stats& s = Autopilot::stats();
+    EXPECT_TRUE(done) << "tutorial not cleared, failures " << s.levelsFailed;
+    EXPECT_EQ(s.firstCompletedLevel, 0);
+    EXPECT_EQ(Save().LevelIdx, 1);
+    // One stroke a step: both lines traced at the first try.
+    EXPECT_EQ(s.strokes, 2);
+}
+
 TEST_F(AutopilotTest, ClearsLevelsOneToFiveThroughThePointer) {
     GameController& game = StartedGame();
     game.SetSaveLevel(1);
@@ -29,7 +42,7 @@ TEST_F(AutopilotTest, ClearsLevelsOneToFiveThroughThePointer) {
 
 TEST_F(AutopilotTest, LearnsFromDeathsAndClearsLevelsOneToTwentyFromAFreshSave) {
     GameController& game = StartedGame();
-    game.SetSaveLevel(1);  // the fresh game's first playable level, as the app moves it
+    game.SetSaveLevel(1);  // past the tutorial level, which has its own test
     engine::LogCapture log;
     Autopilot::Install();
     const bool done = FramesUntil([] { return Autopilot::stats().lastCompletedLevel >= 20; }, 200000);
