@@ -2,6 +2,7 @@
 // from play events, claims, and the gift.
 #include <gtest/gtest.h>
 
+#include "ui/meta/ShopManager.h"
 #include "DailyTestSupport.h"
 #include "gameplay/Collectible.h"
 #include "gameplay/Key.h"
@@ -58,7 +59,11 @@ TEST_F(DailyMissionsGameTest, AFreshPlayerGetsThreeMissionsFromTheShippedPools) 
     EXPECT_NE(missions[2].Mission->Goal, missions[0].Mission->Goal);
     EXPECT_NE(missions[2].Mission->Goal, missions[1].Mission->Goal);
     EXPECT_EQ(Save().dailyMissionsStart, DateTime::Now());
-    EXPECT_FALSE(Save().dailyMissionsGift) << "no locked skin of rarity 1-3 in the shipped catalogue";
+    ASSERT_TRUE(Save().dailyMissionsGift) << "the shipped catalogue has locked skins of rarity 1-3";
+    const auto gift = ShopManager::GetSkinWithName(*Save().dailyMissionsGift);
+    ASSERT_TRUE(gift);
+    EXPECT_GE(gift->Rarity, 1);
+    EXPECT_LE(gift->Rarity, 3);
 }
 
 // The interval boundary on ordinary days, across a month end, a year end and

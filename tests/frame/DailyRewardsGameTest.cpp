@@ -2,6 +2,7 @@
 // each day opens, breaks, renewals, and claims written to the save file.
 #include <gtest/gtest.h>
 
+#include "ui/meta/ShopManager.h"
 #include "DailyTestSupport.h"
 
 namespace Nivra::testing {
@@ -18,11 +19,14 @@ protected:
 
 TEST_F(DailyRewardsGameTest, TheFirstCycleOpensTwoMinutesAfterItsCreation) {
     GameController& game = StartedGame();
+    // Every gift skin owned: day 3 pays coins.
+    ShopManager::UnlockEverySkin();
+    Save().DailyRewards.reset();
     const auto rewards = game.GetDailyRewards();
     ASSERT_EQ(rewards.size(), 3u);
     EXPECT_EQ(rewards[0].CoinReward, 300);
     EXPECT_EQ(rewards[1].CoinReward, 1500);
-    EXPECT_EQ(rewards[2].CoinReward, 5000) << "no skin left to give in the shipped catalogue";
+    EXPECT_EQ(rewards[2].CoinReward, 5000) << "no skin left to give";
     EXPECT_FALSE(rewards[2].SkinGift);
     EXPECT_NE(SaveOnDisk().find("\"DailyRewards\""), std::string::npos) << "a renewal saves";
     EXPECT_EQ(FormatCountdown(game.DailyRewardTimeLeft()), "00:02:00");
@@ -38,6 +42,7 @@ TEST_F(DailyRewardsGameTest, TheFirstCycleOpensTwoMinutesAfterItsCreation) {
 // disk at once and pay once.
 TEST_F(DailyRewardsGameTest, ACycleAcrossTheYearEnd) {
     GameController& game = StartedGame();
+    ShopManager::UnlockEverySkin();  // day 3 pays coins
     SetLocal(DateTime(2026, 12, 30, 19, 58, 0, DateTimeKind::Local));
     Save().DailyRewards.reset();
     game.GetDailyRewards();

@@ -1,5 +1,5 @@
 // The shipped tables: both load clean, hold the same keys, and hold every key
-// the game's code asks for.
+// the game's code and interface layouts ask for.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,6 +54,23 @@ std::set<std::string> KeysUsedInCode() {
     return keys;
 }
 
+// Keys the interface layouts name ("locKey": "Key").
+std::set<std::string> KeysUsedInLayouts() {
+    static const std::regex locKey(R"re("locKey"\s*:\s*"([A-Za-z][A-Za-z0-9_]*)")re");
+    std::set<std::string> keys;
+    const std::filesystem::path ui = std::filesystem::path(SORVELO_CONTENT_DIR) / "ui";
+    if (!std::filesystem::exists(ui)) return keys;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ui)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string json = text.str();
+        for (std::sregex_iterator it(json.begin(), json.end(), locKey), end; it != end; ++it) keys.insert((*it)[1]);
+    }
+    return keys;
+}
+
 TEST(LocalizationTablesTest, EnglishAndFrenchHoldTheSameKeys) {
     const LocalizationEntries english = Shipped("english");
     const LocalizationEntries french = Shipped("french");
@@ -68,8 +85,11 @@ TEST(LocalizationTablesTest, EnglishAndFrenchHoldTheSameKeys) {
 TEST(LocalizationTablesTest, EveryKeyTheCodeUsesIsInBothTables) {
     const LocalizationEntries english = Shipped("english");
     const LocalizationEntries french = Shipped("french");
-    const std::set<std::string> used = KeysUsedInCode();
+    std::set<std::string> used = KeysUsedInCode();
     EXPECT_TRUE(used.count("DoYouLikeOurGame")) << "the scan finds the calls";
+    const std::set<std::string> layouts = KeysUsedInLayouts();
+    EXPECT_TRUE(layouts.count("Sound")) << "the scan finds the layouts' keys";
+    used.insert(layouts.begin(), layouts.end());
     for (const std::string& key : used) {
         EXPECT_TRUE(english.count(Lower(key))) << "English lacks \"" << key << "\"";
         EXPECT_TRUE(french.count(Lower(key))) << "French lacks \"" << key << "\"";
