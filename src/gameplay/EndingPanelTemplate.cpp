@@ -74,9 +74,11 @@ Chest* BuildChest(engine::Transform* parent) {
     GameObject* holder = GameObject::Create("DiamondHolder", diamondRoot->transform());
     chest->DiamondHolder = holder->transform();
     auto* shine = GameObject::Create("GemShine", holder->transform())->AddComponent<engine::ParticleSystem>();
+    shine->main.playOnAwake = false;
     chest->GemShineFX = shine;
     auto* burst = GameObject::Create("Burst", go->transform())->AddComponent<engine::ParticleSystem>();
     burst->transform()->SetLocalPosition({0, 2.2f, 0});
+    burst->main.playOnAwake = false;
     chest->FXParticleSystems = burst;
     // Gem templates stay hidden on the chest; the chest shows a copy of one.
     GameObject* gems = GameObject::Create("Gems", go->transform());

@@ -34,12 +34,12 @@ protected:
     float BurstSeconds(Chest& chest) {
         chest.OpenChest();
         engine::ParticleSystem* fx = chest.FXParticleSystems.Get();
-        const double opened = engine::Time::realtimeSinceStartup();
-        if (!FramesUntil([&] { return fx->isPlaying(); }, 60)) return -1;
-        const double started = engine::Time::realtimeSinceStartup();
+        const double opened = engine::Time::unscaledTimeAsDouble();
+        if (!FramesUntil([&] { return fx->isEmitting(); }, 60)) return -1;
+        const double started = engine::Time::unscaledTimeAsDouble();
         EXPECT_NEAR(started - opened, Chest::kBurstDelay, 0.04);
-        if (!FramesUntil([&] { return !fx->isPlaying(); }, 60 * 5)) return -1;
-        return static_cast<float>(engine::Time::realtimeSinceStartup() - started);
+        if (!FramesUntil([&] { return !fx->isEmitting(); }, 60 * 5)) return -1;
+        return static_cast<float>(engine::Time::unscaledTimeAsDouble() - started);
     }
 };
 
@@ -68,7 +68,7 @@ TEST_F(ChestTest, TheGemIsDrawnFromTheTemplatesAndAResetDrawsAgain) {
         EXPECT_EQ(chest.CurrentGem->GemPrefab.Get(), chest.GemsPrefabs[static_cast<size_t>(expected)].Get());
         engine::GameObject* gem = GemCopy(chest);
         ASSERT_NE(gem, nullptr);
-        EXPECT_EQ(gem->name(), chest.GemsPrefabs[static_cast<size_t>(expected)]->name());
+        EXPECT_EQ(gem->name(), chest.GemsPrefabs[static_cast<size_t>(expected)]->name() + "(Clone)");
     }
     // The holder's particle child survives resets; the gem copies do not pile up.
     Frames(1);
