@@ -29,6 +29,7 @@
 #include "engine/math/Plane.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/DateTime.h"
@@ -52,6 +53,7 @@ namespace Nivra {
 
 class TutoZone;
 class MiniMap;
+class EndingPanel;
 
 class GameController : public GameManager<NivraSave> {
 public:
@@ -391,11 +393,23 @@ public:
     static bool IsPerfectJump(float ratio) { return ratio > 0.99f; }
     void SpawnBlurryDonut(float y);
     void DropSprinklesInLooping() {}
-    // The character landed on score panel `panelIndex`. Until the score
-    // panels exist the level completes with FinishLandingValue.
-    void OnPlayerEnteredScorePanel(int panelIndex);
-    // The landing value of a fixed jump ratio (the widget's grade).
-    static float FinishLandingValue(float ratio);
+
+    // --- score panels and the landing effects (GameControllerScorePanels.cpp) ---
+    // The shape of the landing wave at a landing height: burst size, wave
+    // height, contrast and radius, each clamped.
+    struct WaveShape {
+        float burstSize, height, contrast, radius;
+    };
+    static WaveShape WaveShapeFor(float landingY);
+    // The panel's value is the level's score; panels with a chest send the
+    // character to open it. None: nothing happens.
+    void OnPlayerEnteredScorePanel(EndingPanel* panel);
+    void StartWave(engine::Vector3 pos);
+    void SpawnEndingFX(engine::Vector3 pos, float size);
+    void ResetWave();
+    // The debug commands that regenerate the level lay the staircase out again.
+    void ReinitScorePanels();
+    engine::Handle<engine::ParticleSystem> EndingPSPrefab;
 
     // --- between levels ---
     bool TryShowInterstitial(AfterVideoCallback callback);

@@ -12,6 +12,7 @@
 #include "gameplay/KeyLook.h"
 #include "gameplay/UpDownFloorChunk.h"
 #include "gameplay/WorldBuilder.h"
+#include "ui/UIController.h"
 
 namespace Nivra {
 
@@ -117,8 +118,10 @@ bool GameController::TryToSpawnKey(int floor, int column) {
 
 void GameController::FlyKey(int index, float seconds) {
     (void)index;
-    // The HUD's key flight comes with the HUD; the key lands after its time.
-    engine::DelayedCalls::Main().Call(seconds, [this] { GainKey(1); }, true, Life());
+    // The key is in the save already (Key::Gain); the HUD shows it when its flight lands.
+    engine::DelayedCalls::Main().Call(seconds, [] {
+        if (UIController* ui = UIController::Instance()) ui->RefreshKeyDisplay();
+    }, true, Life());
 }
 
 void GameController::OnShopOpened() {

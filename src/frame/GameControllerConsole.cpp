@@ -68,7 +68,7 @@ void GameController::SetSaveLevel(int levelIndex) {
     }
     save->LevelIdx = levelIndex;
     GenerateNextLevel(save->LevelIdx);
-    // The score panels re-initialise here once they exist; the save is not written.
+    ReinitScorePanels();
 }
 
 void GameController::TeleportPlayerToEnd(float height, int capacity, float distanceToEnd, bool inBoost) {
@@ -95,6 +95,7 @@ void GameController::SetEnvironementTest(int idx) {
     // next generation, which it will read (and check against its sets).
     OverrideENV = idx;
     if (NivraSave* save = GameSave()) GenerateNextLevel(save->LevelIdx);
+    ReinitScorePanels();
 }
 
 void GameController::TestAndroidHaptics(int64_t time, int amplitude) {

@@ -58,14 +58,6 @@ float GameController::EndingJumpForce() const {
     return base;
 }
 
-float GameController::FinishLandingValue(float ratio) {
-    // Stand-in stages of the score staircase, best grade highest.
-    if (ratio > 1.1f) return 5;
-    if (ratio > 0.85f) return 3;
-    if (ratio > 0.75f) return 2;
-    return 1;
-}
-
 // --- the line ------------------------------------------------------------------
 
 void GameController::OnPlayerCrossTheLine() {
@@ -406,14 +398,6 @@ void GameController::ActiveVerticalFX() {
     }
     lastPlayerY = y;
     engine::DelayedCalls::Main().Call(kVerticalFXPoll, [this] { ActiveVerticalFX(); }, true, Life());
-}
-
-void GameController::OnPlayerEnteredScorePanel(int panelIndex) {
-    if (!IsLevelPlaying) return;
-    const float value = FinishLandingValue(JumpForceAdderRatio);
-    engine::Log::Info("Finish> landed on panel " + std::to_string(panelIndex) + " with value " +
-                      std::to_string(static_cast<int>(value)));
-    LevelComplete(value);
 }
 
 }  // namespace Nivra

@@ -244,6 +244,7 @@ void GameController::StartLevel(bool revived) {
             },
             true, Life());
     }
+    ResetWave();
     _validateEndScore = _showEndWidget = _failedQTE = false;
     _finishRampOffsetMult = 0;
     _finishRampPosMultiplicator = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioTweens.h"
+#include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/LayerMask.h"
@@ -18,6 +19,7 @@
 #include "frame/GameController.h"
 #include "gameplay/CameraRig.h"
 #include "gameplay/CharacterController.h"
+#include "gameplay/Ending.h"
 #include "gameplay/Ramp.h"
 #include "gameplay/WorldBuilder.h"
 #include "services/SimpleSoundManager.h"
@@ -367,7 +369,16 @@ void CharacterController::EnterScorePanel(int index) {
     UnactiveJumpTrail();
     if (SimpleSoundManager* s = SimpleSoundManager::Instance()) s->Stop("FluteLoop");
     if (engine::GameObject* visual = VisualRoot.Get()) visual->SetActive(false);
-    if (g) g->OnPlayerEnteredScorePanel(index);
+    EndingPanel* panel = nullptr;
+    if (WorldBuilder* builder = WorldBuilder::Instance())
+        if (engine::GameObject* ending = builder->Ending.Get())
+            if (Ending* e = ending->GetComponent<Ending>())
+                if (EndingPanelsManager* stairs = e->EndingPanelsManager.Get()) panel = stairs->GetPanel(index);
+    engine::Log::Info("Finish> landed on panel " + std::to_string(index) + " worth " +
+                      std::to_string(panel ? panel->Value() : 0));
+    if (!g) return;
+    g->OnPlayerEnteredScorePanel(panel);
+    g->StartWave(transform()->position());
 }
 
 }  // namespace Nivra

@@ -58,6 +58,8 @@ void Key::Gain() {
     if (!target || target->IsDead() || (game && game->EndReached)) return;
     if (game) {
         game->TriggerHaptics(HapticTypes::ImpactLight);
+        // Saved before the flight: quitting while it flies keeps the key.
+        game->GainKey(1);
         game->FlyKey(0, kFlyToHudSeconds);
         game->GotKeyThisLevel = true;
         game->IncrementDailyMissions(DailyMissionGoal::CollectXKeys, 1);

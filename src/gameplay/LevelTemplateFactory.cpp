@@ -15,6 +15,7 @@
 #include "gameplay/BalancingBoulder.h"
 #include "gameplay/Chunk.h"
 #include "gameplay/Collectible.h"
+#include "gameplay/Ending.h"
 #include "gameplay/CollectiblePattern.h"
 #include "gameplay/GpeTutorial.h"
 #include "gameplay/IceFloorChunk.h"
@@ -317,6 +318,15 @@ void LevelTemplateFactory::AddRootComponents(const std::string& kind, const Cont
         if (GameObject* r = OneRole(roles, "FX")) c->FX = r;
     } else if (kind == "Pattern") {
         BuildPattern(desc, go);
+    } else if (kind == "Ending") {
+        auto* e = go->AddComponent<Ending>();
+        GameObject* origin = OneRole(roles, "RampOrigin");
+        GameObject* stairs = OneRole(roles, "EndingPanels");
+        if (!origin || !stairs) desc.Fail("an ending needs RampOrigin and EndingPanels parts");
+        e->RampOrigin = origin->transform();
+        e->EndingPanelsManager = stairs->AddComponent<EndingPanelsManager>();
+        e->Checkerboard = OneRole(roles, "Checkerboard");
+        e->FinishPlane = OneRole(roles, "FinishPlane");
     } else if (kind != "Object") {
         desc["Kind"].Fail("unknown kind \"" + kind + "\"");
     }

@@ -1,4 +1,5 @@
 #include "gameplay/WorldBuilder.h"
+#include "gameplay/Ending.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -176,7 +177,10 @@ void WorldBuilder::PlaceEnding(float x) {
 }
 
 void WorldBuilder::CleanWorld() {
-    // The ending panels are cleared with the score panels (level end).
+    // The shared panel pool outlives the ending it sits on.
+    if (engine::GameObject* ending = Ending.Get())
+        if (Nivra::Ending* e = ending->GetComponent<Nivra::Ending>())
+            if (EndingPanelsManager* stairs = e->EndingPanelsManager.Get()) stairs->ClearEndingPanel();
     for (engine::Transform* child : std::vector<engine::Transform*>(transform()->children()))
         engine::Object::Destroy(child->gameObject());
     Ending.Reset();

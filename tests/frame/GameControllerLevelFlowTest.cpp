@@ -430,7 +430,7 @@ TEST_F(GameControllerLevelFlowTest, AHeadlessLevelWalksPastTheEndLineAndComplete
     const float endLine = WorldBuilder::Instance()->EndLinePosX();
     // The walk, then the finish run, the jump and the landing.
     ASSERT_TRUE(FramesUntil([&] { return Save().LevelIdx == 2; }, static_cast<int>(endLine / 5 * 60 * 1.5f) + 60 * 20));
-    EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Cross", "Ended=1"}));
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Cross", "Ended=3"}));
     EXPECT_TRUE(game.EndReached);
     EXPECT_EQ(ui->currentScreen(), ScreenType::EndScreen);
     EXPECT_NE(dir.Read("save.json").find("\"LevelIdx\":2"), std::string::npos);
@@ -469,7 +469,7 @@ TEST_F(GameControllerLevelFlowTest, CrossTheLineFiresFourUnitsBeforeTheEnd) {
     EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Cross"})) << "the finish runs first";
     // With the start ice the dial shows and, untouched, times out at the run's end.
     ASSERT_TRUE(FramesUntil([&] { return !game.IsLevelPlaying; }, 60 * 40));
-    EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Cross", "Ended=1"}));
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Cross", "Ended=3"}));
 }
 
 TEST_F(GameControllerLevelFlowTest, EndScreenClickTriesTheRatingOrTheInterstitialNeverBoth) {

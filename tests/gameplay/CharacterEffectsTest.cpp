@@ -98,9 +98,10 @@ TEST_F(CharacterEffectsTest, CrossingTheStaircaseDiagonalLandsOnTheStepUnderTheC
     PlayerController* p = game.playerReference.Get();
     engine::GameObject* ending = WorldBuilder::Instance()->Ending.Get();
     ASSERT_NE(ending, nullptr);
-    auto* origin = engine::GameObject::Create("RampOrigin", ending->transform());
+    engine::Transform* origin = ending->transform()->Find("RampOrigin");
+    ASSERT_NE(origin, nullptr) << "the end gate's staircase origin";
     const engine::Vector3 o(ending->transform()->position().x + 30, 10, 0);
-    origin->transform()->SetPosition(o);
+    origin->SetPosition(o);
     p->Jump(5, o + engine::Vector3(80, 0, 0), 10);
     const float step = CharacterController::kPanelOffsetX;
     p->transform()->SetPosition(o + engine::Vector3(2.5f * step, 2.5f * step + 0.5f, 0));

@@ -121,9 +121,9 @@ TEST_F(KeyRuleTest, ACaughtKeyIsCreditedAndStopsTheLevelsKeys) {
     key->OnTouched(game.playerReference.Get());
     Frames(20);  // 0.33 s: caught
     EXPECT_TRUE(game.GotKeyThisLevel);
-    EXPECT_EQ(Save().KeyAmount, 0) << "still flying to the HUD";
+    EXPECT_EQ(Save().KeyAmount, 1) << "saved at the catch, before its flight to the HUD";
     Frames(60);
-    EXPECT_EQ(Save().KeyAmount, 1);
+    EXPECT_EQ(Save().KeyAmount, 1) << "the flight's end adds nothing";
     EXPECT_EQ(Save().KeyGivenThisWorld, 1);
     game._keyRemainingCooldown = 0;
     const int before = static_cast<int>(engine::GameObject::FindObjectsOfType<Key>().size());
