@@ -1,5 +1,4 @@
 #include "ui/UIController.h"
-#include "ui/tutorial/TutoHand.h"
 
 #include "ui/meta/ShopManager.h"
 
@@ -100,8 +99,6 @@ void UIController::OnEndScreenButton(ScreenType screen) {
     if (GameController* game = GameController::Instance()) game->OnEndScreenClicked(screen);
 }
 
-void UIController::StartReviveSequence() { OnStartScreenClicked(true); }
-
 void UIController::Update() {
     IdleUI::Update();
     if (!initialized_ || !GameManagerBase::IsGameInitialized()) return;
@@ -143,16 +140,6 @@ void UIController::BindSettingsButton() {
 
 void UIController::ShowSettingsButton(bool show) {
     if (CustomButton* button = SettingsButton.Get()) button->gameObject()->SetActive(show);
-}
-
-void UIController::Instance_OnLevelFailed(std::optional<float>) { ShowScreen(ScreenType::EndScreen, false, true); }
-
-void UIController::Instance_OnLevelEnded(std::optional<float>) { ShowScreen(ScreenType::EndScreen, false, true); }
-
-void UIController::Instance_OnCrossTheLine(std::optional<float>) {}
-
-void UIController::ShowTutoHand(bool show) {
-    if (TutoHand* hand = TutoHand::Instance()) hand->ShowTutoHand(show);
 }
 
 }  // namespace Nivra

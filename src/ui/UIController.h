@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/ScreenText.h"
 #include "engine/scene/Component.h"
@@ -22,7 +23,20 @@
 #include "ui/widgets/CustomButton.h"
 #include "ui/ScreenType.h"
 
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class RectTransform;
+}
+
 namespace Nivra {
+
+class ChestRoom;
+class DailyMissionPopup;
+class DailyRewardPopup;
+class UnlockSkinPopUp;
+class WorldMap;
 
 class UIController : public IdleUI {
 public:
@@ -84,18 +98,38 @@ public:
     // Seconds: a second click on a button that must not fire twice is ignored within this.
     float ButtonSpamDelay = 0.2f;
 
-    // --- HUD ---
-    void RefreshKeyDisplay() { ++keyRefreshes_; }
+    // --- screens other parts own (each part fills in its own) ---
+    engine::Handle<Nivra::WorldMap> WorldMap;
+    engine::Handle<Nivra::DailyMissionPopup> DailyMissionPopup;
+    engine::Handle<Nivra::DailyRewardPopup> DailyRewardPopup;
+    engine::Handle<Nivra::ChestRoom> ChestRoomRoot;
+    engine::Handle<Nivra::UnlockSkinPopUp> UnlockEndLevelSkinPopUp;
+    // The interface root: flying coins and keys move in its space.
+    engine::Handle<engine::ui::RectTransform> UIRectTransform;
+    // The HUD's coin counter: the target of coins flying to the wallet.
+    engine::Handle<engine::ui::RectTransform> CurrencyRoot;
+
+    // --- HUD (UIControllerHud.cpp) ---
+    void RefreshCurrency(int value);
+    void RefreshKeyDisplay();
     // The coin counter rolls from `from` to `to` over `duration` game seconds.
-    void RefreshCurrencySmooth(int from, int to, float duration) {
-        (void)from;
-        (void)duration;
-        shownCurrency_ = to;
-    }
+    void RefreshCurrencySmooth(int from, int to, float duration);
     int shownCurrency() const { return shownCurrency_; }
+    // A coin flying from one element to another; the caller keeps it in FlyingCoins.
+    engine::GameObject* FlyCoin(engine::ui::RectTransform* start, engine::ui::RectTransform* end, float delay,
+                                float duration);
+    void ClearFlyingCoins();
+    std::vector<engine::Handle<engine::GameObject>> FlyingCoins;
+    void SetKeyRootPos(float y);
+    void FlyKey(float delay, float duration);
+    void ShowNoMoreIceText();
+    void HideNoMoreIceText();
+    void SpawnWowFace();
     // The tutorial zones' drawing hand and its line of text.
     void ShowTutoHand(bool show);
-    void ToggleBoostVisual(bool boost, bool instant) { (void)instant; boostVisual_ = boost; }
+    void ToggleBoostVisual(bool boost, bool instant);
+
+    // --- end screen and revive (UIControllerEndScreen.cpp, UIControllerRevive.cpp) ---
     // The revive sequence ends by starting the level again, revived.
     void StartReviveSequence();
 

@@ -1,0 +1,7 @@
+#include "ui/meta/shop/RarityBox.h"
+
+namespace Nivra {
+
+void RarityBox::Refresh(const SkinRarity&) {}
+
+}  // namespace Nivra
