@@ -1,5 +1,7 @@
 #include "services/LocalizationManager.h"
 
+#include "engine/core/Utf8.h"
+
 #include <cctype>
 #include <cmath>
 #include <optional>
@@ -70,46 +72,6 @@ char32_t Upper(char32_t c) {
     if (c >= 0x430 && c <= 0x44F) return c - 0x20;                 // Cyrillic
     if (c >= 0x450 && c <= 0x45F) return c - 0x50;
     return c;
-}
-
-// Decodes one UTF-8 code point at `i`, advancing past it; nullopt (advancing
-// one byte) for a byte that starts no well-formed sequence.
-std::optional<char32_t> Decode(const std::string& s, size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    const int extra = b0 < 0x80 ? 0 : b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
-    if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) {
-        ++i;
-        return extra == 0 ? std::optional<char32_t>(b0) : std::nullopt;
-    }
-    char32_t c = extra == 0 ? b0 : (b0 & (0x3F >> extra));
-    for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return std::nullopt;
-        }
-        c = (c << 6) | (b & 0x3F);
-    }
-    i += 1 + extra;
-    return c;
-}
-
-void Encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 }  // namespace
@@ -304,7 +266,7 @@ std::string LocalizationManager::AutoCaps(const std::string& input) {
     bool atBreak = true;
     for (size_t i = 0; i < input.size();) {
         const size_t at = i;
-        std::optional<char32_t> decoded = Decode(input, i);
+        std::optional<char32_t> decoded = engine::utf8::Next(input, i);
         if (!decoded) {
             out += input[at];
             atBreak = false;
@@ -313,7 +275,7 @@ std::string LocalizationManager::AutoCaps(const std::string& input) {
         char32_t c = *decoded;
         if (atBreak) c = Upper(c);
         atBreak = IsBreak(c);
-        Encode(c, out);
+        engine::utf8::Append(out, c);
     }
     return out;
 }

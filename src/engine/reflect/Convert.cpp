@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/NumberText.h"
+#include "engine/core/Utf8.h"
 #include "engine/reflect/ReflectError.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/WorkMeter.h"
@@ -304,23 +305,7 @@ std::string Convert::ToText(const Value& v) {
     return t->ToText(v);
 }
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+void AppendUtf8(std::string& out, uint32_t cp) { utf8::Append(out, cp); }
 
 std::string Utf16UnitToUtf8(char16_t c) {
     std::string s;
@@ -332,23 +317,12 @@ std::u16string Utf8ToUtf16(const std::string& s) {
     std::u16string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        uint32_t cp;
-        int len;
-        if (c < 0x80) { cp = c; len = 1; }
-        else if ((c >> 5) == 6) { cp = c & 0x1F; len = 2; }
-        else if ((c >> 4) == 14) { cp = c & 0x0F; len = 3; }
-        else if ((c >> 3) == 30) { cp = c & 0x07; len = 4; }
-        else { out += u'\uFFFD'; ++i; continue; }
-        if (i + len > s.size()) { out += u'\uFFFD'; break; }
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 2) { ok = false; break; }
-            cp = (cp << 6) | (cc & 0x3F);
+        const std::optional<char32_t> decoded = utf8::Next(s, i);
+        if (!decoded) {
+            out += u'\uFFFD';
+            continue;
         }
-        if (!ok) { out += u'\uFFFD'; ++i; continue; }
-        i += len;
+        uint32_t cp = *decoded;
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (cp >> 10));

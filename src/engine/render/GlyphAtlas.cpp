@@ -8,49 +8,11 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
 
-namespace {
-
-// Next code point of UTF-8 text; malformed bytes read as U+FFFD one at a time.
-uint32_t NextCodepoint(const std::string& s, size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i++]);
-    if (b < 0x80) return b;
-    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
-    if (extra < 0 || i + static_cast<size_t>(extra) > s.size()) return 0xFFFD;
-    uint32_t cp = b & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if ((c & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (c & 0x3F);
-        ++i;
-    }
-    return cp;
-}
-
-std::string Utf8Of(uint32_t cp) {
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
-
-}  // namespace
 
 GlyphAtlas& GlyphAtlas::Main() {
     static GlyphAtlas atlas;
@@ -91,7 +53,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(void* f, int size, int style, uint32_t
     if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &g.advance) != 0) g.advance = 0;
     // Rendered as a one-glyph line: the picture sits where it sits in a line.
     SDL_Surface* s = nullptr;
-    if (cp != ' ') s = TTF_RenderUTF8_Blended(font, Utf8Of(cp).c_str(), SDL_Color{255, 255, 255, 255});
+    if (cp != ' ') s = TTF_RenderUTF8_Blended(font, [cp] { std::string one; utf8::Append(one, cp); return one; }().c_str(), SDL_Color{255, 255, 255, 255});
     SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (s) SDL_FreeSurface(s);
     if (rgba && Place(rgba->w, rgba->h, g.page, g.x, g.y)) {
@@ -127,7 +89,7 @@ bool GlyphAtlas::Layout(const std::string& text, const TextFormat& f, std::vecto
         const size_t first = out.size();
         int pen = 0;
         for (size_t i = start; i < end;) {
-            const uint32_t cp = NextCodepoint(text, i);
+            const uint32_t cp = utf8::Next(text, i).value_or(0xFFFD);
             const Glyph* g = Find(font, px, style, cp);
             if (g->page >= 0) {
                 const Texture2D* page = pages_[static_cast<size_t>(g->page)].get();

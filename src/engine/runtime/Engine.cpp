@@ -151,7 +151,9 @@ int Engine::Run() {
         if (!options_.headless) PaceFrame();
     }
     Shutdown();
-    return 0;
+    // A run asked for a picture that did not get one failed: scripts that
+    // collect screenshots must see it.
+    return screenshotFailed_ ? 1 : 0;
 }
 
 void Engine::PaceFrame() {
@@ -187,12 +189,15 @@ void Engine::Shutdown() {
     Scene::Active().SendApplicationQuit();
     HttpClient::Main().AbortAll();
     if (!options_.screenshotPath.empty()) {
-        if (!screenshotWriter_)
+        if (!screenshotWriter_) {
+            screenshotFailed_ = true;
             Log::Error("Screenshot \"" + options_.screenshotPath + "\" not written: nothing draws frames");
-        else if (!screenshotWriter_(options_.screenshotPath))
+        } else if (!screenshotWriter_(options_.screenshotPath)) {
+            screenshotFailed_ = true;
             Log::Error("Screenshot \"" + options_.screenshotPath + "\" could not be written");
-        else
+        } else {
             Log::Info("Screenshot written to " + options_.screenshotPath);
+        }
     }
     SceneManager::UnloadActiveScene();
 }

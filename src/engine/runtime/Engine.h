@@ -99,6 +99,7 @@ private:
     int64_t framesRun_ = 0;
     bool started_ = false;
     bool shutDown_ = false;
+    bool screenshotFailed_ = false;
     bool paused_ = false;
     double lastFrameStart_ = -1;
     size_t nextExec_ = 0;

@@ -209,13 +209,19 @@ TEST_F(EngineTest, ExecLineStillWaitingAtTheEndIsReported) {
     EXPECT_TRUE(cap.Contains(LogLevel::Error, "\"Later 1\" not run"));
 }
 
-TEST_F(EngineTest, ScreenshotWithoutADrawingSurfaceIsLoggedNotFatal) {
+// A missing picture runs to the end, is logged, and fails the run's exit code.
+TEST_F(EngineTest, ScreenshotThatIsNotWrittenFailsTheRunWithoutStoppingIt) {
     LogCapture cap;
     EngineOptions o = Headless(2);
     o.screenshotPath = ::testing::TempDir() + "none.png";
     Engine engine(o);
-    EXPECT_EQ(engine.Run(), 0);
+    EXPECT_EQ(engine.Run(), 1);
     EXPECT_TRUE(cap.Contains(LogLevel::Error, "Screenshot"));
+
+    Engine refused(o);
+    refused.SetScreenshotWriter([](const std::string&) { return false; });
+    EXPECT_EQ(refused.Run(), 1);
+    EXPECT_TRUE(cap.Contains(LogLevel::Error, "could not be written"));
 
     std::string written;
     Engine second(o);
@@ -223,7 +229,7 @@ TEST_F(EngineTest, ScreenshotWithoutADrawingSurfaceIsLoggedNotFatal) {
         written = path;
         return true;
     });
-    second.Run();
+    EXPECT_EQ(second.Run(), 0);
     EXPECT_EQ(written, o.screenshotPath);
 }
 
