@@ -1,6 +1,7 @@
 #include "services/AdsManager.h"
 
 #include <cctype>
+#include <memory>
 
 #include "engine/app/DebugConsole.h"
 #include "engine/core/Log.h"
@@ -10,10 +11,10 @@
 #include "frame/NivraSave.h"
 #include "services/Corvane.h"
 #include "services/GameAnalytics.h"
-#include "services/LocalizationManager.h"
 #include "services/SimulatedAdNetwork.h"
 #include "services/TrackingManager.h"
 #include "ui/IdleUI.h"
+#include "ui/UIController.h"
 
 namespace Nivra {
 
@@ -278,14 +279,15 @@ void AdsManager::AdCompletePartial(const std::string& adUnitId) {
 }
 
 void AdsManager::ShowVideoFailedPopup(std::function<void()> onClosed) {
-    // Without an interface to ask, the answer is given at once rather than lost.
-    IdleUI* ui = IdleUI::Instance();
-    if (!ui) {
-        onClosed();
-        return;
+    // Without a message to answer (no interface, no template) the answer comes at once rather than never.
+    auto shared = std::make_shared<std::function<void()>>(std::move(onClosed));
+    UIController* ui = UIController::Instance();
+    PopUpInfo* message =
+        ui ? ui->ShowLocMessage("VideoFailed", "Ok", "", [shared](bool) { (*shared)(); }) : nullptr;
+    if (!message) {
+        engine::Log::Warning("Ads> no message pop-up for the failed video");
+        (*shared)();
     }
-    ui->ShowMessage("", LocalizationManager::Text("VideoFailed"), LocalizationManager::Text("Ok"), "", nullptr,
-                    [onClosed = std::move(onClosed)](bool) { onClosed(); });
 }
 
 void AdsManager::AdDismissedPartial(const std::string& adUnitId) {
