@@ -75,10 +75,13 @@ void AdsManager::RegisterCommands() {
         ShowRewarded("star", [](bool success) { engine::Log::Info(std::string("Callback: ") + TrueFalse(success)); });
     });
     console.Register("TestInterstitial", this, [this] {
-        // Asked before the first physics step (a command line at start-up), the ready flag is fresh.
-        _interstitialReady = Corvane::Instance()->IsInterstitialAvailable();
-        ShowInterstitial(
-            "star", [](bool success) { engine::Log::Info(std::string("Callback: ") + TrueFalse(success)); }, true);
+        // Asked at start-up (a command line), it waits for the save that the pacing reads.
+        if (!_gameStarted) {
+            engine::Log::Info("TestInterstitial: once the game has started");
+            _testInterstitialPending = true;
+            return;
+        }
+        TestInterstitial();
     });
     console.Register("TestBanner", this, [] { Corvane::Instance()->ShowBanner(); });
     // The simulated network: its default outcome, a script of next outcomes, closing the card.
@@ -102,6 +105,13 @@ void AdsManager::RegisterCommands() {
                      [](float seconds) { SimulatedAdNetwork::Instance().settings.headlessShowSeconds = seconds; });
 }
 
+void AdsManager::TestInterstitial() {
+    // Before the first physics step the ready flag is not refreshed yet.
+    _interstitialReady = Corvane::Instance()->IsInterstitialAvailable();
+    ShowInterstitial(
+        "star", [](bool success) { engine::Log::Info(std::string("Callback: ") + TrueFalse(success)); }, true);
+}
+
 void AdsManager::Start() { LateUpdate(); }
 
 void AdsManager::LateUpdate() {
@@ -111,6 +121,10 @@ void AdsManager::LateUpdate() {
     Corvane::Instance()->LoadBanner(BannerSize::BANNER, BannerPosition::BOTTOM, std::nullopt,
                                     engine::Color(0, 0, 0, 0));
     ResetInterstitialCoolDown(true);
+    if (_testInterstitialPending) {
+        _testInterstitialPending = false;
+        TestInterstitial();
+    }
 }
 
 void AdsManager::FixedUpdate() { _interstitialReady = Corvane::Instance()->IsInterstitialAvailable(); }

@@ -15,6 +15,7 @@
 #include "services/LocalizationManager.h"
 #include "services/SimulatedAdNetwork.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "ui/IdleUI.h"
 #include "ui/UIController.h"
 
@@ -572,6 +573,16 @@ TEST_F(AdsTest, DebugCommandsShowAds) {
     FinishAd();
     Frames(2);
     EXPECT_TRUE(log.Contains("Callback: False"));
+}
+
+TEST_F(AdsTest, ATestInterstitialAskedAtStartUpWaitsForTheGame) {
+    engine::LogCapture log;
+    afterBuild = [] { engine::DebugConsole::Main().Execute("TestInterstitial"); };
+    StartedGame();
+    EXPECT_TRUE(log.Contains("TestInterstitial: once the game has started"));
+    ASSERT_TRUE(FramesUntil([&] { return log.Contains("Callback: "); }, 600));
+    EXPECT_TRUE(log.Contains("Callback: True"));
+    EXPECT_EQ(Network().CountCalls("ShowInsterstitial"), 1u);
 }
 
 // The shipped flow: levels end, the start screen asks for the between-levels

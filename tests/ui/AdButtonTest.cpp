@@ -212,7 +212,7 @@ TEST_F(AdButtonTest, TheSuggestionIsRecordedOncePerShowing) {
     Save().LevelIdx = 7;
     NoAd(AdKind::Rewarded);
     AdButton* button = MakeButton("freeCoins");
-    AdButton* skip = MakeButton("skipMission", true);
+    MakeButton("skipMission", true);
     Frames(5);
     EXPECT_EQ(Designs("Rewarded:freeCoins:Suggested:7"), 0) << "not suggested while it cannot be clicked";
     EXPECT_EQ(Designs("Rewarded:skipMission:Suggested:7"), 1) << "interstitial buttons record a \"Rewarded:\" text too";
