@@ -65,6 +65,11 @@ void AdBannerView::Awake() {
     tr->SetOffsetMax({-40, 0});
     text->SetText(LocalizationManager::Text("AdBannerText"));
     text->fontSize = TypeScale::Body;
+    // One line, smaller when the language's slogan is longer: a banner is a strip.
+    text->wrap = false;
+    text->bestFit = true;
+    text->maxSize = TypeScale::Body;
+    text->minSize = TypeScale::Caption;
     text->alignment = engine::TextAnchor::MiddleLeft;
     text->SetColor(Palette::Ink);
     Update();

@@ -1,6 +1,7 @@
 #include "services/AdsManager.h"
 
 #include <cctype>
+#include <memory>
 
 #include "engine/app/DebugConsole.h"
 #include "engine/core/Log.h"
@@ -10,10 +11,10 @@
 #include "frame/NivraSave.h"
 #include "services/Corvane.h"
 #include "services/GameAnalytics.h"
-#include "services/LocalizationManager.h"
 #include "services/SimulatedAdNetwork.h"
 #include "services/TrackingManager.h"
 #include "ui/IdleUI.h"
+#include "ui/UIController.h"
 
 namespace Nivra {
 
@@ -74,10 +75,13 @@ void AdsManager::RegisterCommands() {
         ShowRewarded("star", [](bool success) { engine::Log::Info(std::string("Callback: ") + TrueFalse(success)); });
     });
     console.Register("TestInterstitial", this, [this] {
-        // Asked before the first physics step (a command line at start-up), the ready flag is fresh.
-        _interstitialReady = Corvane::Instance()->IsInterstitialAvailable();
-        ShowInterstitial(
-            "star", [](bool success) { engine::Log::Info(std::string("Callback: ") + TrueFalse(success)); }, true);
+        // Asked at start-up (a command line), it waits for the save that the pacing reads.
+        if (!_gameStarted) {
+            engine::Log::Info("TestInterstitial: once the game has started");
+            _testInterstitialPending = true;
+            return;
+        }
+        TestInterstitial();
     });
     console.Register("TestBanner", this, [] { Corvane::Instance()->ShowBanner(); });
     // The simulated network: its default outcome, a script of next outcomes, closing the card.
@@ -101,6 +105,13 @@ void AdsManager::RegisterCommands() {
                      [](float seconds) { SimulatedAdNetwork::Instance().settings.headlessShowSeconds = seconds; });
 }
 
+void AdsManager::TestInterstitial() {
+    // Before the first physics step the ready flag is not refreshed yet.
+    _interstitialReady = Corvane::Instance()->IsInterstitialAvailable();
+    ShowInterstitial(
+        "star", [](bool success) { engine::Log::Info(std::string("Callback: ") + TrueFalse(success)); }, true);
+}
+
 void AdsManager::Start() { LateUpdate(); }
 
 void AdsManager::LateUpdate() {
@@ -110,6 +121,10 @@ void AdsManager::LateUpdate() {
     Corvane::Instance()->LoadBanner(BannerSize::BANNER, BannerPosition::BOTTOM, std::nullopt,
                                     engine::Color(0, 0, 0, 0));
     ResetInterstitialCoolDown(true);
+    if (_testInterstitialPending) {
+        _testInterstitialPending = false;
+        TestInterstitial();
+    }
 }
 
 void AdsManager::FixedUpdate() { _interstitialReady = Corvane::Instance()->IsInterstitialAvailable(); }
@@ -278,14 +293,15 @@ void AdsManager::AdCompletePartial(const std::string& adUnitId) {
 }
 
 void AdsManager::ShowVideoFailedPopup(std::function<void()> onClosed) {
-    // Without an interface to ask, the answer is given at once rather than lost.
-    IdleUI* ui = IdleUI::Instance();
-    if (!ui) {
-        onClosed();
-        return;
+    // Without a message to answer (no interface, no template) the answer comes at once rather than never.
+    auto shared = std::make_shared<std::function<void()>>(std::move(onClosed));
+    UIController* ui = UIController::Instance();
+    PopUpInfo* message =
+        ui ? ui->ShowLocMessage("VideoFailed", "Ok", "", [shared](bool) { (*shared)(); }) : nullptr;
+    if (!message) {
+        engine::Log::Warning("Ads> no message pop-up for the failed video");
+        (*shared)();
     }
-    ui->ShowMessage("", LocalizationManager::Text("VideoFailed"), LocalizationManager::Text("Ok"), "", nullptr,
-                    [onClosed = std::move(onClosed)](bool) { onClosed(); });
 }
 
 void AdsManager::AdDismissedPartial(const std::string& adUnitId) {

@@ -111,12 +111,14 @@ private:
     void StartAdsCompleteDelay();
     void ShowVideoFailedPopup(std::function<void()> onClosed);
     void RegisterCommands();
+    void TestInterstitial();
 
     static inline bool _bannerIsShown = false;
 
     bool _interstitialReady = false;
     bool _initialized = false;
     bool _gameStarted = false;
+    bool _testInterstitialPending = false;
     int32_t _bannerPauseCpt = 0;
     engine::DateTime _lastPause = engine::DateTime::MinValue();
     double _lastPauseClock = -1;  // monotonic; -1: never paused

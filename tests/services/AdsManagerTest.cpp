@@ -14,6 +14,8 @@
 #include "services/CorvaneEvents.h"
 #include "services/LocalizationManager.h"
 #include "services/SimulatedAdNetwork.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "ui/IdleUI.h"
 #include "ui/UIController.h"
 
@@ -314,6 +316,76 @@ TEST_F(AdsTest, OfflineShowFailsInsideTheCallAndTheTimeComesBack) {
     NetworkStatus::SetReachable(true);
 }
 
+// Messages open under the pop-up root.
+std::vector<PopUpInfo*> OpenMessages() {
+    std::vector<PopUpInfo*> out;
+    engine::Transform* root = UIController::Instance()->PopUpRoot.Get();
+    for (int i = 0; root && i < root->childCount(); ++i)
+        if (auto* info = root->GetChild(i)->gameObject()->GetComponent<PopUpInfo>())
+            if (info->isActiveAndEnabled() && !info->IsClosed()) out.push_back(info);
+    return out;
+}
+
+TEST_F(AdsTest, AFailedVideoShowsItsMessageOncePerFailure) {
+    StartedGame();
+    struct Case {
+        const char* name;
+        AdKind kind;
+        bool offline;
+        bool noTemplate;  // the interface cannot show a message
+    };
+    const Case cases[] = {
+        {"rewarded, show failed", AdKind::Rewarded, false, false},
+        {"rewarded, offline", AdKind::Rewarded, true, false},
+        {"interstitial, show failed", AdKind::Interstitial, false, false},
+        {"interstitial, offline", AdKind::Interstitial, true, false},
+        {"rewarded, no message template", AdKind::Rewarded, false, true},
+        {"interstitial, no message template", AdKind::Interstitial, true, true},
+    };
+    UIController& ui = *UIController::Instance();
+    const engine::Handle<engine::GameObject> messageTemplate = ui.PopUpInfoPrefab;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Network().Reset();
+        Network().settings.interactive = false;
+        Network().Script(c.kind, {AdOutcome::Fail});
+        Settle();
+        ASSERT_TRUE(OpenMessages().empty());
+        if (c.noTemplate) ui.PopUpInfoPrefab = nullptr;
+        NetworkStatus::SetReachable(!c.offline);
+        Answers answers;
+        if (c.kind == AdKind::Rewarded)
+            Ads().ShowRewarded("freeKeys", answers.Callback());
+        else
+            Ads().ShowInterstitial("star", answers.Callback(), true);
+        NetworkStatus::SetReachable(true);
+        ui.PopUpInfoPrefab = messageTemplate;
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_EQ(Network().CountCalls(c.kind == AdKind::Rewarded ? "ShowRewardedVideoAd" : "ShowInsterstitial"), 1u);
+        if (c.noTemplate) {
+            // Nothing to answer: the ad is over at once instead of never.
+            EXPECT_TRUE(OpenMessages().empty());
+            EXPECT_EQ(answers.got, std::vector<bool>{false});
+            EXPECT_FALSE(Ads().IsInAd());
+            continue;
+        }
+        Frames(5);
+        std::vector<PopUpInfo*> open = OpenMessages();
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(open[0]->Description(), LocalizationManager::Text("VideoFailed"));
+        EXPECT_EQ(open[0]->AcceptButtonText->text(), LocalizationManager::Text("Ok"));
+        EXPECT_FALSE(open[0]->DeclineButton->gameObject()->activeSelf());
+        EXPECT_TRUE(answers.got.empty());
+        EXPECT_TRUE(Ads().IsInAd());
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        ui.AnswerMessage(true);
+        Frames(2);
+        EXPECT_TRUE(OpenMessages().empty());
+        EXPECT_EQ(answers.got, std::vector<bool>{false});
+        EXPECT_FALSE(Ads().IsInAd());
+    }
+}
+
 TEST_F(AdsTest, AvailabilityRetryBacksOffUntilAVideoIsThere) {
     StartedGame();
     Network().settings.loadSeconds = 1e6f;
@@ -501,6 +573,16 @@ TEST_F(AdsTest, DebugCommandsShowAds) {
     FinishAd();
     Frames(2);
     EXPECT_TRUE(log.Contains("Callback: False"));
+}
+
+TEST_F(AdsTest, ATestInterstitialAskedAtStartUpWaitsForTheGame) {
+    engine::LogCapture log;
+    afterBuild = [] { engine::DebugConsole::Main().Execute("TestInterstitial"); };
+    StartedGame();
+    EXPECT_TRUE(log.Contains("TestInterstitial: once the game has started"));
+    ASSERT_TRUE(FramesUntil([&] { return log.Contains("Callback: "); }, 600));
+    EXPECT_TRUE(log.Contains("Callback: True"));
+    EXPECT_EQ(Network().CountCalls("ShowInsterstitial"), 1u);
 }
 
 // The shipped flow: levels end, the start screen asks for the between-levels
