@@ -238,8 +238,11 @@ std::optional<std::string> ReadOrder(const Json& doc, const char* name, const Sh
     std::string piece;
     auto check = [&] {
         const std::string wanted = ShopManager::StandardizeName(piece);
-        if (!wanted.empty() && !NamesSkin(items.CharacterSkins, wanted) && !NamesSkin(items.RampSkins, wanted))
-            problems.Warn(name, "\"" + piece + "\" names no skin: never offered");
+        if (!wanted.empty() && !NamesSkin(items.CharacterSkins, wanted) && !NamesSkin(items.RampSkins, wanted)) {
+            const size_t first = piece.find_first_not_of(" \t");
+            const size_t last = piece.find_last_not_of(" \t");
+            problems.Warn(name, "\"" + piece.substr(first, last - first + 1) + "\" names no skin: never offered");
+        }
         piece.clear();
     };
     for (char c : *order) {
@@ -290,6 +293,16 @@ ShopCatalogue ShopCatalogue::FromJson(const Json& doc, std::string_view file, en
     return catalogue;
 }
 
+ShopCatalogue ShopCatalogue::FromText(std::string_view text, std::string_view file, engine::GameObject* playerBase) {
+    Json doc;
+    JsonStatus parsed = JSONUtils::Parse(text, doc);
+    if (!parsed.ok()) {
+        engine::Log::Error("Catalogue> " + std::string(file) + ": is not JSON (" + parsed.ToString() + "): no skins");
+        return {};
+    }
+    return FromJson(doc, file, playerBase);
+}
+
 ShopCatalogue ShopCatalogue::Load(std::string_view file, engine::GameObject* playerBase) {
     std::optional<std::string> path = engine::Application::ContentFile(file);
     std::optional<std::string> text = path ? engine::FileUtil::ReadAll(*path) : std::nullopt;
@@ -297,13 +310,7 @@ ShopCatalogue ShopCatalogue::Load(std::string_view file, engine::GameObject* pla
         engine::Log::Error("Catalogue> " + std::string(file) + ": cannot be read: no skins");
         return {};
     }
-    Json doc;
-    JsonStatus parsed = JSONUtils::Parse(*text, doc);
-    if (!parsed.ok()) {
-        engine::Log::Error("Catalogue> " + std::string(file) + ": is not JSON (" + parsed.ToString() + "): no skins");
-        return {};
-    }
-    return FromJson(doc, file, playerBase);
+    return FromText(*text, file, playerBase);
 }
 
 void ShopCatalogue::ApplyTo(GameController& game, ShopManager* shop, std::string_view file) const {

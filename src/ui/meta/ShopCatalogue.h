@@ -38,6 +38,8 @@ struct ShopCatalogue {
     // `file` names the source in the messages. Character looks dress copies of
     // `playerBase`; a skin without a readable look plays as `playerBase`.
     static ShopCatalogue FromJson(const Json& doc, std::string_view file, engine::GameObject* playerBase);
+    // The text of a catalogue file; empty (logged) when it is not JSON.
+    static ShopCatalogue FromText(std::string_view text, std::string_view file, engine::GameObject* playerBase);
     // A file under the content folder; empty (logged) when missing or not JSON.
     static ShopCatalogue Load(std::string_view file, engine::GameObject* playerBase);
 
