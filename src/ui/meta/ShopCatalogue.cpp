@@ -16,6 +16,7 @@
 #include "gameplay/CharacterLookFile.h"
 #include "gameplay/RampSkin.h"
 #include "ui/meta/ShopManager.h"
+#include "ui/meta/ShopPictoPainter.h"
 
 namespace Nivra {
 
@@ -34,6 +35,8 @@ private:
 };
 
 std::string Quoted(const Json& value) { return value.dump(); }
+
+constexpr const char* kPaintedPicto = "look";
 
 // The members a record may have: anything else is most likely a typo.
 void WarnUnknownMembers(const Json& object, const std::set<std::string>& known, const std::string& at,
@@ -155,13 +158,20 @@ bool ReadSkinBase(const Json& item, const std::string& at, size_t rarityRows, st
         }
         skin.Rarity = static_cast<int>(value);
     }
-    if (auto picto = ReadText(item, "ShopPicto", at + ".", problems)) {
-        if (engine::ui::ArtKit::Has(*picto))
-            skin.ShopPicto = engine::ui::ArtKit::Get(*picto).sprite;
-        else
-            problems.Warn(at + ".ShopPicto", "\"" + *picto + "\" is no picture of the art kit: none shown");
-    }
     return true;
+}
+
+// "look": painted from the skin's look; any other name: a picture of the art kit.
+template <class Paint>
+void ReadPicto(const Json& item, const std::string& at, SkinObject& skin, const Problems& problems, Paint paint) {
+    std::optional<std::string> picto = ReadText(item, "ShopPicto", at + ".", problems);
+    if (!picto) return;
+    if (*picto == kPaintedPicto)
+        skin.ShopPicto = paint();
+    else if (engine::ui::ArtKit::Has(*picto))
+        skin.ShopPicto = engine::ui::ArtKit::Get(*picto).sprite;
+    else
+        problems.Warn(at + ".ShopPicto", "\"" + *picto + "\" is neither \"look\" nor a picture of the art kit: none shown");
 }
 
 std::optional<std::string> ReadLookText(const std::string& folder, const std::string& fileName) {
@@ -183,14 +193,18 @@ void ReadCharacters(const Json& doc, size_t rarityRows, engine::GameObject* play
         auto skin = std::make_shared<CharacterSkinObject>();
         if (!ReadSkinBase((*list)[i], at, rarityRows, names, *skin, problems)) continue;
         skin->Skin = playerBase;
+        std::string lookText;
         std::optional<std::string> look = ReadText((*list)[i], "Skin", at + ".", problems);
         if (look && !look->empty()) {
-            if (CharacterLookFile::Load(*look))
+            if (std::optional<CharacterLookFile::Look> read = CharacterLookFile::Load(*look)) {
+                lookText = read->Text;
                 skin->Skin = CharacterLookFile::MakeTemplate(playerBase, *look);
-            else
+            } else {
                 problems.Warn(at + ".Skin", std::string(CharacterLookFile::kFolder) + "/" + *look +
                                                 " is not a readable look: the base character is used");
+            }
         }
+        ReadPicto((*list)[i], at, *skin, problems, [&] { return ShopPictoPainter::Character(lookText); });
         items.CharacterSkins.push_back(std::move(skin));
     }
 }
@@ -217,6 +231,7 @@ void ReadRamps(const Json& doc, size_t rarityRows, ShopItems& items, const Probl
                                                 " is not a readable ramp look: the plain look is used");
         }
         if (skin->Skin->Name.empty()) skin->Skin->Name = skin->Name;
+        ReadPicto((*list)[i], at, *skin, problems, [&] { return ShopPictoPainter::Ramp(*skin->Skin); });
         items.RampSkins.push_back(std::move(skin));
     }
 }

@@ -2,6 +2,7 @@
 // The skin catalogue as content (content/shop/Catalogue.json), its one source:
 // the rarity table, the character and ramp skins (name, rarity, shop picture,
 // look file), the price lists, the start skins and the gift order lists.
+// A skin's "ShopPicto" is "look" (painted from its look) or an art-kit name.
 // A bad entry is logged with the file and field and left out, or its default
 // stands; the rest loads, so a slip in the file never stops the game.
 #include <cstdint>

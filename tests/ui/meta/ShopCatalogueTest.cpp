@@ -2,6 +2,8 @@
 // bad files whose every slip is named by file and field while the rest loads.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "../../frame/GameControllerTestSupport.h"
 #include "engine/core/Log.h"
 #include "frame/JSONUtils.h"
@@ -39,17 +41,18 @@ TEST_F(ShopCatalogueTest, TheShippedCatalogueLoadsWhole) {
     ShopManager& shop = *ShopManager::Instance();
     ASSERT_GE(shop.SkinRarity.size(), 2u);
     for (const auto& row : shop.SkinRarity) {
-        EXPECT_NE(LocalizationManager::Instance()->Localize(row.Name), row.Name) << "a rarity title with text";
+        EXPECT_TRUE(LocalizationManager::Instance()->HasKey(row.Name)) << row.Name << ": a rarity title with text";
         EXPECT_NE(row.BGColor, row.TextColor) << row.Name;
     }
     auto check = [&](const SkinObject& skin) {
         EXPECT_TRUE(skin.ShopPicto) << skin.Name;
         EXPECT_LT(skin.Rarity, static_cast<int>(shop.SkinRarity.size())) << skin.Name;
     };
+    std::set<engine::GameObject*> templates;
     for (const auto& skin : items.CharacterSkins) {
         check(*skin);
         ASSERT_TRUE(skin->Skin.Get()) << skin->Name;
-        EXPECT_NE(skin->Skin.Get(), game.playerBase.Get()) << skin->Name << " wears its own look";
+        EXPECT_TRUE(templates.insert(skin->Skin.Get()).second) << skin->Name << " wears its own look";
     }
     for (const auto& skin : items.RampSkins) {
         check(*skin);
@@ -103,7 +106,7 @@ TEST_F(ShopCatalogueTest, EverySlipIsNamedByFileAndFieldAndTheRestLoads) {
         "SkinRarity[1].BGColor: \"mauve\"",     "SkinRarity[2]: is not an object",
         "CharacterSkins[1].Rarity: \"high\"",   "CharacterSkins[2].Name: missing",
         "CharacterSkins[3].Rarity: 9 has no row", "CharacterSkins[4].Name: \"Base\" is listed twice",
-        "CharacterSkins[5].ShopPicto:",         "CharacterSkins[5].Skin: skins/Missing.json",
+        "CharacterSkins[5].ShopPicto: \"no_such_picture\" is neither",         "CharacterSkins[5].Skin: skins/Missing.json",
         "CharacterSkins[5].Colour: is not",     "RampSkins[0]: is not an object",
         "RampSkins[2].Skin: ramps/../x.json",   "CharacterSkinCosts[1]: -5",
         "CharacterSkinCosts[2]: \"x\"",         "RampSkinCosts: is not a list",
@@ -120,7 +123,7 @@ TEST_F(ShopCatalogueTest, EverySlipIsNamedByFileAndFieldAndTheRestLoads) {
     const auto& yeti = game.ShopItems.CharacterSkins[1];
     EXPECT_FALSE(yeti->ShopPicto);
     EXPECT_EQ(yeti->Skin.Get(), game.playerBase.Get()) << "no look: plays as the base character";
-    EXPECT_NE(game.ShopItems.CharacterSkins[0]->Skin.Get(), game.playerBase.Get());
+    EXPECT_NE(game.ShopItems.CharacterSkins[0]->Skin.Get(), game.playerBase.Get()) << "Base.json is read";
     EXPECT_EQ(game.ShopItems.RampSkins[1]->Skin->Name, "Lava") << "the plain look, named after its skin";
     ASSERT_EQ(ShopManager::Instance()->SkinRarity.size(), 3u) << "a bad row keeps its place";
     EXPECT_EQ(ShopManager::Instance()->SkinRarity[1].BGColor, engine::Color::white());
