@@ -94,11 +94,6 @@ void ApplyDailyContent(GameController& game) {
     const Json missions = doc.value("Missions", Json::object());
     game.DailyMissionsDefinition = DailyMissions::FromJson(missions);
     game.DailyRewardsDefinition = DailyRewardAmounts::FromJson(doc.value("Rewards", Json::object()));
-    if (missions.contains("SkinUnlockOrder") && missions["SkinUnlockOrder"].is_string())
-        game.DailyMissionsSkinUnlockOrder = missions["SkinUnlockOrder"].get<std::string>();
-    const Json rewards = doc.value("Rewards", Json::object());
-    if (rewards.contains("SkinUnlockOrder") && rewards["SkinUnlockOrder"].is_string())
-        game.DailyLoginSkinUnlockOrder = rewards["SkinUnlockOrder"].get<std::string>();
 }
 
 }  // namespace Nivra

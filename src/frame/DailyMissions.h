@@ -31,7 +31,7 @@ struct DailyRewardAmounts {
 class GameController;
 
 // Reads content/ui/Daily.json into the controller: the pools, the reward
-// amounts and the two skin order lists. A missing or bad file keeps the defaults.
+// amounts (the skin order lists are the catalogue's). A missing or bad file keeps the defaults.
 void ApplyDailyContent(GameController& game);
 
 }  // namespace Nivra

@@ -140,6 +140,9 @@ public:
     std::vector<std::shared_ptr<SkinObject>> HiddenSkins;
     std::vector<int32_t> CharacterSkinCosts{5000};
     std::vector<int32_t> RampSkinCosts{7000};
+    // --- gift order lists of the end screen and the chest room (the catalogue file sets them) ---
+    std::string ProgressSkinUnlockOrder;
+    std::string ChestRoomSkinUnlockOrder;
     float _endingElevationDivider = 300;
     bool _lastTutoPassed = false;
     bool _inBoost = false;

@@ -36,7 +36,6 @@
 #include "frame/JSONUtils.h"
 #include "gameplay/CameraRig.h"
 #include "gameplay/LevelLimits.h"
-#include "gameplay/CharacterLookFile.h"
 #include "gameplay/CharacterRigBuilder.h"
 #include "gameplay/DecorBuilder.h"
 #include "gameplay/EnvironmentContent.h"
@@ -57,6 +56,7 @@
 #include "ui/widgets/EndWidget.h"
 #include "ui/UIFrameBuilder.h"
 #include "ui/tutorial/TutorialContent.h"
+#include "ui/meta/ShopCatalogue.h"
 #include "ui/meta/ShopManager.h"
 
 namespace Nivra {
@@ -146,8 +146,6 @@ void ApplyController(const Reader& r, GameController& g) {
     r.Take("DrawTimeScale", g.DrawTimeScale, 0.01, 10);
     r.Take("DrawTimeScaleInBoost", g.DrawTimeScaleInBoost, 0.01, 10);
     r.Take("TutoTimeScale", g.TutoTimeScale, 0.01, 10);
-    r.Take("StartCharacterSkinName", g.StartCharacterSkinName);
-    r.Take("StartRampName", g.StartRampName);
     r.Take("ISFirstLevel", g.ISFirstLevel, 0, 100000);
     r.Take("MinLevelToAskNotifsAndRating", g.MinLevelToAskNotifsAndRating, 0, 100000);
     r.Take("AndroidPlayStoreURL", g.AndroidPlayStoreURL);
@@ -161,58 +159,6 @@ void ApplyController(const Reader& r, GameController& g) {
     r.Take("BoostIncreaseSpeedLevelMax", g.BoostIncreaseSpeedLevelMax, 0, 100000);
     r.Take("BoostDecreaseSpeed", g.BoostDecreaseSpeed, 0, 100);
     r.Take("BoostStopDelay", g.BoostStopDelay, 0, 60);
-}
-
-// A start skin must name a listed skin: otherwise the first listed one.
-template <class List>
-void CheckStartSkin(const Reader& r, const char* field, std::string& name, const List& skins) {
-    if (skins.empty()) return;
-    for (const auto& skin : skins)
-        if (skin && skin->Name == name) return;
-    const std::string fallback = skins.front() ? skins.front()->Name : std::string();
-    r.Warn(field, "\"" + name + "\" names no listed skin", "\"" + fallback + "\" is used");
-    name = fallback;
-}
-
-void ApplySkins(const Json& s, GameController& g) {
-    auto characters = s.find("Characters");
-    if (characters != s.end() && characters->is_array()) {
-        g.ShopItems.CharacterSkins.clear();
-        for (size_t i = 0; i < characters->size(); ++i) {
-            const Json& item = (*characters)[i];
-            const Reader r(item, "Skins.Characters[" + std::to_string(i) + "]");
-            if (!item.is_object()) {
-                r.Warn("", "is not an object", "skipped");
-                continue;
-            }
-            auto skin = std::make_shared<CharacterSkinObject>();
-            r.Take("Name", skin->Name);
-            r.Take("Rarity", skin->Rarity, 0, 10);
-            std::string look;
-            r.Take("Look", look);
-            skin->Skin = look.empty() ? g.playerBase.Get() : CharacterLookFile::MakeTemplate(g.playerBase.Get(), look);
-            g.ShopItems.CharacterSkins.push_back(std::move(skin));
-        }
-    }
-    auto ramps = s.find("Ramps");
-    if (ramps != s.end() && ramps->is_array()) {
-        g.ShopItems.RampSkins.clear();
-        for (size_t i = 0; i < ramps->size(); ++i) {
-            const Json& item = (*ramps)[i];
-            const Reader r(item, "Skins.Ramps[" + std::to_string(i) + "]");
-            if (!item.is_object()) {
-                r.Warn("", "is not an object", "skipped");
-                continue;
-            }
-            auto skin = std::make_shared<RampSkinObject>();
-            r.Take("Name", skin->Name);
-            r.Take("Rarity", skin->Rarity, 0, 10);
-            std::string look;
-            r.Take("Look", look);
-            if (!look.empty()) skin->Skin = RampSkin::LoadOrDefault(look);
-            g.ShopItems.RampSkins.push_back(std::move(skin));
-        }
-    }
 }
 
 void ApplyConfig(const Json& s, ConfigManager& config) {
@@ -251,9 +197,8 @@ bool GameScene::ApplyTuning(const Json& tuning) {
     if (GameController* g = GameController::Instance()) {
         const Reader controller(Section(tuning, "GameController"), "GameController");
         ApplyController(controller, *g);
-        ApplySkins(Section(tuning, "Skins"), *g);
-        CheckStartSkin(controller, "StartCharacterSkinName", g->StartCharacterSkinName, g->ShopItems.CharacterSkins);
-        CheckStartSkin(controller, "StartRampName", g->StartRampName, g->ShopItems.RampSkins);
+        if (tuning.contains("Skins"))
+            Reader(tuning["Skins"], "Skins").Warn("", "is not read here", "the skins come from shop/Catalogue.json");
     }
     if (WorldBuilder* builder = WorldBuilder::Instance()) {
         const Reader r(Section(tuning, "WorldBuilder"), "WorldBuilder");
@@ -382,6 +327,7 @@ void GameScene::Build(engine::Scene&) {
     ring->color = engine::Color(1, 1, 1, 0.5f);
     game->BlurryDonutPrefab = donut;
     ApplyTuning(LoadTuning());
+    ShopCatalogue::LoadInto(*game, ShopManager::Instance());
     ApplyDailyContent(*game);
     // The level's own tuning (content/level) has the last word on the level values.
     world->ApplyControllerTuning(*game);

@@ -1,5 +1,5 @@
 // The tuning file of the shipped scene: nonsense values are reported with the
-// file and field and the defaults stand; the start skins name listed skins.
+// file and field and the defaults stand; skins are not read from it.
 #include <gtest/gtest.h>
 
 #include "GameControllerTestSupport.h"
@@ -25,13 +25,12 @@ TEST_F(GameSceneTuningTest, NonsenseValuesAreReportedWithFileAndFieldAndTheDefau
     const float drawScale = game.DrawTimeScale;
     const int chunks = game.MaxChunkNB;
     const float floorHeight = builder->FloorHeight;
+    const size_t characters = game.ShopItems.CharacterSkins.size();
     Json doc;
     ASSERT_TRUE(JSONUtils::Parse(R"({
-        "GameController": {"PlateformStartCapacity": 2147483647, "DrawTimeScale": 1e300, "MaxChunkNB": "many",
-                           "StartRampName": "Lava", "StartCharacterSkinName": "Base"},
+        "GameController": {"PlateformStartCapacity": 2147483647, "DrawTimeScale": 1e300, "MaxChunkNB": "many"},
         "WorldBuilder": {"FloorHeight": -3},
-        "Skins": {"Characters": [{"Name": "Base", "Rarity": 0}],
-                  "Ramps": [{"Name": "Ice", "Rarity": -7, "Look": "Ice.json"}, 5]}
+        "Skins": {"Characters": [{"Name": "Base", "Rarity": 0}]}
     })", doc).ok());
     engine::LogCapture log;
     ASSERT_TRUE(GameScene::ApplyTuning(doc));
@@ -39,16 +38,11 @@ TEST_F(GameSceneTuningTest, NonsenseValuesAreReportedWithFileAndFieldAndTheDefau
     EXPECT_FLOAT_EQ(game.DrawTimeScale, drawScale);
     EXPECT_EQ(game.MaxChunkNB, chunks);
     EXPECT_FLOAT_EQ(builder->FloorHeight, floorHeight);
-    EXPECT_EQ(game.StartRampName, "Ice") << "a name of no skin falls back to the first listed";
-    EXPECT_EQ(game.StartCharacterSkinName, "Base");
-    ASSERT_EQ(game.ShopItems.RampSkins.size(), 1u);
-    EXPECT_EQ(game.ShopItems.RampSkins[0]->Rarity, 0);
+    EXPECT_EQ(game.ShopItems.CharacterSkins.size(), characters) << "the catalogue file is the one source of skins";
     for (const char* field : {"GameController.PlateformStartCapacity", "GameController.DrawTimeScale",
-                              "GameController.MaxChunkNB", "GameController.StartRampName", "WorldBuilder.FloorHeight",
-                              "Skins.Ramps[0].Rarity", "Skins.Ramps[1]"})
+                              "GameController.MaxChunkNB", "WorldBuilder.FloorHeight", "Skins"})
         EXPECT_EQ(log.Count(engine::LogLevel::Warning, std::string("game/GameScene.json: ") + field + " "), 1u)
             << field;
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "StartCharacterSkinName"), 0u);
 }
 
 }  // namespace

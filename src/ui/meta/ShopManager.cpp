@@ -305,6 +305,18 @@ bool ShopManager::Grant(const SkinObject& skin) {
         save->UnlockedRampSkins.push_back(skin.Name);
     else
         return false;
+    return true;
+}
+
+bool ShopManager::Record(const SkinObject& skin, bool bought) {
+    NivraSave* save = GameController::GameSave();
+    if (!save || !Grant(skin)) return false;
+    if (bought && save->NeverBought) {
+        TrackingManager::LogAppEvent("firstBuy", static_cast<float>(save->LevelIdx),
+                                     TrackingManager::Dimensions{{"Level", std::to_string(save->LevelIdx)}});
+        save->NeverBought = false;
+    }
+    TrackingManager::LogAppEvent("SkinUnlocked", std::nullopt, TrackingManager::Dimensions{{"SkinName", skin.Name}});
     if (GameController* game = GameController::Instance()) game->IncrementDailyMissions(DailyMissionGoal::UnlockXSkins, 1);
     return true;
 }
@@ -315,22 +327,13 @@ void ShopManager::UnlockSkin(const std::shared_ptr<SkinObject>& skin, bool bough
         if (callback) callback(true);
         return;
     }
-    if (!Grant(*skin)) return;
+    if (!Record(*skin, bought)) return;
     // Written before the pop-up: a quit while it shows keeps the skin.
     Save();
-    AnnounceUnlock(skin, bought, std::move(callback));
+    AskToEquip(skin, std::move(callback));
 }
 
-void ShopManager::AnnounceUnlock(const std::shared_ptr<SkinObject>& skin, bool bought, AfterPopUpDelegate callback) {
-    NivraSave* save = GameController::GameSave();
-    if (!save) return;
-    if (bought && save->NeverBought) {
-        TrackingManager::LogAppEvent("firstBuy", static_cast<float>(save->LevelIdx),
-                                     TrackingManager::Dimensions{{"Level", std::to_string(save->LevelIdx)}});
-        save->NeverBought = false;
-        Save();
-    }
-    TrackingManager::LogAppEvent("SkinUnlocked", std::nullopt, TrackingManager::Dimensions{{"SkinName", skin->Name}});
+void ShopManager::AskToEquip(const std::shared_ptr<SkinObject>& skin, AfterPopUpDelegate callback) {
     engine::LifeToken life = Life();
     auto answered = [this, life, skin, callback = std::move(callback)](bool equip) {
         if (life.Expired()) return;
@@ -393,14 +396,15 @@ void ShopManager::OnUnlockRandomSkinClicked() {
         for (int i = 0; i < kWheelSteps; ++i)
             steps.push_back(engine::Random::Range(0, static_cast<int>(candidates.size())));
     const std::shared_ptr<SkinObject> winner = candidates[steps.empty() ? 0 : static_cast<size_t>(steps.back())];
-    Grant(*winner);
+    Record(*winner, true);
+    wheelSteps_ = steps;
     const int before = save->CurrencyAmount;
     save->CurrencyAmount = std::max(0, SaturatingAdd(before, -static_cast<int64_t>(price)));
     Save();
     ShowCoins(before, save->CurrencyAmount);
     if (candidates.size() == 1) {
         unlockAnimation_ = false;
-        AnnounceUnlock(winner, true, nullptr);
+        AskToEquip(winner, nullptr);
         RefreshPanels();
         RefreshButtons();
     } else {
@@ -411,7 +415,6 @@ void ShopManager::OnUnlockRandomSkinClicked() {
 }
 
 void ShopManager::RunWheel(SkinList candidates, std::vector<int> steps) {
-    wheelSteps_ = steps;
     struct Wheel {
         static engine::Routine Run(ShopManager* shop, SkinList candidates, std::vector<int> steps) {
             float pause = kWheelFirstPause;
@@ -421,7 +424,7 @@ void ShopManager::RunWheel(SkinList candidates, std::vector<int> steps) {
                 pause *= kWheelPauseGrowth;
             }
             shop->unlockAnimation_ = false;
-            shop->AnnounceUnlock(candidates[static_cast<size_t>(steps.back())], true, nullptr);
+            shop->AskToEquip(candidates[static_cast<size_t>(steps.back())], nullptr);
             shop->RefreshPanels();
             shop->RefreshButtons();
             PlaySound("SkinUnlocked", 1);

@@ -88,7 +88,8 @@ public:
 
     // The price of the current page's next skin (ramps on page 1).
     int CurrentPagePrice() const;
-    // The candidate index the wheel shows at each step, for the screen.
+    // The candidate index the wheel shows at each step, for the screen; empty
+    // when the last click had a single candidate.
     const std::vector<int>& wheelSteps() const { return wheelSteps_; }
 
 protected:
@@ -98,8 +99,11 @@ protected:
 private:
     // Adds the name to its kind's unlocked list; false when it was there.
     static bool Grant(const SkinObject& skin);
-    // Events, missions and the pop-up of an unlock already granted.
-    void AnnounceUnlock(const std::shared_ptr<SkinObject>& skin, bool bought, AfterPopUpDelegate callback);
+    // Grant plus what goes with an unlock (first purchase, events, missions),
+    // all in the save before the caller's one write.
+    static bool Record(const SkinObject& skin, bool bought);
+    // The new-skin pop-up of an unlock already saved; equips on a yes.
+    void AskToEquip(const std::shared_ptr<SkinObject>& skin, AfterPopUpDelegate callback);
     void RefreshPanels();
     void RefreshButtons();
     void RunWheel(SkinList candidates, std::vector<int> steps);

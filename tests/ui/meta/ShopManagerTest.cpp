@@ -187,6 +187,43 @@ TEST_F(ShopManagerTest, GiftPicker) {
     EXPECT_FALSE(shop.GetLockedItemInRarityRange(1, 3, std::nullopt, true, true, true)) << "nothing left";
 }
 
+// Both draws come from the global random source: a seeded source gives the
+// skin that replaying its draws predicts.
+TEST_F(ShopManagerTest, ScriptedDrawsPickTheGiftAndTheWheelWinner) {
+    ShopManager& shop = Shop();
+    // Highest rarity first, characters before ramps within one.
+    const std::vector<std::string> pool = {"King", "Neon", "Ghost", "Gold Yeti", "Candy"};
+    for (int seed : {1, 2, 3, 5, 8, 13, 21}) {
+        engine::Random::InitState(seed);
+        const int k = engine::Random::Range(0, static_cast<int>(pool.size()));
+        engine::Random::InitState(seed);
+        auto gift = shop.GetLockedItemInRarityRange(1, 3, std::nullopt, false, false, false);
+        ASSERT_TRUE(gift);
+        EXPECT_EQ(gift->Name, pool[static_cast<size_t>(k)]) << "seed " << seed;
+    }
+    EXPECT_TRUE(Save().ProposedItems.empty()) << "a draw records nothing";
+
+    std::string shownSkin;
+    shop.ShowNewSkinPopUp = [&](const std::shared_ptr<SkinObject>& skin, std::function<void(bool)> reply) {
+        shownSkin = skin->Name;
+        reply(false);
+    };
+    const std::vector<std::string> candidates = {"Red Fox", "Owl"};
+    engine::Random::InitState(4242);
+    std::vector<int> expected;
+    for (int i = 0; i < ShopManager::kWheelSteps; ++i) expected.push_back(engine::Random::Range(0, 2));
+    engine::Random::InitState(4242);
+    Save().CurrencyAmount = 5000;
+    shop.OnUnlockRandomSkinClicked();
+    EXPECT_EQ(shop.wheelSteps(), expected);
+    const std::string winner = candidates[static_cast<size_t>(expected.back())];
+    const std::string loser = candidates[static_cast<size_t>(1 - expected.back())];
+    EXPECT_TRUE(ShopManager::IsSkinUnlocked(ShopManager::GetSkinWithName(winner).get()));
+    EXPECT_FALSE(ShopManager::IsSkinUnlocked(ShopManager::GetSkinWithName(loser).get()));
+    ASSERT_TRUE(FramesUntil([&] { return !shop.IsUnlockAnimationRunning(); }, 600));
+    EXPECT_EQ(shownSkin, winner) << "the wheel stops on the skin it granted";
+}
+
 TEST_F(ShopManagerTest, RandomUnlockChargesAndGrantsInOneWrite) {
     ShopManager& shop = Shop();
     int shown = 0;
@@ -202,6 +239,7 @@ TEST_F(ShopManagerTest, RandomUnlockChargesAndGrantsInOneWrite) {
     const std::string winner = shop.wheelSteps().back() == 0 ? "Red Fox" : "Owl";
     const auto disk = SavedOnDisk();
     EXPECT_EQ(disk["CurrencyAmount"], 7000) << "charged the price shown before the click";
+    EXPECT_EQ(disk["NeverBought"], false) << "the first purchase is booked in the same write";
     EXPECT_NE(std::find(disk["UnlockedCharacterSkins"].begin(), disk["UnlockedCharacterSkins"].end(), winner),
               disk["UnlockedCharacterSkins"].end());
     shop.OnUnlockRandomSkinClicked();
