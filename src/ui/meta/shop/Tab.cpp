@@ -1,6 +1,7 @@
 #include "ui/meta/shop/Tab.h"
 
 #include "engine/ui/Image.h"
+#include "ui/widgets/CustomButton.h"
 #include "engine/ui/Text.h"
 #include "engine/scene/CloneMap.h"
 

@@ -1,5 +1,6 @@
 #include "ui/meta/shop/UnlockSkinPopUp.h"
 
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
