@@ -30,8 +30,8 @@ void SetLayerRecursively(GameObject* go, int layer) {
     for (int i = 0; i < t->childCount(); ++i) SetLayerRecursively(t->GetChild(i)->gameObject(), layer);
 }
 
-const Vector3 kCharacterCamera{0, 0.95f, -3.4f};
-const Vector3 kRampCamera{0, 2.2f, -10.5f};
+const Vector3 kCharacterCamera{0, 0.95f, -4.3f};
+const Vector3 kRampCamera{0, 3.6f, -9.0f};
 
 }  // namespace
 
@@ -106,7 +106,7 @@ void ShopPictos::Pose(Shot& shot) {
             }
         }
         camera->transform()->SetLocalPosition(kCharacterCamera);
-        camera->transform()->SetLocalRotation(engine::Quaternion::Euler(6, 0, 0));
+        camera->transform()->SetLocalRotation(engine::Quaternion::Euler(3, 0, 0));
         settle_ = kCharacterSettleFrames;
     } else if (auto* rampSkin = dynamic_cast<RampSkinObject*>(shot.skin.get())) {
         GameObject* go = GameObject::Create("PictoRamp");
@@ -119,16 +119,17 @@ void ShopPictos::Pose(Shot& shot) {
         ramp->Init(rampSkin->Skin ? rampSkin->Skin : RampSkin::MakeDefault(), 0, false, true, false, true, true);
         // Decorations show the look best (grass, flowers, notes).
         ramp->SpawnSprinkles();
+        // The finished colour of a drawn segment: the look's own colour on a small picture.
         if (engine::MeshRenderer* renderer = ramp->MeshRenderer.Get())
             if (auto mat = renderer->material()) {
-                mat->SetColor("_Color", engine::Color::white());
+                mat->SetColor("_Color", ramp->Skin ? ramp->Skin->CompleteColor : engine::Color::white());
                 mat->SetColor("_AddColor", engine::Color::black());
             }
         go->transform()->SetParent(stage, true);
         go->transform()->SetLocalRotation(engine::Quaternion::Euler(0, -25, 0));
         SetLayerRecursively(go, kPictoLayer);
         camera->transform()->SetLocalPosition(kRampCamera);
-        camera->transform()->SetLocalRotation(engine::Quaternion::Euler(10, 0, 0));
+        camera->transform()->SetLocalRotation(engine::Quaternion::Euler(22, 0, 0));
         settle_ = kRampSettleFrames;
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/DelayedCalls.h"
+#include "engine/time/Routine.h"
 #include "engine/time/TweenManager.h"
 #include "engine/ui/ArtKit.h"
 #include "engine/ui/Graphic.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayout.h"
 #include "frame/GameController.h"
+#include "frame/GameManagerBase.h"
 #include "ui/IdleUI.h"
 #include "ui/UIController.h"
 #include "ui/meta/ShopManager.h"
@@ -273,6 +275,11 @@ UnlockSkinPopUp* BuildUnlockSkinPopUp(engine::Transform* parent) {
     return popup;
 }
 
+engine::Routine OpenWhenReady(ShopManager* shop, int pageIndex, int panelIndex, bool fromStart) {
+    while (!GameManagerBase::IsGameInitialized()) co_await engine::WaitNextFrame{};
+    shop->Open(pageIndex, panelIndex, fromStart);
+}
+
 }  // namespace
 
 bool ShopScreenBuilder::Build(ShopManager& shop, IdleUI& idle) {
@@ -298,9 +305,19 @@ bool ShopScreenBuilder::Build(ShopManager& shop, IdleUI& idle) {
 
     ShopManager* s = &shop;
     engine::DebugConsole::Main().Register("Open", s, [s](int pageIndex, int panelIndex, bool fromStart) {
-        s->Open(pageIndex, panelIndex, fromStart);
+        if (GameManagerBase::IsGameInitialized()) {
+            s->Open(pageIndex, panelIndex, fromStart);
+            return;
+        }
+        // Asked during start-up (a launch flag): the catalogue and the save are not ready yet.
+        s->StartCoroutine(OpenWhenReady(s, pageIndex, panelIndex, fromStart));
     });
 
+    // The shop's object sits on the canvas: the screen is laid out in its rectangle.
+    if (!ui::RectOf(shop.gameObject())) {
+        shop.gameObject()->AddComponent<ui::RectTransform>()->Stretch();
+        shop.gameObject()->SetLayer(idle.gameObject()->layer());
+    }
     ui::UIInstance inst = Instantiate(kShopLayout, shop.transform());
     if (!inst) {
         engine::Log::Error("Shop> no shop layout: the shop cannot open");
