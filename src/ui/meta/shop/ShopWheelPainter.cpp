@@ -12,6 +12,8 @@
 
 namespace Nivra {
 
+using engine::Handle;
+
 void ShopWheelPainter::Update() {
     ShopManager* shop = ShopManager::Instance();
     if (!shop) return;
@@ -86,6 +88,11 @@ void ShopWheelPainter::End() {
                     flash.Append(engine::DOColor(bg, settled, 0.2f));
                     flash.Append(engine::DOColor(bg, shop->AnimSelectionColor, 0.2f));
                     flash.Append(engine::DOColor(bg, settled, 0.2f));
+                    // Equipped meanwhile (the pop-up answered yes): the cell shows it once the flash ends.
+                    Handle<SkinButton> cell(button);
+                    flash.AppendCallback([cell] {
+                        if (SkinButton* b = cell.Get()) b->Refresh();
+                    });
                 }
     }
     candidates_.clear();
