@@ -26,6 +26,7 @@
 #include "ui/UIController.h"
 #include "ui/meta/ShopManager.h"
 #include "ui/meta/shop/Panel.h"
+#include "ui/meta/shop/ShopPictos.h"
 #include "ui/meta/shop/ShopScreenState.h"
 #include "ui/meta/shop/Tab.h"
 #include "ui/widgets/AdButton.h"
@@ -45,6 +46,7 @@ constexpr float kOpenRise = 300;
 constexpr float kOpenSeconds = 0.4f;
 constexpr float kOpenedDelay = 0.2f;
 constexpr float kWiggleSeconds = 0.5f;
+constexpr float kArrowGap = 42;
 
 void DestroyChildren(GameObject* go) {
     if (!go) return;
@@ -171,6 +173,13 @@ void ShopManager::BuildPage(int pageIndex) {
             rect->SetPivot({0.5f / count, 0.5f});
         }
     }
+    // One panel per page of the scroll view; the arrows stand just outside it.
+    if (ui::RectTransform* view = ui::RectOf(PanelsScroll.Get())) view->SetSizeDelta({spacing, view->sizeDelta().y});
+    if (holder)
+        if (ui::RectTransform* rect = ui::RectOf(holder)) rect->SetSizeDelta({spacing * count, rect->sizeDelta().y});
+    const float arrowX = spacing * 0.5f + kArrowGap;
+    if (ui::RectTransform* left = ui::RectOf(Leftarrow.Get())) left->SetAnchoredPosition({-arrowX, left->anchoredPosition().y});
+    if (ui::RectTransform* right = ui::RectOf(RightArrow.Get())) right->SetAnchoredPosition({arrowX, right->anchoredPosition().y});
     for (size_t a = 0; holder && prefab && a < lists.size(); ++a) {
         GameObject* copy = GameObject::Instantiate(prefab, holder->transform());
         if (!copy) continue;
@@ -219,7 +228,16 @@ void ShopManager::Open(int pageIndex, int panelIndex, bool fromStart) {
         game->SetCharacterScale(1);
     }
     if (!IsInitialized()) Init();
-    if (s.tabs.empty()) CreateTabs();
+    if (s.tabs.empty()) {
+        CreateTabs();
+        // Every skin's picture, filmed while the first page is looked at.
+        if (game) {
+            for (const auto& skin : game->ShopItems.CharacterSkins)
+                if (skin) ShopPictos::Picture(*skin);
+            for (const auto& skin : game->ShopItems.RampSkins)
+                if (skin) ShopPictos::Picture(*skin);
+        }
+    }
     if (s.spacing <= 0) s.spacing = PanelSpacing();
     if (!s.previewRamp) CreatePreviewRamp();
     pageIndex = pageIndex == 1 ? 1 : 0;
@@ -387,7 +405,11 @@ void ShopManager::RefreshButtons() {
     const bool affordable = save->CurrencyAmount >= price;
     if (CustomButton* buy = UnlockRandomSkinButton.Get()) {
         buy->SetIsClickable(affordable);
-        buy->Refresh();
+        if (ui::Image* image = buy->ButtonImage.Get()) image->SetColor(affordable ? buy->ActiveColor : buy->UnactiveColor);
+        if (auto* bevel = buy->GetComponent<ui::Shadow>())
+            bevel->SetColor(affordable ? buy->ActiveBevelColor : buy->UnactiveBevelColor);
+        if (ui::Text* label = buy->LabelText.Get())
+            label->SetColor(affordable ? buy->ButtonTextActiveColor : buy->ButtonTextInactiveColor);
     }
     if (AdButton* free = GetFreeCurencyButton.Get()) free->RefreshAdAvailable();
     if (ui::Text* label = GetFreeCurencyButtonText.Get()) label->SetText("+" + std::to_string(game->FreeButtonValue));

@@ -71,7 +71,7 @@ SkinPhotoBooth* SkinPhotoBooth::Build(Vector3 where) {
     cameraObject->transform()->SetLocalPosition(booth->CharacterModeCameraPosition);
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->cullingMask = 1 << kBoothLayer;
-    camera->fieldOfView = 40;
+    camera->fieldOfView = 50;
     camera->backgroundColor = engine::Color(1, 1, 1, 0);
     booth->SkinRenderTexture = std::make_shared<engine::RenderTexture>(kTextureSize, kTextureSize);
     camera->targetTexture = booth->SkinRenderTexture;
