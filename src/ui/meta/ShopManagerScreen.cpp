@@ -150,7 +150,8 @@ void ShopManager::CreatePreviewRamp() {
     go->transform()->SetPosition({-8, y - 0.8f, 0});
     if (engine::MeshRenderer* renderer = ramp->MeshRenderer.Get())
         if (auto mat = renderer->material()) {
-            mat->SetColor("_Color", engine::Color::white());
+            // As a finished drawn segment of the equipped look shows in play.
+            mat->SetColor("_Color", game->Skin ? game->Skin->CompleteColor : engine::Color::white());
             mat->SetColor("_AddColor", engine::Color::black());
         }
     s.previewRamp = go;

@@ -39,11 +39,12 @@ void SetLayerRecursively(GameObject* go, int layer) {
     for (int i = 0; i < t->childCount(); ++i) SetLayerRecursively(t->GetChild(i)->gameObject(), layer);
 }
 
+// As a finished drawn segment of the look shows in play.
 void PlainRampColours(Ramp* ramp) {
     engine::MeshRenderer* renderer = ramp ? ramp->MeshRenderer.Get() : nullptr;
     if (!renderer) return;
     if (auto mat = renderer->material()) {
-        mat->SetColor("_Color", engine::Color::white());
+        mat->SetColor("_Color", ramp->Skin ? ramp->Skin->CompleteColor : engine::Color::white());
         mat->SetColor("_AddColor", engine::Color::black());
     }
 }
