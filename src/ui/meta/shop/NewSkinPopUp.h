@@ -44,8 +44,8 @@ public:
     engine::Handle<engine::Transform> JapaneseSunRoot;
     float RotSpeed = 25;
     engine::Handle<engine::GameObject> Shadow;
-    float CharacterSkinShadowOffset = -250;
-    float RampSkinShadowOffset = -170;
+    float CharacterSkinShadowOffset = -185;
+    float RampSkinShadowOffset = -150;
     engine::Vector2 CharacterSkinShadowScale{1, 1};
     engine::Vector2 RampSkinShadowScale{1.6f, 0.8f};
     engine::Handle<CustomButton> NoButton;
