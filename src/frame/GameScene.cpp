@@ -58,6 +58,7 @@
 #include "ui/tutorial/TutorialContent.h"
 #include "ui/meta/ShopCatalogue.h"
 #include "ui/meta/ShopManager.h"
+#include "ui/meta/shop/ShopScreenBuilder.h"
 
 namespace Nivra {
 
@@ -269,10 +270,11 @@ void GameScene::Build(engine::Scene&) {
     caption->fontSize = 44;
     caption->background = engine::Color(0, 0, 0, 0.5f);
     ui->Caption = caption;
-    GameObject::Create("Shop", uiObject->transform())->AddComponent<ShopManager>();
+    auto* shop = GameObject::Create("Shop", uiObject->transform())->AddComponent<ShopManager>();
     EndWidget::Build(uiObject->transform());
     // Last on the canvas: pop-ups, backdrop and loading screen draw over every screen.
     UIFrameBuilder::Build(*ui);
+    ShopScreenBuilder::Build(*shop, *ui);
 
     // The player template: inactive, copied for every new player.
     auto* playerTemplate = GameObject::Create("PlayerTemplate");

@@ -450,10 +450,4 @@ void ShopManager::OnGetFreeCurencyButtonClicked() {
     GainCurrency(game->FreeButtonValue);
 }
 
-void ShopManager::RefreshPanels() {
-    // The shop screen's panels read the catalogue and the save when drawn.
-}
-
-void ShopManager::RefreshButtons() {}
-
 }  // namespace Nivra

@@ -11,11 +11,27 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "ui/meta/ShopItems.h"
 #include "ui/meta/SkinRarity.h"
 
+namespace engine::ui {
+class Image;
+class ScrollRect;
+class Text;
+}  // namespace engine::ui
+
 namespace Nivra {
+
+class AdButton;
+class CustomButton;
+class Panel;
+class Ramp;
+class Tab;
+struct ShopScreenState;
 
 class ShopManager : public engine::Component {
 public:
@@ -91,6 +107,74 @@ public:
     // The candidate index the wheel shows at each step, for the screen; empty
     // when the last click had a single candidate.
     const std::vector<int>& wheelSteps() const { return wheelSteps_; }
+
+
+    // --- shop screen ---
+    // Design-time references, set by the shop's builder (ShopScreenBuilder).
+    engine::Handle<engine::GameObject> VisualRoot;
+    engine::Handle<engine::GameObject> PanelsHolder;
+    engine::Handle<engine::GameObject> TabsHolder;
+    engine::Handle<engine::GameObject> PanelPrefab;
+    engine::Handle<engine::GameObject> TabPrefab;
+    engine::Handle<engine::GameObject> DotPrefab;
+    engine::Handle<engine::GameObject> DotsHolder;
+    engine::Handle<engine::GameObject> Leftarrow;
+    engine::Handle<engine::GameObject> RightArrow;
+    engine::Handle<engine::GameObject> ButtonRoot;
+    engine::Handle<engine::GameObject> WhiteBG;
+    engine::Handle<engine::GameObject> ShopText;
+    engine::Handle<AdButton> GetFreeCurencyButton;
+    engine::Handle<CustomButton> UnlockRandomSkinButton;
+    engine::Handle<engine::ui::Image> GetFreeCurencyButtonCurrencyPicto;
+    engine::Handle<engine::ui::Image> UnlockRandomSkinButtonCurrencyPicto;
+    engine::Handle<engine::ui::Text> UnlockRandomSkinButtonPriceText;
+    engine::Handle<engine::ui::Text> GetFreeCurencyButtonText;
+    engine::Handle<engine::Transform> RVButtonWiggleRoot;
+    // The strip's viewport: drags page it as the arrows do.
+    engine::Handle<engine::ui::ScrollRect> PanelsScroll;
+    std::shared_ptr<engine::Sprite> ActiveDotSprite;
+    std::shared_ptr<engine::Sprite> UnactiveDotSprite;
+    float iPhonePanelSpacing = 900;
+    float iPadPanelSpacing = 1200;
+    engine::Color LockedColor = engine::Color::white();
+    engine::Color UnlockedColor = engine::Color::white();
+    engine::Color SelectedColor = engine::Color::white();
+    engine::Color AnimSelectionColor = engine::Color::white();
+    engine::Color OutlineLockedColor = engine::Color::white();
+    engine::Color OutlineUnlockedColor = engine::Color::white();
+    engine::Color OutlineSelectedColor = engine::Color::white();
+
+    void Open(int pageIndex, int panelIndex, bool fromStart);
+    void OnCloseButtonClicked();
+    void OnLeftButtonClicked();
+    void OnRightButtonClicked();
+    void WiggleRVButton(float duration);
+    void CreatePreviewRamp();
+    // The two tabs; made once, by the first Open or the builder.
+    void CreateTabs();
+    float PanelSpacing() const;
+    int HighestPanelIndex() const;
+    bool IsPanelMoving() const;
+    Ramp* PreviewRamp() const;
+    const std::vector<engine::Handle<Nivra::Tab>>& Tabs() const;
+    const std::vector<engine::Handle<Nivra::Panel>>& Panels() const;
+    // The panel shown now, none before the first Open.
+    Nivra::Panel* CurrentPanelObject() const;
+
+private:
+    // The shop screen's run-time state (ShopManagerScreen.cpp).
+    std::shared_ptr<ShopScreenState> screen_;
+    ShopScreenState& Screen();
+    const ShopScreenState* ScreenState() const { return screen_.get(); }
+    void RefreshDots();
+    void RefreshTabs();
+    void RefreshArrows();
+    void BuildPage(int pageIndex);
+    void OnPanelsScrolled(int page);
+    void OnPanelMoved();
+
+public:
+    // --- end of shop screen ---
 
 protected:
     void Awake() override;
