@@ -56,6 +56,7 @@
 #include "ui/UIController.h"
 #include "ui/widgets/EndWidget.h"
 #include "ui/UIFrameBuilder.h"
+#include "ui/meta/daily/DailyPopupsBuilder.h"
 #include "ui/tutorial/TutorialContent.h"
 #include "ui/meta/ShopManager.h"
 
@@ -328,6 +329,7 @@ void GameScene::Build(engine::Scene&) {
     EndWidget::Build(uiObject->transform());
     // Last on the canvas: pop-ups, backdrop and loading screen draw over every screen.
     UIFrameBuilder::Build(*ui);
+    DailyPopupsBuilder::Build(*ui);
 
     // The player template: inactive, copied for every new player.
     auto* playerTemplate = GameObject::Create("PlayerTemplate");
