@@ -1,6 +1,7 @@
 #include "ui/meta/daily/DailyCoinFlight.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "services/SimpleSoundManager.h"
 #include "ui/UIController.h"
 

@@ -6,6 +6,7 @@
 #include "engine/app/DebugConsole.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Image.h"
@@ -178,6 +179,12 @@ void DailyMissionPopup::OnClaimPrizeClicked() {
     NivraSave* save = GameController::GameSave();
     if (!game || !save) return;
     UIUtility::OnButtonClicked(ClaimGiftButton.Get() ? ClaimGiftButton->transform() : nullptr);
+    // A second press, or a gift already taken: nothing is claimed or reported.
+    if (!game->IsDailyMissionsGiftClaimable()) {
+        engine::Log::Info("Daily> no gift to claim");
+        RefreshProgression(true);
+        return;
+    }
     const std::optional<std::string> giftName = save->dailyMissionsGift;
     std::shared_ptr<SkinObject> skin = giftName ? ShopManager::GetSkinWithName(*giftName) : nullptr;
     if (skin) {
@@ -191,7 +198,7 @@ void DailyMissionPopup::OnClaimPrizeClicked() {
     const int coinsBefore = save->CurrencyAmount;
     // The unlock (or the coins of a gift the shop lost) is saved at once.
     if (!game->ClaimDailyMissionsGift()) {
-        engine::Log::Info("Daily> no gift to claim");
+        engine::Log::Warning("Daily> the gift could not be claimed");
         RefreshProgression(true);
         return;
     }

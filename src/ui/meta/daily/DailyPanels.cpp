@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/DelayedCalls.h"
 #include "engine/time/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Palette.h"

@@ -78,6 +78,7 @@ void DailyRewardPopup::Show() {
     SetShown(TitleText.Get(), false);
     SetShown(NextRewardButton.Get(), false);
     _updateTimer = true;
+    counting_ = false;
     DailyPanels::LeaveStartScreen();
 
     // Day 3's skin: its rarity badge and the colour of its frame.
@@ -203,9 +204,15 @@ void DailyRewardPopup::UpdateTimer() {
         const int64_t seconds = remaining.Ticks() / engine::TimeSpan::TicksPerSecond;
         if (dayThreeWaits && seconds % 3600 == 0 && !engine::DelayedCalls::Main().IsActive(hourRefresh_))
             hourRefresh_ = engine::DelayedCalls::Main().Call(0.5f, [this] { RefreshRewards(true); }, true, Life());
-    } else if (timer) {
-        timer->SetText(LocalizationManager::FormatText(
-            "NextRewardInX", {engine::NumberText::Format(game->DailyRewardsIntervalHours) + ":00:00"}));
+        counting_ = true;
+    } else {
+        if (timer)
+            timer->SetText(LocalizationManager::FormatText(
+                "NextRewardInX", {engine::NumberText::Format(game->DailyRewardsIntervalHours) + ":00:00"}));
+        // The wait just ended under the player's eyes: the day opens now,
+        // whichever frame the last second of the countdown fell on.
+        if (counting_ && _updateTimer) RefreshRewards(true);
+        counting_ = false;
     }
 }
 

@@ -71,6 +71,7 @@ private:
     bool _updateTimer = false;
     bool bound_ = false;
     bool showWhenReady_ = false;
+    bool counting_ = false;
     engine::DelayedCallHandle coinsLanding_;
     engine::DelayedCallHandle hourRefresh_;
 };

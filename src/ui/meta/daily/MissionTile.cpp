@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/TweenShortcuts.h"
 #include "engine/ui/Image.h"

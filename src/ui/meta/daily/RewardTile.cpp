@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Sequence.h"
@@ -73,11 +74,11 @@ void RewardTile::Refresh() {
         SetShown(CoinRewardText.Get() ? CoinRewardText->gameObject() : nullptr, true);
     }
 
-    // Only the first unclaimed day can open: days are claimed in order.
-    if (DailyRewardRules::IsClaimable(rewards, Id, save->dailyRewardStart, save->lastRewardObtained,
-                                      engine::DateTime::Now()))
-        Claimable = true;
-    if (reward.Claimed) Claimable = false;
+    // Only the first unclaimed day can open: days are claimed in order. The
+    // state follows the cycle as it is now: after a renewal or a clock set
+    // back a day that waited earlier no longer does.
+    Claimable = DailyRewardRules::IsClaimable(rewards, Id, save->dailyRewardStart, save->lastRewardObtained,
+                                              engine::DateTime::Now());
     if (Claimable) {
         Paint(BG.Get(), ClaimableColor);
         if (engine::ui::Text* day = DayText.Get()) day->SetText(LocalizationManager::Text("Today"));
