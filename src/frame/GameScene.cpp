@@ -329,7 +329,6 @@ void GameScene::Build(engine::Scene&) {
     EndWidget::Build(uiObject->transform());
     // Last on the canvas: pop-ups, backdrop and loading screen draw over every screen.
     UIFrameBuilder::Build(*ui);
-    DailyPopupsBuilder::Build(*ui);
 
     // The player template: inactive, copied for every new player.
     auto* playerTemplate = GameObject::Create("PlayerTemplate");
@@ -366,6 +365,7 @@ void GameScene::Build(engine::Scene&) {
     GameSceneSounds::BuildControllerSounds(*game, sound->mixer);
     // The tutorial's manager, zones, clip pop-up and HUD pieces, on the canvas.
     TutorialContent::Build(uiObject->transform());
+    DailyPopupsBuilder::Build(*ui);
 
     // The stroke's trail under the finger: an inactive template the drawing copies.
     auto* trailTemplate = GameObject::Create("DrawTrail");

@@ -168,6 +168,11 @@ DailyRewardPopup* BuildRewards(engine::Transform* parent) {
 
 bool DailyPopupsBuilder::Build(UIController& controller) {
     engine::Transform* parent = controller.PopUpRoot.Get() ? controller.PopUpRoot.Get() : controller.transform();
+    // The frame holding the pop-ups stays last on the canvas: HUD pieces
+    // built after it would otherwise draw over the pop-ups.
+    if (engine::Transform* frame = controller.PopUpRoot.Get() ? parent->parent() : nullptr;
+        frame && frame != controller.transform())
+        frame->SetAsLastSibling();
     DailyMissionPopup* missions = BuildMissions(parent);
     DailyRewardPopup* rewards = BuildRewards(parent);
     controller.DailyMissionPopup = missions;

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/TweenShortcuts.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -151,12 +152,16 @@ bool DailyRewardPopup::IsRewardToClaim(bool refreshRewards) {
 }
 
 void DailyRewardPopup::RefreshButton() {
-    if (FirstClaimable()) {
+    const bool waiting = FirstClaimable() != nullptr;
+    if (waiting)
         if (engine::ui::Text* label = NextRewardButtonTimer.Get()) label->SetText(LocalizationManager::Text("Claim"));
-        if (engine::ui::Image* bg = ClaimRewardButtonBG.Get()) bg->SetColor(ActiveButtonColor);
-    } else if (engine::ui::Image* bg = ClaimRewardButtonBG.Get()) {
-        bg->SetColor(DefaultButtonColor);
-    }
+    engine::ui::Image* bg = ClaimRewardButtonBG.Get();
+    if (!bg) return;
+    const engine::Color face = waiting ? ActiveButtonColor : DefaultButtonColor;
+    bg->SetColor(face);
+    // The bevel follows the face, a shade darker.
+    if (auto* bevel = bg->GetComponent<engine::ui::Shadow>())
+        bevel->SetColor(engine::Color(face.r * 0.72f, face.g * 0.72f, face.b * 0.8f, face.a));
 }
 
 void DailyRewardPopup::OnClaimRewardButtonClicked() {
