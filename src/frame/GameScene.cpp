@@ -55,6 +55,7 @@
 #include "ui/UIController.h"
 #include "ui/widgets/EndWidget.h"
 #include "ui/UIFrameBuilder.h"
+#include "ui/meta/daily/DailyPopupsBuilder.h"
 #include "ui/tutorial/TutorialContent.h"
 #include "ui/meta/ShopCatalogue.h"
 #include "ui/meta/ShopManager.h"
@@ -311,6 +312,7 @@ void GameScene::Build(engine::Scene&) {
     GameSceneSounds::BuildControllerSounds(*game, sound->mixer);
     // The tutorial's manager, zones, clip pop-up and HUD pieces, on the canvas.
     TutorialContent::Build(uiObject->transform());
+    DailyPopupsBuilder::Build(*ui);
 
     // The stroke's trail under the finger: an inactive template the drawing copies.
     auto* trailTemplate = GameObject::Create("DrawTrail");

@@ -18,6 +18,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/time/DateTime.h"
 #include "ui/IdleUI.h"
 #include "ui/popups/PopUpSettings.h"
 #include "ui/widgets/CustomButton.h"
@@ -108,6 +109,16 @@ public:
     engine::Handle<engine::ui::RectTransform> UIRectTransform;
     // The HUD's coin counter: the target of coins flying to the wallet.
     engine::Handle<engine::ui::RectTransform> CurrencyRoot;
+
+    // --- daily pop-ups ---
+    // Set by the daily pop-ups when they open; they keep the start-screen
+    // sequence from reopening them until the start screen itself shows.
+    bool DailyMissionPopUpShown = false;
+    bool DailyRewardPopUpShown = false;
+    // When the missions pop-up last opened (local time): its cool-down.
+    engine::DateTime LastDailyMissionPopupSeen;
+    // The start screen's pair of daily buttons is unfolded.
+    bool DailyButtonOpened = false;
 
     // --- HUD (UIControllerHud.cpp) ---
     void RefreshCurrency(int value);

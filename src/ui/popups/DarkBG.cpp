@@ -8,6 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "ui/IdleUI.h"
 #include "ui/popups/PopUpSettings.h"
+#include "ui/meta/daily/DailyMissionPopup.h"
+#include "ui/meta/daily/DailyRewardPopup.h"
 
 namespace Nivra {
 
@@ -73,6 +75,18 @@ bool DarkBG::OnBackButtonClicked() {
     if (!visual || !visual->activeInHierarchy()) return false;
     engine::Transform* parent = transform()->parent();
     if (!parent || parent->gameObject()->CompareTag(kHandleTag)) return false;
+    auto* missions = parent->gameObject()->GetComponentInParent<DailyMissionPopup>();
+    if (missions && missions->IsShown()) {
+        engine::Log::Info("Try to close Daily Mission PopUp");
+        missions->Hide();
+        return true;
+    }
+    auto* rewards = parent->gameObject()->GetComponentInParent<DailyRewardPopup>();
+    if (rewards && rewards->IsShown()) {
+        engine::Log::Info("Try to close Daily Reward PopUp");
+        rewards->Hide();
+        return true;
+    }
     auto* settings = parent->gameObject()->GetComponentInParent<PopUpSettings>();
     if (settings && settings->isActiveAndEnabled()) {
         engine::Log::Info("Try to close Settingser PopUp");
