@@ -58,6 +58,7 @@
 #include "ui/UIFrameBuilder.h"
 #include "ui/tutorial/TutorialContent.h"
 #include "ui/meta/ShopManager.h"
+#include "ui/meta/chestroom/ChestRoomBuilder.h"
 
 namespace Nivra {
 
@@ -148,6 +149,7 @@ void ApplyController(const Reader& r, GameController& g) {
     r.Take("TutoTimeScale", g.TutoTimeScale, 0.01, 10);
     r.Take("StartCharacterSkinName", g.StartCharacterSkinName);
     r.Take("StartRampName", g.StartRampName);
+    r.Take("ChestRoomSkinUnlockOrder", g.ChestRoomSkinUnlockOrder);
     r.Take("ISFirstLevel", g.ISFirstLevel, 0, 100000);
     r.Take("MinLevelToAskNotifsAndRating", g.MinLevelToAskNotifsAndRating, 0, 100000);
     r.Take("AndroidPlayStoreURL", g.AndroidPlayStoreURL);
@@ -326,6 +328,7 @@ void GameScene::Build(engine::Scene&) {
     ui->Caption = caption;
     GameObject::Create("Shop", uiObject->transform())->AddComponent<ShopManager>();
     EndWidget::Build(uiObject->transform());
+    ChestRoomBuilder::Build(*ui);
     // Last on the canvas: pop-ups, backdrop and loading screen draw over every screen.
     UIFrameBuilder::Build(*ui);
 
