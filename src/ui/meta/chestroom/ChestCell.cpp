@@ -34,6 +34,8 @@ void PopIn(const engine::Handle<engine::GameObject>& object) {
 
 }  // namespace
 
+ChestRoom* ChestCell::room() const { return _chestRoom.Get(); }
+
 void ChestCell::Reset(ChestRoom* room) {
     if (!_chestRoom) _chestRoom = room;
     for (const auto* part : {&ChestRoot, &OpenChestPicto, &GainRoot, &GainBestRoot})

@@ -43,7 +43,7 @@ public:
     void Reveal(int value);
     // The cell's tap: opens it through the room while a key is held and it is closed.
     void OnClick();
-    ChestRoom* room() const { return _chestRoom.Get(); }
+    ChestRoom* room() const;
 
 protected:
     bool ReceivesFrameCalls() const override { return false; }

@@ -63,7 +63,7 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
 SkinRarity FallbackRarity(int rarity) {
     namespace P = engine::ui::Palette;
     switch (rarity) {
-        case 1: return {"Rare", P::Primary, P::PrimaryDark};
+        case 1: return {"Rare", P::Primary, P::Primary};
         case 2: return {"Epic", P::Purple, P::Purple};
         default: return {"Legendary", P::Pink, P::Pink};
     }
@@ -72,7 +72,7 @@ SkinRarity FallbackRarity(int rarity) {
 }  // namespace
 
 const std::vector<int32_t>& ChestRoom::DefaultPrizes() {
-    static const std::vector<int32_t> prizes = {25, 30, 40, 50, 60, 75, 100, 150};
+    static const std::vector<int32_t> prizes = {50, 75, 100, 125, 150, 200, 250, 300};
     return prizes;
 }
 

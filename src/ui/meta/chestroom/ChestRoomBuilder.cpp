@@ -12,6 +12,7 @@
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIParticles.h"
 #include "ui/UIController.h"
+#include "ui/UIFrameBuilder.h"
 #include "ui/meta/chestroom/ChestCell.h"
 #include "ui/meta/chestroom/ChestRoom.h"
 #include "ui/meta/chestroom/ChestRoomArt.h"
@@ -65,6 +66,8 @@ ChestCell* MakeCell(const std::shared_ptr<const ui::UILayout>& layout, engine::T
 }  // namespace
 
 ChestRoom* ChestRoomBuilder::Build(UIController& controller) {
+    // The game's own parts ("customButton", "locKey") may not be registered yet.
+    UIFrameBuilder::RegisterLayoutParts();
     auto layout = ui::UILayout::Load(kRoomLayout);
     auto cellLayout = ui::UILayout::Load(kCellLayout);
     if (!layout || !cellLayout) {
