@@ -1,4 +1,5 @@
 #include "script/live/ComponentReflection.h"
+#include "ui/UIController.h"
 #include "ui/meta/chestroom/ChestRoom.h"
 
 namespace Nivra {
@@ -6,6 +7,11 @@ namespace Nivra {
 void RegisterChestRoomType() {
     using R = ChestRoom;
     WexScript::RegisterComponent<R>("Nivra.ChestRoom")
+        // The screen controller's room: scripts reach it while it is hidden (paths find active objects only).
+        .Property("Instance", [] {
+            UIController* ui = UIController::Instance();
+            return ui ? ui->ChestRoomRoot.Get() : nullptr;
+        })
         .Field("Prizes", &R::Prizes)
         .Field("ChanceToGetBestItemFirstTime", &R::ChanceToGetBestItemFirstTime)
         .Field("ChanceToGetBestItemIncrement", &R::ChanceToGetBestItemIncrement)

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "remoteconfig/ConfigManager.h"
 #include "services/AdsManager.h"
 #include "services/SimulatedAdNetwork.h"
 #include "ui/meta/ShopManager.h"
@@ -406,6 +407,24 @@ TEST_F(ChestRoomTest, BrokenRemoteValuesAreRefused) {
         EXPECT_EQ(SavedOnDisk()["KeyAmount"], 0);
         EXPECT_TRUE(Active(room.MoreKeysButtonRoot)) << "as with no key";
     }
+}
+
+// The same refusal when the studio's configuration sets the list by script.
+TEST_F(ChestRoomTest, AConfigurationScriptCannotBreakThePrizes) {
+    StartedGame();
+    ConfigManager::ParseConfig(
+        "#script\n"
+        "  $prizes = new List<int>();\n"
+        "  $prizes.Add(500);\n"
+        "  $prizes.Add(900);\n"
+        "  ChestRoom.Instance.Prizes = $prizes;\n"
+        "#endscript\n");
+    ConfigManager::ApplyPanel("NotSet");
+    ASSERT_EQ(Room().Prizes, (std::vector<int32_t>{500, 900})) << "the script reached the room";
+    engine::LogCapture log;
+    ChestRoom& room = Enter(3);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Chest Room prizes not set"));
+    EXPECT_EQ(room.RemainingPrizes(), ChestRoom::DefaultPrizes());
 }
 
 // With every skin owned there is no best prize: the room does not open.
