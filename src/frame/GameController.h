@@ -249,6 +249,8 @@ public:
     DailyRewardAmounts DailyRewardsDefinition;
     std::string DailyMissionsSkinUnlockOrder;
     std::string DailyLoginSkinUnlockOrder;
+    // Skin names the chest room offers first as its best prize, in order.
+    std::string ChestRoomSkinUnlockOrder;
     // The current three missions, drawn anew first when the interval passed. Does not save.
     std::vector<DailyMissionProgression> GetDailyMissions();
     // Adds to every current mission of the goal, claimed ones too. Does not save.

@@ -90,6 +90,7 @@ void RegisterGameControllerType() {
         .Field("_shouldTryToShowPopup", &G::_shouldTryToShowPopup)
         .Field("_playerCrossTheLine", &G::_playerCrossTheLine)
         .Field("StartCharacterSkinName", &G::StartCharacterSkinName)
+        .Field("ChestRoomSkinUnlockOrder", &G::ChestRoomSkinUnlockOrder)
         .Field("StartRampName", &G::StartRampName)
         .Field("CharacterSkinCosts", &G::CharacterSkinCosts)
         .Field("RampSkinCosts", &G::RampSkinCosts)

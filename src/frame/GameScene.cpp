@@ -60,6 +60,7 @@
 #include "ui/meta/ShopCatalogue.h"
 #include "ui/meta/ShopManager.h"
 #include "ui/meta/shop/ShopScreenBuilder.h"
+#include "ui/meta/chestroom/ChestRoomBuilder.h"
 
 namespace Nivra {
 
@@ -273,6 +274,7 @@ void GameScene::Build(engine::Scene&) {
     ui->Caption = caption;
     auto* shop = GameObject::Create("Shop", uiObject->transform())->AddComponent<ShopManager>();
     EndWidget::Build(uiObject->transform());
+    ChestRoomBuilder::Build(*ui);
     // Last on the canvas: pop-ups, backdrop and loading screen draw over every screen.
     UIFrameBuilder::Build(*ui);
     ShopScreenBuilder::Build(*shop, *ui);
