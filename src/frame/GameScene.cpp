@@ -56,6 +56,7 @@
 #include "ui/UIController.h"
 #include "ui/widgets/EndWidget.h"
 #include "ui/UIFrameBuilder.h"
+#include "ui/endscreen/EndScreenBuilder.h"
 #include "ui/tutorial/TutorialContent.h"
 #include "ui/meta/ShopManager.h"
 
@@ -326,6 +327,7 @@ void GameScene::Build(engine::Scene&) {
     ui->Caption = caption;
     GameObject::Create("Shop", uiObject->transform())->AddComponent<ShopManager>();
     EndWidget::Build(uiObject->transform());
+    EndScreenBuilder::Build(*ui, uiObject->transform());
     // Last on the canvas: pop-ups, backdrop and loading screen draw over every screen.
     UIFrameBuilder::Build(*ui);
 
