@@ -287,7 +287,8 @@ void UIController::ProgressGift() {
         booth->Display3DSkin(ShopManager::GetSkinWithName(*save->nextProgressionGift),
                              bg ? bg->color() : engine::Color::white(), Skin3DDiplayMode::Fill);
     }
-    if (engine::ui::RawImage* image = GiftImage.Get()) image->gameObject()->SetActive(true);
+    // The booth's picture when it has one; the gift icon's own fill shows the progress meanwhile.
+    if (engine::ui::RawImage* image = GiftImage.Get()) image->gameObject()->SetActive(image->texture != nullptr);
     ShowBlock(GiftRoot.Get());
     engine::TweenManager::Main()
         .Value(0, 1, kGiftFillSeconds, [show, from, to, old, now, steps](float t) {
@@ -302,21 +303,20 @@ void UIController::ShowCollectButton() {
     Nivra::CollectButton* collect = CollectButton.Get();
     NivraSave* save = GameController::GameSave();
     if (!save) return;
-    if (collect) {
-        collect->gameObject()->SetActive(true);
-        collect->OnButtonClicked.RemoveOwner(this);
-    }
+    if (collect) collect->OnButtonClicked.RemoveOwner(this);
     _upgradableGain = false;
     _showChestRoom = false;
     auto look = [this, collect](CollectButtonType type, std::function<void()> onClick) {
         if (!collect) return;
+        collect->gameObject()->SetActive(true);
         collect->Show(type);
         Subscribe(collect->OnButtonClicked, std::move(onClick));
         ShowBlock(collect->gameObject());
     };
     if (save->GiftRatio == 0) {
-        // The bar just filled: collect at once, then the gift.
-        if (collect) collect->Hide();
+        // The bar just filled: collect at once, then the gift. Counted as the
+        // collect click, so no button or back press collects a second time.
+        _endScreenClicked = true;
         StartCollectSequence(true);
         return;
     }

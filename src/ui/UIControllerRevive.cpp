@@ -6,7 +6,9 @@
 // A run lasts until the player leaves an end screen, so a revived level that
 // fails again offers nothing. The video's answer is taken once: a second
 // answer, or one after the screen was left, revives nobody.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -69,6 +71,8 @@ void UIController::Instance_OnLevelFailed(std::optional<float>) {
         return;
     }
     _reviveShown = true;
+    // The question is the headline while the offer runs; the feedback line comes back after it.
+    if (engine::ui::Text* feedback = FeedbackText.Get()) feedback->gameObject()->SetActive(false);
     if (engine::ui::Text* text = ReviveText.Get()) {
         text->SetText("Revive?");
         text->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
@@ -92,6 +96,7 @@ void UIController::Instance_OnLevelFailed(std::optional<float>) {
                        .OnComplete([this] {
                            SetShown(ReviveWidget.Get(), false);
                            if (engine::ui::Text* text = ReviveText.Get()) text->gameObject()->SetActive(false);
+                           if (engine::ui::Text* feedback = FeedbackText.Get()) ShowBlock(feedback->gameObject());
                            EndScreenAfter(kTapAfterRing, [this] { SetShown(TapToPlay.Get(), true); });
                        });
 }

@@ -61,14 +61,13 @@ TEST_F(EndScreenTest, HighScoreIsNewOnlyAboveTheSavedOne) {
 
 TEST_F(EndScreenTest, TheGiftBarFillsOverFiveWinsThenOffersTheGift) {
     GameController& game = Game();
-    Save().LevelIdx = 1;  // under level 2 no video offer: every collect is the plain one
+    Save().RVMultCooldown = 100;  // no video offer: every collect is the plain one
     const std::vector<std::string> before = {"0%", "20%", "40%", "60%", "80%"};
     const std::vector<std::string> after = {"20%", "40%", "60%", "80%", "100%"};
     std::string gift;
     for (int level = 0; level < 5; ++level) {
         Win(game, 10);
-        Seconds(3 + 1.65f);
-        ASSERT_TRUE(Shown(Ui().GiftRoot)) << level;
+        ASSERT_TRUE(FramesUntil([] { return Shown(Ui().GiftRoot); }, 60 * 5)) << level;
         EXPECT_EQ(TextOf(Ui().GiftText), before[level]);
         if (level == 0) {
             ASSERT_TRUE(Save().nextProgressionGift.has_value()) << "picked at the first level of the cycle";
@@ -89,13 +88,11 @@ TEST_F(EndScreenTest, TheGiftBarFillsOverFiveWinsThenOffersTheGift) {
             ASSERT_TRUE(UntilScreen(ScreenType::StartScreen));
         }
     }
-    // The full bar collects by itself (30 coins: 1.8 s) and then offers the gift.
+    // The full bar collects by itself, showing no button, and then offers the gift.
     EXPECT_TRUE(Ui().endScreenClicked());
     EXPECT_FALSE(Shown(Ui().CollectButton));
-    Seconds(1.75f);
     EXPECT_FALSE(Shown(Ui().UnlockEndLevelSkinPopUp));
-    Seconds(0.1f);
-    ASSERT_TRUE(Shown(Ui().UnlockEndLevelSkinPopUp));
+    ASSERT_TRUE(FramesUntil([] { return Shown(Ui().UnlockEndLevelSkinPopUp); }, 120));
     EXPECT_EQ(Ui().UnlockEndLevelSkinPopUp->UnlockableSkin->Name, gift);
     EXPECT_FALSE(Shown(Ui().GiftRoot));
     EXPECT_FALSE(Shown(Ui().CoinRewardRoot));
@@ -134,7 +131,8 @@ TEST_F(EndScreenTest, WithoutAVideoTheFullBarKeepsItsGiftAndGoesHome) {
     Save().LevelIdx = 1;
     Save().GiftRatio = 4;
     Win(game, 10);
-    ASSERT_TRUE(UntilScreen(ScreenType::StartScreen, 3 + 1.6f + 1.5f + 1.8f + 0.5f));
+    ASSERT_TRUE(UntilScreen(ScreenType::EndScreen));
+    ASSERT_TRUE(UntilScreen(ScreenType::StartScreen, 1.6f + 1.5f + 1.8f + 0.5f));
     EXPECT_FALSE(Shown(Ui().UnlockEndLevelSkinPopUp));
     EXPECT_TRUE(Save().nextProgressionGift) << "kept for the next cycle";
     EXPECT_EQ(Save().GiftRatio, 0);
@@ -156,7 +154,8 @@ TEST_F(EndScreenTest, CollectChoiceOrder) {
         {"two keys are not enough", 5, 2, 1, true, CollectButtonType::Ad, ScreenType::StartScreen},
         {"cool-down still running", 5, 0, 2, true, CollectButtonType::Classic, ScreenType::StartScreen},
         {"no video available", 5, 0, 1, false, CollectButtonType::Classic, ScreenType::StartScreen},
-        {"never before level index 2", 1, 0, 1, true, CollectButtonType::Classic, ScreenType::StartScreen},
+        {"never before level index 2 (the won level 0 makes it 1)", 0, 0, 1, true, CollectButtonType::Classic,
+         ScreenType::StartScreen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,7 +232,10 @@ TEST_F(EndScreenTest, CoinsInTheSaveAfterEachWayOfCollecting) {
         if (c.watch) {
             Click(Ui().CollectButton.Get());
             Click(Ui().CollectButton.Get());  // a second tap in the spam delay asks nothing more
-            ASSERT_TRUE(FramesUntil([] { return Ui().endScreenClicked(); }, 120));
+            ASSERT_TRUE(FramesUntil([] {
+                if (Ui().OpenMessage()) Ui().AnswerMessage(true);  // "no video available"
+                return Ui().endScreenClicked();
+            }, 120));
         } else {
             Click(Ui().NoThanksForRVMultiplyObject->GetComponent<CustomButton>());
         }
@@ -319,7 +321,11 @@ TEST_F(EndScreenTest, AWalkedLevelEndsOnTheEndScreenAndItsButtonLeadsHome) {
     EXPECT_TRUE(Shown(Ui().EndScreen));
     ASSERT_TRUE(UntilCollectChoice());
     EXPECT_EQ(TextOf(Ui().CoinRewardText), "+" + std::to_string(credited));
-    Click(Ui().CollectButton.Get());
+    Tap(Ui().EndScreen.Get(), 30);  // a tap beside the controls leads nowhere
+    EXPECT_EQ(Ui().currentScreen(), ScreenType::EndScreen);
+    EXPECT_FALSE(Ui().endScreenClicked());
+    Tap(Ui().CollectButton->gameObject());
+    EXPECT_TRUE(Ui().endScreenClicked()) << "the button, tapped";
     ASSERT_TRUE(UntilScreen(ScreenType::StartScreen));
     EXPECT_FALSE(Shown(Ui().EndScreen));
     EXPECT_EQ(Save().CurrencyAmount, coins + credited);

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "../../frame/GameControllerTestSupport.h"
+#include "engine/app/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/AdsManager.h"
@@ -48,13 +51,18 @@ protected:
     // Frames until the collect control shows, or the gift step collected at once.
     bool UntilCollectChoice() {
         return FramesUntil([] {
+            if (Ui().currentScreen() != ScreenType::EndScreen) return false;
             const CollectButton* c = Ui().CollectButton.Get();
             return (c && c->gameObject()->activeSelf()) || Ui().endScreenClicked();
         }, 60 * 8);
     }
 
+    // Frames until `screen` shows; a failed video's message is answered on the way.
     bool UntilScreen(ScreenType screen, float seconds = 5) {
-        return FramesUntil([screen] { return Ui().currentScreen() == screen; }, static_cast<int>(seconds * 60));
+        return FramesUntil([screen] {
+            if (Ui().OpenMessage()) Ui().AnswerMessage(true);
+            return Ui().currentScreen() == screen;
+        }, static_cast<int>(seconds * 60));
     }
 
     static bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
@@ -68,6 +76,16 @@ protected:
     }
     static std::string TextOf(const engine::Handle<engine::ui::Text>& text) {
         return text ? text->text() : std::string("<none>");
+    }
+    // Presses the centre of `object` in the next frame and releases in the one after.
+    void Tap(const engine::GameObject* object, int settle = 2) {
+        ASSERT_NE(object, nullptr);
+        engine::Vector3 at = engine::ui::RectOf(object)->worldPosition();
+        engine::ScriptedInput tap;
+        const int now = engine::Input::frameNumber();
+        tap.Press(now + 1, {at.x, at.y}).Release(now + 2);
+        engine::Input::SetScript(std::move(tap));
+        Frames(2 + settle);
     }
     static void Click(CustomButton* button) {
         ASSERT_NE(button, nullptr);

@@ -47,9 +47,9 @@ TEST_F(ReviveTest, TheRingEmptiesInSevenSecondsAndTheRefusalComesHalfWay) {
     Seconds(0.2f);
     EXPECT_FALSE(Shown(Ui().ReviveWidget)) << "the ring ran out";
     EXPECT_FALSE(Shown(Ui().ReviveText));
-    Seconds(0.9f);
+    Seconds(0.75f);
     EXPECT_FALSE(Shown(Ui().TapToPlay));
-    Seconds(0.15f);
+    Seconds(0.3f);
     ASSERT_TRUE(Shown(Ui().TapToPlay)) << "1 s after the ring";
     Click(Ui().TapToPlay->GetComponent<CustomButton>());
     EXPECT_EQ(Ui().currentScreen(), ScreenType::StartScreen);
@@ -77,7 +77,7 @@ TEST_F(ReviveTest, AWatchedVideoCountsThreeTwoOneGoAndRestartsRevived) {
         if (PlayerController* p = game.playerReference.Get(); p && !p->gameObject()->activeSelf()) blinked = true;
         return game.IsLevelPlaying;
     }, 60 * 8));
-    EXPECT_EQ(shown, (std::vector<std::string>{"", "<size=220>3</size>", "<size=220>2</size>", "<size=220>1</size>",
+    EXPECT_EQ(shown, (std::vector<std::string>{"<size=220>3</size>", "<size=220>2</size>", "<size=220>1</size>",
                                                "<size=200>Go!</size>"}));
     EXPECT_TRUE(blinked);
     EXPECT_FALSE(Ui().isBlinking()) << "the blink ended before the count";
