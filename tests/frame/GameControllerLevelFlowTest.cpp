@@ -162,6 +162,8 @@ TEST_F(GameControllerLevelFlowTest, StartFailAndCompleteSendTheirEventsInOrder) 
                                        "Analytics> design levelFailed",
                                        "Analytics> design Levels:3:Failed",
                                        "Analytics> progression Fail Level 3",
+                                       // the end screen offers the revive (a video is ready)
+                                       "Analytics> design Rewarded:revive:Suggested:3",
                                        "Tracking> PlayWithSkin Character:Base Ramp:Ice panel:NotSet",
                                        "Analytics> design PlayWithSkin",
                                        "Tracking> levelStarted Level:3 panel:NotSet",
