@@ -222,7 +222,10 @@ public:
     FinishRun _finishRun;
     engine::Vector3 jumpPos;
     float AdGainMultiplierValue = 5;
-    float EndAdScoreAdder = 500;
+    // Coins the end screen's video bonus adds to the level's reward.
+    int EndAdScoreAdder = 500;
+    // The gift skins of the end screen's progress bar, in this order first (names, comma separated).
+    std::string ProgressSkinUnlockOrder;
     float BoostTime = 5;
     float DailyMissionsIntervalHours = 24;
     int EasyMissionReward = 100;

@@ -132,6 +132,7 @@ void RegisterGameControllerType() {
         .Field("EasyWidgetBeforeThisLevel", &G::EasyWidgetBeforeThisLevel)
         .Field("AdGainMultiplierValue", &G::AdGainMultiplierValue)
         .Field("EndAdScoreAdder", &G::EndAdScoreAdder)
+        .Field("ProgressSkinUnlockOrder", &G::ProgressSkinUnlockOrder)
         .Field("BoostTime", &G::BoostTime)
         .Field("DailyMissionsIntervalHours", &G::DailyMissionsIntervalHours)
         .Field("EasyMissionReward", &G::EasyMissionReward)

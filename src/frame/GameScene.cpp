@@ -56,6 +56,7 @@
 #include "ui/widgets/EndWidget.h"
 #include "ui/UIFrameBuilder.h"
 #include "ui/meta/daily/DailyPopupsBuilder.h"
+#include "ui/endscreen/EndScreenBuilder.h"
 #include "ui/tutorial/TutorialContent.h"
 #include "ui/meta/ShopCatalogue.h"
 #include "ui/meta/ShopManager.h"
@@ -275,6 +276,7 @@ void GameScene::Build(engine::Scene&) {
     auto* shop = GameObject::Create("Shop", uiObject->transform())->AddComponent<ShopManager>();
     EndWidget::Build(uiObject->transform());
     ChestRoomBuilder::Build(*ui);
+    EndScreenBuilder::Build(*ui, uiObject->transform());
     // Last on the canvas: pop-ups, backdrop and loading screen draw over every screen.
     UIFrameBuilder::Build(*ui);
     ShopScreenBuilder::Build(*shop, *ui);

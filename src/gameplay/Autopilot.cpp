@@ -24,6 +24,9 @@
 #include "frame/GameController.h"
 #include "gameplay/LethalObstacle.h"
 #include "gameplay/PlayerController.h"
+#include "ui/UIController.h"
+#include "ui/meta/shop/UnlockSkinPopUp.h"
+#include "ui/widgets/CollectButton.h"
 #include "ui/widgets/EndWidget.h"
 
 namespace Nivra {
@@ -40,6 +43,18 @@ const char* StateName(CharacterState s) {
         case CharacterState::Recovering: return "Recovering";
     }
     return "?";
+}
+
+// The end screen's control a person presses (its button, or the gift offer's
+// unlock); none where a tap in the middle does (the revive, tap to continue).
+const engine::Transform* EndScreenControl() {
+    const UIController* ui = UIController::Instance();
+    if (!ui || ui->currentScreen() != ScreenType::EndScreen) return nullptr;
+    if (const CollectButton* collect = ui->CollectButton.Get(); collect && collect->gameObject()->activeInHierarchy())
+        return collect->transform();
+    const UnlockSkinPopUp* offer = ui->UnlockEndLevelSkinPopUp.Get();
+    if (offer && offer->gameObject()->activeInHierarchy()) return ui->EndLevelSkinUnlockButton.Get();
+    return nullptr;
 }
 
 int IceOf(const PlayerController& p) {
@@ -234,7 +249,9 @@ void Autopilot::OnFrame(const engine::FrameInfo& info) {
         lastStrokeEndX_ = -1e9f;
         wasPlaying_ = false;
         if (frame - lastTapFrame_ >= kTapInterval) {
-            Script().Tap(frame, {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
+            engine::Vector2 at{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+            if (const engine::Transform* control = EndScreenControl()) at = {control->position().x, control->position().y};
+            Script().Tap(frame, at);
             lastTapFrame_ = frame;
         }
         return;

@@ -4,7 +4,8 @@
 // script, aiming through the real main camera at points of the drawing plane.
 // It never calls the drawing code.
 //
-// The rule: on the start and end screens, tap the middle of the screen; in a
+// The rule: on the start and end screens, tap the middle of the screen (the
+// end screen's button where it shows one); in a
 // level, look a few units ahead of the player for trouble (no ground at the
 // feet's height: a gap or a drop; a lethal trigger; a wall) and, when there is
 // some and no stroke is running, draw one straight stroke from just ahead of

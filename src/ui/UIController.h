@@ -19,6 +19,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/DateTime.h"
+#include "engine/time/DelayedCalls.h"
+#include "engine/time/Tween.h"
+#include "engine/time/TweenRef.h"
 #include "ui/IdleUI.h"
 #include "ui/popups/PopUpSettings.h"
 #include "ui/widgets/CustomButton.h"
@@ -26,14 +29,20 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 namespace engine::ui {
+class Image;
+class RawImage;
 class RectTransform;
+class Text;
 }
 
 namespace Nivra {
 
 class ChestRoom;
+class CollectButton;
+class GameController;
 class DailyMissionPopup;
 class DailyRewardPopup;
 class UnlockSkinPopUp;
@@ -140,9 +149,98 @@ public:
     void ShowTutoHand(bool show);
     void ToggleBoostVisual(bool boost, bool instant);
 
-    // --- end screen and revive (UIControllerEndScreen.cpp, UIControllerRevive.cpp) ---
+    // --- end screen and revive ---
+    // (UIControllerEndScreen.cpp, UIControllerRevive.cpp; built by EndScreenBuilder)
+    // Coins and keys of a level are in the save from the landing on; the end
+    // screen only shows them. What it credits itself (the video bonus) and
+    // every counter it moves (gift bar, video cool-down, high score) is
+    // written at once, so leaving mid-animation loses and doubles nothing.
+    engine::Handle<engine::GameObject> EndScreen;
+    engine::Handle<Nivra::CollectButton> CollectButton;
+    engine::Handle<engine::GameObject> TapToPlay;
+    engine::Handle<engine::ui::Text> NoThanksObject;
+    engine::Handle<engine::GameObject> NoThanksForRVMultiplyObject;
+    engine::Handle<engine::GameObject> HighScoreRoot, ScorePanelRoot, CoinRewardRoot, GiftRoot;
+    engine::Handle<engine::ui::Text> HighScoreText, ScorePanelText, CoinRewardText, GiftText, FeedbackText;
+    engine::Handle<engine::ui::Image> BG, GiftBG;
+    engine::Handle<engine::ui::RawImage> GiftImage;
+    // The bar under the gift that fills with GiftImage's "_Fill".
+    engine::Handle<engine::ui::Image> GiftFill;
+    // The gift picture revealed from the bottom with the same fill (until the booth's preview covers it).
+    engine::Handle<engine::ui::Image> GiftFillIcon;
+    engine::Handle<engine::ui::RectTransform> CoinRoot;
+    engine::Handle<engine::GameObject> ReviveWidget, ReviveScreen, ReviveButton;
+    engine::Handle<engine::ui::Image> ReviveFillCircle;
+    engine::Handle<engine::ui::Text> ReviveText, ReviveCounterText;
+    // The gift offer's video button (its click feedback).
+    engine::Handle<engine::Transform> EndLevelSkinUnlockButton;
+    int NbSteps = 5;
+    bool ShowHighScoreDisplay = true;
+    bool ShowScorePanelDisplay = true;
+    // Set after the first won level of a day; the start screen reads it.
+    bool ShowDailyMissionsForFirstTimeToday = false;
+    std::vector<std::string> WinFeedbackMessages, LoseFeedbackMessages;
+    bool NoBump = false;
+
+    void InitEndScreen(bool won, bool showRevive, bool unlockSkin);
+    void ShowHighScore();
+    void ProgressGift();
+    void ShowCollectButton();
+    void OnCollectButtonClicked();
+    void OnNoThanksButtonClickedForRVMultiply();
+    void ShowRVAndMultiplyGain();
+    void StartCollectSequence(bool goToGetSkinScreen);
+    void ProposeToEquipNewSkin();
+    void OnUnlockEndLevelSkinButtonClicked();
+    void RefuseToUnlockEndLevelSkin();
+    void GoToStartScreenFromEnd();
+    void GoToChestScreenFromEnd();
+    // A random line of the won (first) or lost feedback; empty without any.
+    std::string GetRandomFeedback(bool first) const;
+    // The badge's percent for a score: the last threshold row it exceeds; 0: no badge.
+    static float ScorePanelPercent(float score, const GameController& game);
+
+    bool ShouldShowReviveButton() const;
+    void OnReviveButtonClicked();
+    void OnNoThanksButtonClicked(bool fromRevive);
     // The revive sequence ends by starting the level again, revived.
     void StartReviveSequence();
+    void OnReviveScreenClicked();
+
+    bool endScreenClicked() const { return _endScreenClicked; }
+    bool upgradableGain() const { return _upgradableGain; }
+    bool showChestRoom() const { return _showChestRoom; }
+    bool reviveShown() const { return _reviveShown; }
+    bool reviveCountdownActive() const { return _reviveTween.IsActive(); }
+    bool isBlinking() const { return blinkTween.IsActive(); }
+
+private:
+    void ShowScorePanel();
+    void ShowCoinReward();
+    void GiftStep();
+    // Real-time step of the current end screen; killed when it resets or is left.
+    void EndScreenAfter(float seconds, std::function<void()> step);
+    void KillEndScreenSteps();
+    // The end screen is left: its steps stop and the run is over.
+    void LeaveEndScreen();
+    void ShowBlock(engine::GameObject* block);
+    void StopBlink();
+    bool _upgradableGain = false;
+    bool _showChestRoom = false;
+    float _lastBonusGainClickTime = -1e9f;
+    float _lastSkinClickTime = -1e9f;
+    bool _endScreenClicked = false;
+    bool _reviveShown = false;
+    // A video request of the end screen is waiting for its answer.
+    bool _bonusVideoPending = false;
+    bool _reviveVideoPending = false;
+    bool _reviveNoThanksShown = false;
+    engine::Tween _reviveTween, _reviveCountTween;
+    engine::TweenRef blinkTween;
+    std::vector<engine::DelayedCallHandle> _endSteps;
+
+public:
+    // --- end of end screen and revive ---
 
     int keyRefreshes() const { return keyRefreshes_; }
     bool boostVisual() const { return boostVisual_; }
@@ -163,6 +261,7 @@ private:
     void Instance_OnCrossTheLine(std::optional<float> value);
 
     void ShowSettingsButton(bool show);
+
     const void* subscribedTo_ = nullptr;
     engine::SubscriptionId settingsClick_ = 0;
     ScreenType _currentScreen = ScreenType::StartScreen;

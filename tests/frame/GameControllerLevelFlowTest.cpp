@@ -162,6 +162,8 @@ TEST_F(GameControllerLevelFlowTest, StartFailAndCompleteSendTheirEventsInOrder) 
                                        "Analytics> design levelFailed",
                                        "Analytics> design Levels:3:Failed",
                                        "Analytics> progression Fail Level 3",
+                                       // the end screen offers the revive (a video is ready)
+                                       "Analytics> design Rewarded:revive:Suggested:3",
                                        "Tracking> PlayWithSkin Character:Base Ramp:Ice panel:NotSet",
                                        "Analytics> design PlayWithSkin",
                                        "Tracking> levelStarted Level:3 panel:NotSet",
@@ -371,7 +373,8 @@ TEST_F(GameControllerLevelFlowTest, ReviveRespawnsBehindTheLastSafeCellAndRestar
     EXPECT_FLOAT_EQ(game.playerReference->transform()->position().x, safe->transform()->position().x - 4);
     EXPECT_TRUE(FramesUntil([&] { return game.playerReference->IsInvicible; }, 60))
         << "invincible once the ice belt has grown back";
-    EXPECT_TRUE(game.IsLevelPlaying);
+    EXPECT_FALSE(game.IsLevelPlaying) << "the restart count runs first";
+    EXPECT_TRUE(FramesUntil([&] { return game.IsLevelPlaying; }, 60 * 4));
     EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Failed", "Started"}));
     Frames(6 * 60);
     EXPECT_FALSE(game.playerReference->IsInvicible) << "invincibility ends after ReviveInvincibleTime";
@@ -432,7 +435,8 @@ TEST_F(GameControllerLevelFlowTest, AHeadlessLevelWalksPastTheEndLineAndComplete
     ASSERT_TRUE(FramesUntil([&] { return Save().LevelIdx == 2; }, static_cast<int>(endLine / 5 * 60 * 1.5f) + 60 * 20));
     EXPECT_EQ(rec.events, (std::vector<std::string>{"Started", "Cross", "Ended=3"}));
     EXPECT_TRUE(game.EndReached);
-    EXPECT_EQ(ui->currentScreen(), ScreenType::EndScreen);
+    // The end screen follows once the landing has been seen.
+    EXPECT_TRUE(FramesUntil([&] { return ui->currentScreen() == ScreenType::EndScreen; }, 60 * 4));
     EXPECT_NE(dir.Read("save.json").find("\"LevelIdx\":2"), std::string::npos);
     Frames(30);
     EXPECT_EQ(rec.events.size(), 3u) << "each once per level";

@@ -10,6 +10,7 @@
 #include "engine/render/ScreenText.h"
 #include "gameplay/WorldBuilder.h"
 #include "ui/UIController.h"
+#include "ui/widgets/CollectButton.h"
 
 namespace Nivra::testing {
 namespace {
@@ -55,18 +56,20 @@ TEST_F(UIControllerCaptionTest, AFingerDownWhenTheLevelEndsDoesNotDismissTheEnd)
             game.LevelFailed();
         else
             game.LevelComplete(1);
-        ASSERT_EQ(ui->currentScreen(), ScreenType::EndScreen);
+        ASSERT_TRUE(FramesUntil([&] { return ui->currentScreen() == ScreenType::EndScreen; }, 120));
         engine::ScriptedInput lift;
         lift.Release(Now() + 1);
         engine::Input::SetScript(std::move(lift));
         Frames(5);
         EXPECT_EQ(ui->currentScreen(), ScreenType::EndScreen) << "the end stays";
-        // A touch that begins on the end screen continues.
-        engine::ScriptedInput tap;
-        tap.Tap(Now() + 1, {540, 700});
-        engine::Input::SetScript(std::move(tap));
-        Frames(4);
-        EXPECT_EQ(ui->currentScreen(), ScreenType::StartScreen);
+        // The end screen's own controls lead on.
+        if (failed)
+            ui->OnNoThanksButtonClicked(true);
+        else
+            ASSERT_TRUE(FramesUntil([&] { return ui->endScreenClicked() || (ui->CollectButton &&
+                                                 ui->CollectButton->gameObject()->activeSelf()); }, 60 * 6));
+        if (!failed) ui->OnCollectButtonClicked();
+        EXPECT_TRUE(FramesUntil([&] { return ui->currentScreen() == ScreenType::StartScreen; }, 60 * 3));
     }
 }
 
