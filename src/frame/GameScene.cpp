@@ -20,7 +20,6 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
-#include "engine/render/ScreenText.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -56,6 +55,7 @@
 #include "ui/UIController.h"
 #include "ui/widgets/EndWidget.h"
 #include "ui/UIFrameBuilder.h"
+#include "ui/screens/ScreensBuilder.h"
 #include "ui/tutorial/TutorialContent.h"
 #include "ui/meta/ShopManager.h"
 
@@ -318,12 +318,7 @@ void GameScene::Build(engine::Scene&) {
     uiObject->AddComponent<engine::ui::CanvasScaler>();
     uiObject->AddComponent<engine::ui::UIDemo>();
     auto* ui = uiObject->AddComponent<UIController>();
-    auto* caption = GameObject::Create("Caption", uiObject->transform())->AddComponent<engine::ScreenText>();
-    caption->position = {40, 120};
-    caption->anchor = engine::TextAnchor::LowerLeft;
-    caption->fontSize = 44;
-    caption->background = engine::Color(0, 0, 0, 0.5f);
-    ui->Caption = caption;
+    ScreensBuilder::Build(*ui);
     GameObject::Create("Shop", uiObject->transform())->AddComponent<ShopManager>();
     EndWidget::Build(uiObject->transform());
     // Last on the canvas: pop-ups, backdrop and loading screen draw over every screen.
