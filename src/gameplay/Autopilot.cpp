@@ -24,6 +24,7 @@
 #include "frame/GameController.h"
 #include "gameplay/LethalObstacle.h"
 #include "gameplay/PlayerController.h"
+#include "ui/UIController.h"
 #include "ui/widgets/EndWidget.h"
 
 namespace Nivra {
@@ -234,7 +235,10 @@ void Autopilot::OnFrame(const engine::FrameInfo& info) {
         lastStrokeEndX_ = -1e9f;
         wasPlaying_ = false;
         if (frame - lastTapFrame_ >= kTapInterval) {
-            Script().Tap(frame, {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
+            // The button a player would press to get on; the middle of the screen when none shows.
+            engine::Vector2 at(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+            if (const UIController* ui = UIController::Instance()) ui->NextPressPoint(at);
+            Script().Tap(frame, at);
             lastTapFrame_ = frame;
         }
         return;

@@ -19,6 +19,7 @@
 #include "ui/meta/daily/DailyMissionPopup.h"
 #include "ui/meta/daily/DailyRewardPopup.h"
 #include "ui/screens/StartScreenSequence.h"
+#include "ui/tutorial/MiniMap.h"
 #include "ui/worldmap/WorldMap.h"
 
 namespace Nivra {
@@ -83,6 +84,9 @@ void UIController::Init() {
     Subscribe(game->OnLevelEnded, [this](std::optional<float> v) { Instance_OnLevelEnded(v); });
     Subscribe(game->OnCrossTheLine, [this](std::optional<float> v) { Instance_OnCrossTheLine(v); });
     WireBackSteps();
+    // The level's progress bar belongs to the game screen's header.
+    if (engine::ui::RectTransform* header = Header.Get())
+        if (Nivra::MiniMap* miniMap = game->MiniMap.Get()) miniMap->transform()->SetParent(header->transform(), false);
     initialized_ = true;
     if (const NivraSave* save = GameController::GameSave()) RefreshCurrency(save->CurrencyAmount);
     ShowTutoHand(false);
@@ -280,6 +284,8 @@ void UIController::RefreshNotBuilt() {
         }
     }
     if (CustomButton* play = PlayButton.Get()) play->gameObject()->SetActive(built);
+    // Not even a click (which would save): nothing can start.
+    if (CustomButton* area = TapToPlayArea.Get()) area->SetIsClickable(built);
     if (!built) SetActive(TutoScreen, false);
 }
 

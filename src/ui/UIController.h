@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/DelayedCalls.h"
@@ -158,7 +159,7 @@ public:
     // Resting anchored positions of the sliding start-screen elements (set by the builder).
     engine::Vector3 DailyButtonActivatorDefaultPos, DailyButtonsRootDefaultPos, ShopButtonDefaultPos;
     // The buttons a player presses to get on (the headless taps and the autopilot press them too).
-    engine::Handle<CustomButton> PlayButton, NewWorldContinueButton, EndScreenContinueButton;
+    engine::Handle<CustomButton> PlayButton, TapToPlayArea, NewWorldContinueButton, EndScreenContinueButton;
 
     // Start-screen state (set by the daily pop-ups when they open; cleared when the start screen shows).
     bool DailyMissionPopUpShown = false;
@@ -189,6 +190,8 @@ public:
     static int KeySlotFor(int keys);
     // The button a player would press now to get on (start, continue, a pop-up's answer); none in a level.
     CustomButton* NextButtonToPress() const;
+    // Its centre on screen; false when there is none.
+    bool NextPressPoint(engine::Vector2& at) const;
     // Keys flying to the display now.
     int keysInFlight() const { return keysInFlight_; }
     bool IsNoMoreIceTextShown() const;

@@ -2,6 +2,7 @@
 // taps and the autopilot press it through the pointer.
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/GameController.h"
 #include "ui/UIController.h"
 #include "ui/meta/daily/DailyMissionPopup.h"
@@ -48,6 +49,14 @@ CustomButton* UIController::NextButtonToPress() const {
     if (_currentScreen == ScreenType::EndScreen && Pressable(EndScreenContinueButton.Get()))
         return EndScreenContinueButton.Get();
     return nullptr;
+}
+
+bool UIController::NextPressPoint(engine::Vector2& at) const {
+    const CustomButton* button = NextButtonToPress();
+    const engine::ui::RectTransform* rect = button ? engine::ui::RectOf(button) : nullptr;
+    if (!rect) return false;
+    at = rect->WorldRect().center();
+    return true;
 }
 
 }  // namespace Nivra

@@ -88,7 +88,9 @@ void BuildStart(UIController& c, engine::Transform* canvas) {
     c.PlayButton = Get<CustomButton>(s, "PlayButton");
     Label(s, "PlayButton", "Play", "Play");
     UIController* self = &c;
-    OnClick(c, Get<CustomButton>(s, "TapArea"), [self] { self->OnStartScreenClicked(false); });
+    c.TapToPlayArea = Get<CustomButton>(s, "TapArea");
+    if (CustomButton* area = c.TapToPlayArea.Get()) area->RefreshColors = false;  // stays invisible
+    OnClick(c, c.TapToPlayArea.Get(), [self] { self->OnStartScreenClicked(false); });
     OnClick(c, c.PlayButton.Get(), [self] { self->OnStartScreenClicked(false); });
     OnClick(c, Get<CustomButton>(s, "ShopFace"), [self] { self->OnShopButtonClicked(); });
     OnClick(c, Get<CustomButton>(s, "DailyActivatorFace"), [self] { self->OnDailyButtonClicked(); });
