@@ -32,19 +32,19 @@ void ShowCount(ui::Text* text, int value) {
     if (text) text->SetText(std::to_string(value));
 }
 
-// `from`'s pivot as an anchored position under `to` (overlay canvas: world = screen pixels).
-engine::Vector2 switchToRectTransform(const ui::RectTransform& from, const ui::RectTransform& to) {
-    const engine::Vector3 world = from.worldPosition();
-    engine::Vector2 local;
-    if (!ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(to, {world.x, world.y}, nullptr, local))
-        return to.anchoredPosition();
-    return to.anchoredPosition() + local;
-}
-
+// A screen point as the anchored position of a centre-anchored child of `to`
+// (overlay canvas: world = screen pixels).
 engine::Vector2 ScreenToAnchored(const ui::RectTransform& to, engine::Vector2 screen) {
     engine::Vector2 local;
     if (!ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(to, screen, nullptr, local)) return {};
-    return to.anchoredPosition() + local;
+    // Local points are from the pivot; a centre-anchored child is placed from the centre.
+    return local - to.rect().center();
+}
+
+// `from`'s pivot as an anchored position under `to`.
+engine::Vector2 switchToRectTransform(const ui::RectTransform& from, const ui::RectTransform& to) {
+    const engine::Vector3 world = from.worldPosition();
+    return ScreenToAnchored(to, {world.x, world.y});
 }
 }  // namespace
 
