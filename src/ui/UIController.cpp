@@ -8,6 +8,7 @@
 #include "engine/scene/SingleInstance.h"
 #include "engine/time/Time.h"
 #include "engine/time/TweenShortcuts.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -84,9 +85,15 @@ void UIController::Init() {
     Subscribe(game->OnLevelEnded, [this](std::optional<float> v) { Instance_OnLevelEnded(v); });
     Subscribe(game->OnCrossTheLine, [this](std::optional<float> v) { Instance_OnCrossTheLine(v); });
     WireBackSteps();
-    // The level's progress bar belongs to the game screen's header.
-    if (engine::ui::RectTransform* header = Header.Get())
-        if (Nivra::MiniMap* miniMap = game->MiniMap.Get()) miniMap->transform()->SetParent(header->transform(), false);
+    // The level's progress bar shows with the game screen's header, under its
+    // counters; it stays active (it measures itself), only faded out.
+    if (Nivra::MiniMap* miniMap = game->MiniMap.Get()) {
+        if (engine::ui::RectTransform* rect = engine::ui::RectOf(miniMap))
+            rect->SetAnchoredPosition({rect->anchoredPosition().x, -178});
+        engine::GameObject* go = miniMap->gameObject();
+        auto* group = go->GetComponent<engine::ui::CanvasGroup>();
+        MiniMapGroup = group ? group : go->AddComponent<engine::ui::CanvasGroup>();
+    }
     initialized_ = true;
     if (const NivraSave* save = GameController::GameSave()) RefreshCurrency(save->CurrencyAmount);
     ShowTutoHand(false);
@@ -117,7 +124,7 @@ void UIController::ShowScreen(ScreenType screen, bool showIS, bool fromGameplay)
             SetKeyRootPos(-90);
             const NivraSave* save = GameController::GameSave();
             if (engine::ui::Text* text = LevelText.Get())
-                text->SetText(LocalizationManager::FormatText("LevelX", {std::to_string(save ? save->LevelIdx + 1 : 1)}));
+                text->SetText(LocalizationManager::FormatText("LevelX", {std::to_string(save ? static_cast<long long>(save->LevelIdx) + 1 : 1)}));
             shownIce_ = -1;
             RefreshIce();
             ShowUI();
@@ -216,7 +223,7 @@ void UIController::InitStartScreen(bool showIS, bool fromGameplay) {
                 engine::DOScale(screen->transform(), engine::Vector3(1, 1, 1), 0.3f).SetEase(engine::Ease::OutBack).SetUpdate(true);
             }
             if (engine::ui::Text* name = NewWorldNameText.Get(); name && in.miniWorldSize >= 1)
-                name->SetText(LocalizationManager::FormatText("WorldX", {std::to_string(in.levelIdx / in.miniWorldSize + 1)}));
+                name->SetText(LocalizationManager::FormatText("WorldX", {std::to_string(static_cast<long long>(in.levelIdx / in.miniWorldSize) + 1)}));
             if (SimpleSoundManager* sound = SimpleSoundManager::Instance()) sound->Play("WorldUnlocked", false, 0.5f, 1);
             if (save && game) {
                 save->LastLevelWorldUnlocked = save->LevelIdx;
@@ -280,7 +287,7 @@ void UIController::RefreshNotBuilt() {
             const NivraSave* save = GameController::GameSave();
             if (auto* text = notBuilt->GetComponent<engine::ui::Text>())
                 text->SetText(LocalizationManager::FormatText("LevelXNotBuilt",
-                                                              {std::to_string(save ? save->LevelIdx + 1 : 1)}));
+                                                              {std::to_string(save ? static_cast<long long>(save->LevelIdx) + 1 : 1)}));
         }
     }
     if (CustomButton* play = PlayButton.Get()) play->gameObject()->SetActive(built);
@@ -343,6 +350,8 @@ PopUpInfo* UIController::ShowLocMessage(const std::string& description, const st
 }
 
 void UIController::Instance_OnLevelStarted(std::optional<float>) {
+    // A level started by other means than the start screen (console, tests) still gets the game screen.
+    if (_currentScreen != ScreenType::GameScreen) ShowScreen(ScreenType::GameScreen, false, false);
     ShowSettingsButton(false);
     if (Nivra::WorldMap* map = WorldMap.Get()) map->Close();
     const GameController* game = GameController::Instance();
@@ -351,10 +360,12 @@ void UIController::Instance_OnLevelStarted(std::optional<float>) {
 
 void UIController::ShowUI() {
     if (engine::ui::RectTransform* header = Header.Get()) header->gameObject()->SetActive(true);
+    if (engine::ui::CanvasGroup* group = MiniMapGroup.Get()) group->SetAlpha(1);
 }
 
 void UIController::HideHeader() {
     if (engine::ui::RectTransform* header = Header.Get()) header->gameObject()->SetActive(false);
+    if (engine::ui::CanvasGroup* group = MiniMapGroup.Get()) group->SetAlpha(0);
 }
 
 void UIController::HideUI() { HideHeader(); }

@@ -27,6 +27,7 @@ class GameObject;
 }
 class Sprite;
 namespace engine::ui {
+class CanvasGroup;
 class Image;
 class RectTransform;
 class Text;
@@ -147,6 +148,7 @@ public:
     engine::Handle<engine::GameObject> CoinRoot, KeyRoot, BoostBarRoot, KeyPrefab, CoinPrefab;
     engine::Handle<engine::GameObject> IceRoot, NotBuiltText;
     engine::Handle<engine::ui::RectTransform> Header;
+    engine::Handle<engine::ui::CanvasGroup> MiniMapGroup;  // the level's progress bar, shown with the header
     engine::Handle<engine::ui::Text> CurrencyText, LevelText, NoMoreIceText, IceText, NewWorldNameText;
     engine::Handle<engine::ui::Image> BoostBarFill, BoostBoltPicto, PulseRing, WowFace;
     std::vector<engine::Handle<engine::ui::Image>> KeyImages;

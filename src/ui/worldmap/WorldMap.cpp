@@ -126,7 +126,7 @@ void WorldMap::Refresh(bool fromEnd) {
     }
     place_ = PlaceOf(save ? save->LevelIdx : 0, size, setCount, fromEnd);
     if (engine::ui::Text* text = LevelText.Get())
-        text->SetText(LocalizationManager::FormatText("LevelX", {std::to_string(place_.shownLevel + 1)}));
+        text->SetText(LocalizationManager::FormatText("LevelX", {std::to_string(static_cast<long long>(place_.shownLevel) + 1)}));
     if (engine::ui::Image* outline = NextWorldPictoOutline.Get()) outline->SetColor(engine::Color(0, 0, 0, 0));
     if (env && setCount > 0) {
         auto current = ScreenArt::WorldPicture(env->Sets[static_cast<size_t>(place_.world)].get());
