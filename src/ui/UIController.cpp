@@ -89,7 +89,8 @@ void UIController::Init() {
     // counters; it stays active (it measures itself), only faded out.
     if (Nivra::MiniMap* miniMap = game->MiniMap.Get()) {
         if (engine::ui::RectTransform* rect = engine::ui::RectOf(miniMap))
-            rect->SetAnchoredPosition({rect->anchoredPosition().x, -178});
+            rect->SetAnchoredPosition(
+                {rect->anchoredPosition().x, -178 + (deviceType() == DeviceType::iPhoneX ? IphoneXHeaderOffset : 0)});
         engine::GameObject* go = miniMap->gameObject();
         auto* group = go->GetComponent<engine::ui::CanvasGroup>();
         MiniMapGroup = group ? group : go->AddComponent<engine::ui::CanvasGroup>();

@@ -70,6 +70,7 @@ void OnClick(UIController& owner, CustomButton* button, F&& fn) {
 void BuildStart(UIController& c, engine::Transform* canvas) {
     ui::UIInstance s = Instantiate(kStart, canvas);
     if (!s) return;
+    c.ApplyHeaderOffset(ui::RectOf(s.root));
     c.StartScreen = s.root;
     c.TutoScreen = Obj(s, "TutoScreen");
     c.TapToPlayText = Obj(s, "TapToPlayText");
@@ -100,7 +101,11 @@ void BuildStart(UIController& c, engine::Transform* canvas) {
 }
 
 void BuildWorldMap(UIController& c, engine::Transform* canvas) {
-    ui::UIInstance m = Instantiate(kWorldMap, canvas);
+    // A full-screen holder, so tall screens inset the strip like the other top elements.
+    GameObject* holder = ui::CreateUIObject("WorldMapHolder", canvas);
+    ui::RectOf(holder)->Stretch();
+    c.ApplyHeaderOffset(ui::RectOf(holder));
+    ui::UIInstance m = Instantiate(kWorldMap, holder->transform());
     if (!m) return;
     auto* map = m.root->AddComponent<WorldMap>();
     map->VisualRoot = Obj(m, "VisualRoot");
@@ -130,6 +135,7 @@ void BuildWorldMap(UIController& c, engine::Transform* canvas) {
 void BuildHud(UIController& c, engine::Transform* canvas) {
     ui::UIInstance h = Instantiate(kHud, canvas);
     if (!h) return;
+    c.ApplyHeaderOffset(ui::RectOf(h.root));
     c.Header = ui::RectOf(Obj(h, "Header"));
     c.GameScreen = Obj(h, "Header");
     c.LevelText = Get<ui::Text>(h, "LevelText");
