@@ -1,9 +1,15 @@
 #pragma once
 // The touches of a headless run, so that it plays the game without a person:
-// a tap in the middle of the screen at kFirstTapFrame and then every
-// kTapInterval frames (start screen → level → end screen → start screen ...).
+// from kFirstTapFrame on, every kTapInterval frames, a tap on the button a
+// player would press to get on (the start screen's play button, a continue
+// button, a message's answer), or in the middle of the screen when none
+// shows (start screen → level → end screen → start screen ...).
 // Not installed when the environment sets SORVELO_NO_AUTOPLAY or when a
 // script is already installed.
+namespace engine {
+struct FrameInfo;
+}
+
 namespace sorvelo_app {
 
 class HeadlessTaps {
@@ -19,6 +25,10 @@ public:
 
     // Installs taps up to `lastFrame` (0: a long run's worth).
     static void Install(int lastFrame);
+
+private:
+    static void OnFrame(const engine::FrameInfo& frame);
+    static int lastFrame_;
 };
 
 }  // namespace sorvelo_app

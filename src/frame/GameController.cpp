@@ -105,6 +105,12 @@ void GameController::WireDrawing() {
     d.SpawnBlurryDonut = [this, life = Life()](float y) {
         if (life.Alive()) SpawnBlurryDonut(y);
     };
+    d.ShowNoMoreIceText = [] {
+        if (UIController* ui = UIController::Instance()) ui->ShowNoMoreIceText();
+    };
+    d.HideNoMoreIceText = [] {
+        if (UIController* ui = UIController::Instance()) ui->HideNoMoreIceText();
+    };
 }
 
 int GameController::LastTutoEncountered() const {

@@ -118,10 +118,10 @@ bool GameController::TryToSpawnKey(int floor, int column) {
 
 void GameController::FlyKey(int index, float seconds) {
     (void)index;
-    // The key is in the save already (Key::Gain); the HUD shows it when its flight lands.
-    engine::DelayedCalls::Main().Call(seconds, [] {
-        if (UIController* ui = UIController::Instance()) ui->RefreshKeyDisplay();
-    }, true, Life());
+    // The key is in the save already (Key::Gain): it flies to the slot it filled.
+    const NivraSave* save = GameSave();
+    if (UIController* ui = UIController::Instance())
+        ui->FlyKeyToSlot(UIController::KeySlotFor(save ? save->KeyAmount - 1 : 0), seconds, false);
 }
 
 void GameController::OnShopOpened() {

@@ -20,7 +20,6 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
-#include "engine/render/ScreenText.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -57,6 +56,7 @@
 #include "ui/UIFrameBuilder.h"
 #include "ui/meta/daily/DailyPopupsBuilder.h"
 #include "ui/endscreen/EndScreenBuilder.h"
+#include "ui/screens/ScreensBuilder.h"
 #include "ui/tutorial/TutorialContent.h"
 #include "ui/meta/ShopCatalogue.h"
 #include "ui/meta/ShopManager.h"
@@ -267,12 +267,7 @@ void GameScene::Build(engine::Scene&) {
     uiObject->AddComponent<engine::ui::CanvasScaler>();
     uiObject->AddComponent<engine::ui::UIDemo>();
     auto* ui = uiObject->AddComponent<UIController>();
-    auto* caption = GameObject::Create("Caption", uiObject->transform())->AddComponent<engine::ScreenText>();
-    caption->position = {40, 120};
-    caption->anchor = engine::TextAnchor::LowerLeft;
-    caption->fontSize = 44;
-    caption->background = engine::Color(0, 0, 0, 0.5f);
-    ui->Caption = caption;
+    ScreensBuilder::Build(*ui);
     auto* shop = GameObject::Create("Shop", uiObject->transform())->AddComponent<ShopManager>();
     EndWidget::Build(uiObject->transform());
     ChestRoomBuilder::Build(*ui);

@@ -249,7 +249,10 @@ void Autopilot::OnFrame(const engine::FrameInfo& info) {
         lastStrokeEndX_ = -1e9f;
         wasPlaying_ = false;
         if (frame - lastTapFrame_ >= kTapInterval) {
-            engine::Vector2 at{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+            // The button a player would press to get on (the screen controller names
+            // it; the end screen's own control where it shows one); the middle of the screen when none shows.
+            engine::Vector2 at(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+            if (const UIController* ui = UIController::Instance()) ui->NextPressPoint(at);
             if (const engine::Transform* control = EndScreenControl()) at = {control->position().x, control->position().y};
             Script().Tap(frame, at);
             lastTapFrame_ = frame;

@@ -4,8 +4,10 @@
 // script, aiming through the real main camera at points of the drawing plane.
 // It never calls the drawing code.
 //
-// The rule: on the start and end screens, tap the middle of the screen (the
-// end screen's button where it shows one); in a
+// The rule: on the start and end screens, tap the button a player would press
+// to get on (play, continue, a message's answer: the screen controller names
+// it; the end screen's own control where it shows one), else the middle of
+// the screen; in a
 // level, look a few units ahead of the player for trouble (no ground at the
 // feet's height: a gap or a drop; a lethal trigger; a wall) and, when there is
 // some and no stroke is running, draw one straight stroke from just ahead of

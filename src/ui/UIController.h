@@ -1,21 +1,20 @@
 #pragma once
-// The single screen controller: which screen shows, the level-event
-// handlers, the HUD calls of the level flow and the revive sequence.
-//
-// Temporary: until the screens and HUD exist, the screens are states only.
-// A touch (released) on the start screen starts the level; after a level
-// ends, a touch on the end screen goes back to the start screen through the
-// game controller (OnEndScreenClicked). Only a touch whose press began while
-// the screen showed counts: lifting a finger that drew when the level ended
-// dismisses nothing. A failed level offers no revive yet:
-// its end screen leads back to the same level. The HUD calls are recorded
-// (keys shown, boost visual) so the level flow can be followed.
+// The single screen controller: which screen shows, the start-screen
+// sequence and its buttons, the level-event handlers, the HUD and the
+// revive sequence. The screens' objects are built from layouts by
+// ScreensBuilder; every reference may be missing (a broken layout shows
+// less, nothing fails).
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/render/ScreenText.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/DelayedCalls.h"
+#include "engine/time/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/DateTime.h"
@@ -31,12 +30,14 @@ namespace engine {
 class GameObject;
 class Transform;
 }
+class Sprite;
 namespace engine::ui {
+class CanvasGroup;
 class Image;
 class RawImage;
 class RectTransform;
 class Text;
-}
+}  // namespace engine::ui
 
 namespace Nivra {
 
@@ -97,9 +98,6 @@ public:
     void OpenPopUpSettings();
     // Subscribes OpenPopUpSettings to the settings button (once).
     void BindSettingsButton();
-
-    // A line telling what the current screen waits for; none: no caption.
-    engine::Handle<engine::ScreenText> Caption;
 
     ScreenType currentScreen() const { return _currentScreen; }
     bool InMenu = false;
@@ -248,32 +246,112 @@ public:
     bool lastShowIS() const { return lastShowIS_; }
     int interstitialRequests() const { return interstitialRequests_; }
 
+    // --- screens, start screen and HUD (UIController.cpp, UIControllerStartButtons.cpp, UIControllerHud.cpp) ---
+    // Scene objects (ScreensBuilder); any may be missing.
+    engine::Handle<engine::GameObject> GameScreen, StartScreen, EndScreen, NewWorldScreen, TutoScreen, TapToPlayText;
+    engine::Handle<engine::GameObject> ShopButton, ShopButtonWiggleRoot, ShopNotifRoot;
+    engine::Handle<engine::GameObject> DailyButtonsRoot, DailyButtonsActivator;
+    engine::Handle<engine::GameObject> DailyGlobalNotif, DailyRewardNotif, DailyMissionsNotif;
+    engine::Handle<engine::GameObject> CoinRoot, KeyRoot, BoostBarRoot, KeyPrefab, CoinPrefab;
+    engine::Handle<engine::GameObject> IceRoot, NotBuiltText;
+    engine::Handle<engine::ui::RectTransform> Header;
+    engine::Handle<engine::ui::CanvasGroup> MiniMapGroup;  // the level's progress bar, shown with the header
+    engine::Handle<engine::ui::Text> CurrencyText, LevelText, NoMoreIceText, IceText, NewWorldNameText;
+    engine::Handle<engine::ui::Image> BoostBarFill, BoostBoltPicto, PulseRing, WowFace;
+    std::vector<engine::Handle<engine::ui::Image>> KeyImages;
+    std::shared_ptr<engine::Sprite> BoostActiveSprite, BoostInactiveSprite;
+    std::vector<std::shared_ptr<engine::Sprite>> WowFaces, MitigateFaces;
+    engine::Color ActiveKeyColor{1, 1, 1, 1};
+    engine::Color UnactiveKeyColor{0.05f, 0.10f, 0.30f, 0.45f};
+    engine::Color BoostPictoActiveColor{1.00f, 0.79f, 0.24f, 1};
+    engine::Color BoostPictoUnactiveColor{0.72f, 0.77f, 0.86f, 1};
+    // Resting anchored positions of the sliding start-screen elements (set by the builder).
+    engine::Vector3 DailyButtonActivatorDefaultPos, DailyButtonsRootDefaultPos, ShopButtonDefaultPos;
+    // The buttons a player presses to get on (the headless taps and the autopilot press them too).
+    engine::Handle<CustomButton> PlayButton, TapToPlayArea, NewWorldContinueButton, EndScreenContinueButton;
+
+    // Start-screen state (set by the daily pop-ups when they open; cleared when the start screen shows).
+    bool DailyMissionPopUpShown = false;
+    bool DailyRewardPopUpShown = false;
+    bool ShowDailyMissionsForFirstTimeToday = false;
+    float DailyMissionShowCoolDown = 30;
+    engine::DateTime LastDailyMissionPopupSeen;
+    bool DailyButtonOpened = false;
+    // Clocks of the start-screen sequence; tests replace them.
+    std::function<double()> GameClock;             // scaled seconds since start
+    std::function<engine::DateTime()> LocalNow;    // the device's local time
+
+    void ShowUI();
+    void HideHeader();
+    void HideUI();
+    void OnShopButtonClicked();
+    void OnDailyButtonClicked();
+    void OnDailyButtonQuitClicked();
+    void OnDailyMissionsButtonClicked();
+    void OnDailyRewardButtonClicked();
+    void OnNewWorldUnlockClicked();
+    void PopStartButtons(float duration);
+    void CollapseStartButtons(float duration);
+    void WiggleShopButton(float duration);
+    // The key flight with the slot it heads for; `credit`: the key is gained on landing.
+    void FlyKeyToSlot(int slot, float duration, bool credit);
+    // Slot a flying key heads for with `keys` held (the slot the new key fills).
+    static int KeySlotFor(int keys);
+    // The button a player would press now to get on (start, continue, a pop-up's answer); none in a level.
+    CustomButton* NextButtonToPress() const;
+    // Its centre on screen; false when there is none.
+    bool NextPressPoint(engine::Vector2& at) const;
+    // Keys flying to the display now.
+    int keysInFlight() const { return keysInFlight_; }
+    bool IsNoMoreIceTextShown() const;
+    bool IsWiggling() const { return static_cast<bool>(wiggleCall_); }
+    // Debug commands (registered when created).
+    void ResetMissions();
+    void CompleteMission(int index);
+    void CompleteAllMissions();
+    void ResetDailyRewards();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
-    void RefreshCaption();
+    void InitStartScreen(bool showIS, bool fromGameplay);
+    void ShowStartScreenItself();
+    void RefreshNotBuilt();
+    void RefreshIce();
+    void UpdateTutoHand();
     void Instance_OnLevelStarted(std::optional<float> value);
     void Instance_OnLevelFailed(std::optional<float> value);
     void Instance_OnLevelEnded(std::optional<float> value);
     void Instance_OnCrossTheLine(std::optional<float> value);
+    void RegisterCommands();
+    void WireBackSteps();
 
     void ShowSettingsButton(bool show);
 
     const void* subscribedTo_ = nullptr;
     engine::SubscriptionId settingsClick_ = 0;
-    ScreenType _currentScreen = ScreenType::StartScreen;
+    ScreenType _currentScreen = ScreenType::GameScreen;
     bool initialized_ = false;
     bool lastShowIS_ = false;
-    bool pressBeganHere_ = false;
-    int captionLevel_ = -1;
-    bool captionBuilt_ = true;
+    bool waitingForPopups_ = false;
     bool boostVisual_ = false;
     int keyRefreshes_ = 0;
     int shownCurrency_ = 0;
     int interstitialRequests_ = 0;
+    int keysInFlight_ = 0;
+    int shownIce_ = -1;
+    double _noMoreIceTextOpenTime = -1e9;
+    double lastNoMoreIceSound_ = -1e9;
+    engine::DelayedCallHandle hideNoMoreIceCall_;
+    engine::DelayedCallHandle keyHideCall_;
+    // One wiggle repetition at a time: a new start replaces the scheduled one.
+    engine::DelayedCallHandle wiggleCall_;
+    engine::Tween currencyTween_;
+    std::vector<std::string> commands_;
 };
 
 }  // namespace Nivra

@@ -1,6 +1,7 @@
 // The screen controller's back-button chain: the first open element in a
 // fixed order takes the press; on the start screen the base rule comes last.
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "frame/GameController.h"
 #include "services/AdsManager.h"
 #include "ui/UIController.h"
@@ -18,6 +19,31 @@ bool Take(const UIController::BackStep& step, const char* line) {
     return true;
 }
 }  // namespace
+
+void UIController::WireBackSteps() {
+    // The start screen's own elements; the other screens fill in theirs.
+    engine::Handle<UIController> self(this);
+    BackSteps.dailyButtons.isOpen = [self] { return self.Get() && self->DailyButtonOpened; };
+    BackSteps.dailyButtons.close = [self] {
+        if (UIController* ui = self.Get()) ui->OnDailyButtonQuitClicked();
+    };
+    BackSteps.newWorld.isOpen = [self] {
+        const engine::GameObject* screen = self.Get() ? self->NewWorldScreen.Get() : nullptr;
+        return screen && screen->activeInHierarchy();
+    };
+    BackSteps.newWorld.close = [self] {
+        if (UIController* ui = self.Get()) ui->OnNewWorldUnlockClicked();
+    };
+    if (!BackSteps.endScreen.isOpen) {
+        BackSteps.endScreen.isOpen = [self] {
+            const CustomButton* button = self.Get() ? self->EndScreenContinueButton.Get() : nullptr;
+            return button && button->gameObject()->activeInHierarchy();
+        };
+        BackSteps.endScreen.close = [self] {
+            if (UIController* ui = self.Get()) ui->OnEndScreenButton(ScreenType::StartScreen);
+        };
+    }
+}
 
 void UIController::HandleBackButton() {
     if (AdsManager* ads = AdsManager::Instance(); ads && ads->IsInAd()) return;

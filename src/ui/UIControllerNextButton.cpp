@@ -1,0 +1,62 @@
+// The button a player presses to get on from what shows now; the headless
+// taps and the autopilot press it through the pointer.
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "frame/GameController.h"
+#include "ui/UIController.h"
+#include "ui/meta/daily/DailyMissionPopup.h"
+#include "ui/meta/daily/DailyRewardPopup.h"
+#include "ui/popups/PopUp.h"
+#include "ui/popups/PopUpInfo.h"
+
+namespace Nivra {
+
+namespace {
+bool Pressable(const CustomButton* b) { return b && b->gameObject()->activeInHierarchy() && b->IsClickable(); }
+
+CustomButton* FirstPressable(const engine::GameObject* root) {
+    if (!root || !root->activeInHierarchy()) return nullptr;
+    for (CustomButton* b : root->GetComponentsInChildren<CustomButton>())
+        if (Pressable(b)) return b;
+    return nullptr;
+}
+}  // namespace
+
+CustomButton* UIController::NextButtonToPress() const {
+    const GameController* game = GameController::Instance();
+    if (game && game->IsLevelPlaying) return nullptr;
+    // The topmost message first: declined when it asks (never "quit"), else accepted.
+    if (engine::Transform* popUps = PopUpRoot.Get()) {
+        for (int i = popUps->childCount() - 1; i >= 0; --i) {
+            const engine::GameObject* child = popUps->GetChild(i)->gameObject();
+            const PopUp* popUp = child->GetComponent<PopUp>();
+            if (!popUp || !child->activeInHierarchy()) continue;
+            if (const auto* info = dynamic_cast<const PopUpInfo*>(popUp)) {
+                if (Pressable(info->DeclineButton.Get())) return info->DeclineButton.Get();
+                if (Pressable(info->AcceptButton.Get())) return info->AcceptButton.Get();
+                if (Pressable(info->CloseButton.Get())) return info->CloseButton.Get();
+            }
+            if (CustomButton* b = FirstPressable(child)) return b;
+        }
+    }
+    if (const Nivra::DailyRewardPopup* p = DailyRewardPopup.Get(); p && p->IsShown())
+        if (CustomButton* b = FirstPressable(p->gameObject())) return b;
+    if (const Nivra::DailyMissionPopup* p = DailyMissionPopup.Get(); p && p->IsShown())
+        if (CustomButton* b = FirstPressable(p->gameObject())) return b;
+    if (Pressable(NewWorldContinueButton.Get())) return NewWorldContinueButton.Get();
+    if (_currentScreen == ScreenType::StartScreen && !InMenu && Pressable(PlayButton.Get())) return PlayButton.Get();
+    if (_currentScreen == ScreenType::EndScreen && Pressable(EndScreenContinueButton.Get()))
+        return EndScreenContinueButton.Get();
+    return nullptr;
+}
+
+bool UIController::NextPressPoint(engine::Vector2& at) const {
+    const CustomButton* button = NextButtonToPress();
+    const engine::ui::RectTransform* rect = button ? engine::ui::RectOf(button) : nullptr;
+    if (!rect) return false;
+    at = rect->WorldRect().center();
+    return true;
+}
+
+}  // namespace Nivra
