@@ -73,7 +73,8 @@ void DailyMissionPopup::Show() {
     UIUtility::OnPopupShow();
     engine::GameObject* root = Root.Get();
     DailyPanels::Enter(root);
-    if (DarkBG* bg = DarkBG::Instance(); bg && root) bg->Subscribe(root);
+    // Shown again while open (the console, a second call) keeps one entry in the backdrop's stack.
+    if (DarkBG* bg = DarkBG::Instance(); bg && root && bg->Count(root) == 0) bg->Subscribe(root);
     _updateTimer = true;
     GameController* game = GameController::Instance();
     if (!game || game->GetDailyMissions().empty()) {

@@ -74,7 +74,8 @@ void DailyRewardPopup::Show() {
     UIUtility::OnPopupShow();
     engine::GameObject* root = Root.Get();
     DailyPanels::Enter(root);
-    if (DarkBG* bg = DarkBG::Instance(); bg && root) bg->Subscribe(root);
+    // Shown again while open (the console, a second call) keeps one entry in the backdrop's stack.
+    if (DarkBG* bg = DarkBG::Instance(); bg && root && bg->Count(root) == 0) bg->Subscribe(root);
     SetShown(CrossButton.Get() ? CrossButton->gameObject() : nullptr, false);
     SetShown(TitleText.Get(), false);
     SetShown(NextRewardButton.Get(), false);

@@ -94,12 +94,14 @@ TEST_F(DailyRewardPopupTest, AClaimPaysOnceAndIsOnDiskBeforeTheCoinsFly) {
     Seconds(1);
     EXPECT_FALSE(Rewards().EarningCoins);
     EXPECT_TRUE(Shown(Rewards().CrossButton.Get()));
-    Rewards().Show();
+    Rewards().Show();  // again while open: one backdrop entry
     Frames(40);
+    EXPECT_EQ(DarkBG::Instance()->Count(Rewards().Root.Get()), 1);
     EXPECT_EQ(Timer(), "Next reward in 24:00:00");
     EXPECT_TRUE(Shown(Day(0).Check.Get()));
     Tap(Rewards().CrossButton.Get());
     EXPECT_FALSE(Rewards().IsShown());
+    EXPECT_EQ(DarkBG::Instance()->Count(Rewards().Root.Get()), 0);
     EXPECT_EQ(UI().currentScreen(), ScreenType::StartScreen);
 
     StopEngine();
