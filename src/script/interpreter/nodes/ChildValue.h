@@ -3,6 +3,7 @@
 // finds a variable, are read in place: same value, same step counted, no
 // virtual call. Anything else (a name that is a type or a scene object, a
 // leaf whose step would fail) goes through Evaluate.
+#include "script/interpreter/nodes/BinaryOperatorNode.h"
 #include "script/interpreter/nodes/IdentifierNode.h"
 #include "script/interpreter/nodes/LitteralNode.h"
 #include "script/interpreter/runtime/ExecutionGuard.h"
@@ -21,6 +22,7 @@ namespace WexScript {
             if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindVariable(context))
                 if (ExecutionGuard::LeafStep()) return v->currentValue;
             break;
+        case ASTNode::Leaf::Operation: return static_cast<BinaryOperatorNode&>(node).InPlace(context);
         case ASTNode::Leaf::None: break;
     }
     return EvaluateNode(node, context);

@@ -52,7 +52,8 @@ bool IdentifierNode::TryStoreInPlace(const Value& value, const ExecutionContext&
     const Type* to = v->variableType;
     const auto& hot = engine::reflect::detail::gHotTypes;
     if (from == to || !from || !to) {
-        if (TypeConversions::isStruct(from)) return false;
+        const bool number = from == hot.Int32 || from == hot.Int64 || from == hot.Double || from == hot.Boolean;
+        if (!number && TypeConversions::isStruct(from)) return false;
         stored = value;
     } else if ((from == hot.Int64 || from == hot.Int32) && (to == hot.Int64 || to == hot.Int32 || to == hot.Double)) {
         // The conversions of ConvertType for these pairs; one that does not fit takes the ordinary path.

@@ -5,7 +5,41 @@
 
 namespace WexScript {
 
+namespace {
+// The common «i++» on a remembered Int32 or Int64 variable of its own type,
+// done in place: the read and the store count their two leaf steps as the
+// ordinary path does. False (nothing done) at the type's bound, whose
+// overflow the ordinary path handles, and in every other case.
+bool StepInPlace(IdentifierNode& name, bool up, ExecutionContext& context, Value& old) {
+    LocalVariable* v = name.FindVariable(context);
+    if (!v) return false;
+    const Value& current = v->currentValue;
+    const Type* t = current.GetType();
+    if (!t || t != v->variableType || !current.IsPlain()) return false;
+    const auto& hot = engine::reflect::detail::gHotTypes;
+    const int64_t x = current.AsInt64();
+    Value next;
+    if (t == hot.Int32) {
+        if (up ? x == INT32_MAX : x == INT32_MIN) return false;
+        next = Value::Int32(static_cast<int32_t>(up ? x + 1 : x - 1));
+    } else if (t == hot.Int64) {
+        if (up ? x == INT64_MAX : x == INT64_MIN) return false;
+        next = Value::Int64(up ? x + 1 : x - 1);
+    } else {
+        return false;
+    }
+    if (!ExecutionGuard::LeafSteps(2)) return false;
+    old = current;
+    v->currentValue = next;
+    return true;
+}
+}  // namespace
+
 Value PostOperatorNode::_Evaluate(ExecutionContext& context) {
+    if (_step != Step::None && Require(expression).LeafKind() == Leaf::Variable) {
+        Value old;
+        if (StepInPlace(static_cast<IdentifierNode&>(*expression), _step == Step::Increment, context, old)) return old;
+    }
     Value old = ChildValue(Require(expression), context);
     if (_step != Step::None) {
         const bool up = _step == Step::Increment;

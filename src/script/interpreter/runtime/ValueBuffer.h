@@ -38,7 +38,9 @@ public:
     }
     size_t size() const { return _heap.empty() ? _count : _heap.size(); }
     const Value& operator[](size_t i) const { return data()[i]; }
+    Value& operator[](size_t i) { return data()[i]; }
     const Value* data() const { return _heap.empty() ? Inline() : _heap.data(); }
+    Value* data() { return _heap.empty() ? Inline() : _heap.data(); }
     std::span<const Value> span() const { return {data(), size()}; }
     operator std::span<const Value>() const { return span(); }
 
