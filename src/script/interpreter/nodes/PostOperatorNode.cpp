@@ -18,19 +18,13 @@ bool StepInPlace(IdentifierNode& name, bool up, ExecutionContext& context, Value
     if (!t || t != v->variableType || !current.IsPlain()) return false;
     const auto& hot = engine::reflect::detail::gHotTypes;
     const int64_t x = current.AsInt64();
-    Value next;
-    if (t == hot.Int32) {
-        if (up ? x == INT32_MAX : x == INT32_MIN) return false;
-        next = Value::Int32(static_cast<int32_t>(up ? x + 1 : x - 1));
-    } else if (t == hot.Int64) {
-        if (up ? x == INT64_MAX : x == INT64_MIN) return false;
-        next = Value::Int64(up ? x + 1 : x - 1);
-    } else {
-        return false;
-    }
+    const bool int32 = t == hot.Int32;
+    if (!int32 && t != hot.Int64) return false;
+    if (int32 ? (up ? x == INT32_MAX : x == INT32_MIN) : (up ? x == INT64_MAX : x == INT64_MIN)) return false;
     if (!ExecutionGuard::LeafSteps(2)) return false;
     old = current;
-    v->currentValue = next;
+    const int64_t next = up ? x + 1 : x - 1;
+    v->currentValue = int32 ? Value::Int32(static_cast<int32_t>(next)) : Value::Int64(next);
     return true;
 }
 }  // namespace
