@@ -36,7 +36,7 @@ void IndexerAccessNode::ResolveIndexerProperty(const Type* varType, std::span<co
 }
 
 void IndexerAccessNode::ResolveIndices(ExecutionContext& context, const Value& container, ValueBuffer& out) {
-    for (const NodePtr& i : indicesExpression) out.push_back(Require(i).Evaluate(context));
+    for (const NodePtr& i : indicesExpression) out.push_made([&] { return Require(i).Evaluate(context); });
     ResolveIndexerProperty(container.GetType(), out);
     const auto& params = _indexerProperty->indexParams;
     const size_t given = out.size();
@@ -51,19 +51,18 @@ Value IndexerAccessNode::_Evaluate(ExecutionContext& context) {
         if (nullConditional) return Value();
         ThrowNullReference();
     }
-    Value value;
-    bool isArray = false;
+    ArrayObject* array = AsArray(container);
+    const bool isArray = array != nullptr;
     std::vector<int32_t> intIndices;
     ValueBuffer indices(indicesExpression.size());
-    if (ArrayObject* array = AsArray(container)) {
-        isArray = true;
+    if (isArray) {
         intIndices = ArrayIndices(context);
-        value = array->Get(intIndices);
     } else {
         ResolveIndices(context, container, indices);
         if (!_indexerProperty->CanRead()) throw ReflectError(ErrorKind::Argument, "Property get method not found.");
-        value = _indexerProperty->get(container, indices);
     }
+    // Made in place, not assigned over a null (a copy of a value just made stalls).
+    Value value = isArray ? array->Get(intIndices) : _indexerProperty->get(container, indices);
     if (!value.IsNull() && TypeConversions::isStruct(value.GetType())) {
         _arrayCached = container;
         _intIndicesCached = isArray ? std::move(intIndices) : std::vector<int32_t>();
