@@ -31,11 +31,11 @@ namespace WexScript {
 // `node.Set(value, context)`, done in place for a variable when it can be
 // (IdentifierNode::TryStoreInPlace), counting the same step.
 inline Value StoreThrough(ASTNode& node, const Value& value, ExecutionContext& context) {
-    if (node.LeafKind() == ASTNode::Leaf::Variable) {
-        Value stored;
-        if (static_cast<IdentifierNode&>(node).TryStoreInPlace(value, context, stored)) return stored;
-    }
-    return node.Set(value, context);
+    // One named result for every path, made in the caller's place (see AssignPlain).
+    Value stored;
+    if (node.LeafKind() != ASTNode::Leaf::Variable || !static_cast<IdentifierNode&>(node).TryStoreInPlace(value, context, stored))
+        stored = node.Set(value, context);
+    return stored;
 }
 
 }  // namespace WexScript

@@ -1,6 +1,7 @@
 #include "script/interpreter/nodes/PostOperatorNode.h"
 
 #include "script/interpreter/nodes/ChildValue.h"
+#include "script/interpreter/values/AssignPlain.h"
 #include "script/interpreter/values/TypeConversions.h"
 
 namespace WexScript {
@@ -22,19 +23,21 @@ bool StepInPlace(IdentifierNode& name, bool up, ExecutionContext& context, Value
     if (!int32 && t != hot.Int64) return false;
     if (int32 ? (up ? x == INT32_MAX : x == INT32_MIN) : (up ? x == INT64_MAX : x == INT64_MIN)) return false;
     if (!ExecutionGuard::LeafSteps(2)) return false;
-    old = current;
+    AssignPlain(old, current);
     const int64_t next = up ? x + 1 : x - 1;
-    v->currentValue = int32 ? Value::Int32(static_cast<int32_t>(next)) : Value::Int64(next);
+    if (int32) EmplacePlain(v->currentValue, [&] { return Value::Int32(static_cast<int32_t>(next)); });
+    else EmplacePlain(v->currentValue, [&] { return Value::Int64(next); });
     return true;
 }
 }  // namespace
 
 Value PostOperatorNode::_Evaluate(ExecutionContext& context) {
-    if (_step != Step::None && Require(expression).LeafKind() == Leaf::Variable) {
-        Value old;
-        if (StepInPlace(static_cast<IdentifierNode&>(*expression), _step == Step::Increment, context, old)) return old;
-    }
-    Value old = ChildValue(Require(expression), context);
+    // One named result for every path, made in the caller's place (see AssignPlain).
+    Value old;
+    if (_step != Step::None && Require(expression).LeafKind() == Leaf::Variable &&
+        StepInPlace(static_cast<IdentifierNode&>(*expression), _step == Step::Increment, context, old))
+        return old;
+    old = ChildValue(Require(expression), context);
     if (_step != Step::None) {
         const bool up = _step == Step::Increment;
         StoreThrough(*expression, TypeConversions::Operation(old, Value::Int32(1), up ? OperatorCode::Add : OperatorCode::Sub, up ? "+" : "-"), context);
