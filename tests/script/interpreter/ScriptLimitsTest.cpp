@@ -209,3 +209,41 @@ TEST_F(ScriptLimitsTest, BulkWorkOfNativeCallsCountsAgainstTheBudget) {
 }
 
 }  // namespace
+
+namespace {
+
+// Steps of one run of `text`, which must succeed.
+int64_t StepsOf(const std::string& text) {
+    scripttest::Outcome o = scripttest::Run(text);
+    EXPECT_TRUE(o.thrown.empty()) << text;
+    return ExecutionGuard::StepsUsed();
+}
+
+}  // namespace
+
+// Int32, Int64 and Double are added, compared and stepped in place;
+// decimals and a double's «++» take the ordinary evaluation. Both count a
+// step per node alike, and a budget of exactly the steps a run needs is
+// enough while one less is not.
+TEST_F(ScriptLimitsTest, ValuesComputedInPlaceCountTheStepsOfEveryNode) {
+    struct Pair {
+        const char* inPlace;
+        const char* ordinary;
+    };
+    const Pair pairs[] = {
+        {"int a = 1; int b = 2; int r = a + b + a + b;", "decimal a = 1; decimal b = 2; decimal r = a + b + a + b;"},
+        {"int a = 1; int b = 2; bool r = (a + 1) * b == b - a;", "decimal a = 1; decimal b = 2; bool r = (a + 1) * b == b - a;"},
+        {"int i = 0; i++; i--; i++;", "double i = 0; i++; i--; i++;"},
+        {"long n = 0; for (int i = 0; i < 10; i++) { n = n + i * 2 - 1; }", nullptr},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.inPlace);
+        const int64_t steps = StepsOf(p.inPlace);
+        if (p.ordinary) EXPECT_EQ(steps, StepsOf(p.ordinary));
+        ScriptLimits::SetStepBudget(steps);
+        EXPECT_TRUE(scripttest::Run(p.inPlace).thrown.empty());
+        ScriptLimits::SetStepBudget(steps - 1);
+        EXPECT_EQ(Innermost(scripttest::Run(p.inPlace)), ScriptLimits::kStepBudgetMessage);
+        ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget);
+    }
+}

@@ -27,7 +27,7 @@ std::vector<int32_t> IndexerAccessNode::ArrayIndices(ExecutionContext& context) 
     return out;
 }
 
-void IndexerAccessNode::ResolveIndexerProperty(const Type* varType, const std::vector<Value>& indices) {
+void IndexerAccessNode::ResolveIndexerProperty(const Type* varType, std::span<const Value> indices) {
     if (_indexerProperty) return;
     std::vector<const Type*> types = TypeConversions::GetTypes(indices);
     _indexerProperty = TypeConversions::ResolveIndexer(varType, types);
@@ -35,17 +35,14 @@ void IndexerAccessNode::ResolveIndexerProperty(const Type* varType, const std::v
         throw ScriptException("Unresolved indexer on " + varType->FullName() + " with parametters " + TypeList(indices));
 }
 
-std::vector<Value> IndexerAccessNode::ResolveIndices(ExecutionContext& context, const Value& container) {
-    std::vector<Value> indices;
-    indices.reserve(indicesExpression.size());
-    for (const NodePtr& i : indicesExpression) indices.push_back(Require(i).Evaluate(context));
-    ResolveIndexerProperty(container.GetType(), indices);
+void IndexerAccessNode::ResolveIndices(ExecutionContext& context, const Value& container, ValueBuffer& out) {
+    for (const NodePtr& i : indicesExpression) out.push_made([&] { return Require(i).Evaluate(context); });
+    ResolveIndexerProperty(container.GetType(), out);
     const auto& params = _indexerProperty->indexParams;
-    for (size_t k = 0; k < indices.size() && k < params.size(); ++k)
-        indices[k] = TypeConversions::ConvertType(indices[k], params[k].type.Get());
+    const size_t given = out.size();
+    for (size_t k = 0; k < given && k < params.size(); ++k) out[k] = TypeConversions::ConvertType(out[k], params[k].type.Get());
     // An index left out takes its parameter's default, as a call does.
-    for (size_t k = indices.size(); k < params.size(); ++k) indices.push_back(params[k].defaultValue);
-    return indices;
+    for (size_t k = given; k < params.size(); ++k) out.push_back(params[k].defaultValue);
 }
 
 Value IndexerAccessNode::_Evaluate(ExecutionContext& context) {
@@ -54,23 +51,22 @@ Value IndexerAccessNode::_Evaluate(ExecutionContext& context) {
         if (nullConditional) return Value();
         ThrowNullReference();
     }
-    Value value;
-    bool isArray = false;
+    ArrayObject* array = AsArray(container);
+    const bool isArray = array != nullptr;
     std::vector<int32_t> intIndices;
-    std::vector<Value> indices;
-    if (ArrayObject* array = AsArray(container)) {
-        isArray = true;
+    ValueBuffer indices(indicesExpression.size());
+    if (isArray) {
         intIndices = ArrayIndices(context);
-        value = array->Get(intIndices);
     } else {
-        indices = ResolveIndices(context, container);
+        ResolveIndices(context, container, indices);
         if (!_indexerProperty->CanRead()) throw ReflectError(ErrorKind::Argument, "Property get method not found.");
-        value = _indexerProperty->get(container, indices);
     }
+    // Made in place, not assigned over a null (a copy of a value just made stalls).
+    Value value = isArray ? array->Get(intIndices) : _indexerProperty->get(container, indices);
     if (!value.IsNull() && TypeConversions::isStruct(value.GetType())) {
         _arrayCached = container;
         _intIndicesCached = isArray ? std::move(intIndices) : std::vector<int32_t>();
-        _indicesCached = isArray ? std::vector<Value>() : std::move(indices);
+        _indicesCached = isArray ? std::vector<Value>() : std::vector<Value>(indices.data(), indices.data() + indices.size());
         ScriptContext::AddToCLeanupList(this);
     }
     return value;
@@ -85,7 +81,8 @@ Value IndexerAccessNode::_Set(const Value& value, ExecutionContext& context) {
         array->Set(intIndices, TypeConversions::ConvertType(value, element));
         return value;
     }
-    std::vector<Value> indices = ResolveIndices(context, container);
+    ValueBuffer indices(indicesExpression.size());
+    ResolveIndices(context, container, indices);
     if (!_indexerProperty->CanWrite()) throw ReflectError(ErrorKind::Argument, "Property set method not found.");
     Value converted = TypeConversions::ConvertType(value, _indexerProperty->propertyType.Get());
     _indexerProperty->set(container, indices, converted);

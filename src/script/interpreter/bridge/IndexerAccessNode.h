@@ -8,6 +8,7 @@
 
 #include "script/interpreter/runtime/ASTNode.h"
 #include "script/interpreter/runtime/ICleanable.h"
+#include "script/interpreter/runtime/ValueBuffer.h"
 
 namespace WexScript {
 
@@ -32,8 +33,9 @@ protected:
 
 private:
     std::vector<int32_t> ArrayIndices(ExecutionContext& context);
-    std::vector<Value> ResolveIndices(ExecutionContext& context, const Value& container);
-    void ResolveIndexerProperty(const Type* varType, const std::vector<Value>& indices);
+    // The indices converted to the indexer's parameters, into `out` (no allocation for a few).
+    void ResolveIndices(ExecutionContext& context, const Value& container, ValueBuffer& out);
+    void ResolveIndexerProperty(const Type* varType, std::span<const Value> indices);
 
     const PropertyInfo* _indexerProperty = nullptr;
     Value _arrayCached;

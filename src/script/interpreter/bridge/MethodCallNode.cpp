@@ -28,7 +28,7 @@ void MethodCallNode::ResolveMethodInfo(std::span<const Value> paramsValues, cons
 
 Value MethodCallNode::_Evaluate(ExecutionContext& context) {
     ValueBuffer args(parametters.size());
-    for (const NodePtr& p : parametters) args.push_back(ChildValue(Require(p), context));
+    for (const NodePtr& p : parametters) args.push_made([&] { return ChildValue(Require(p), context); });
     Value target = ChildValue(Require(method), context);
 
     // A script function needs no interface search: its callable part is the node itself.
@@ -62,7 +62,7 @@ Value MethodCallNode::_Evaluate(ExecutionContext& context) {
     const MethodInfo& m = *_methodInfo;
     ValueBuffer values(m.params.size());
     for (size_t i = 0; i < m.params.size(); ++i) {
-        if (i < args.size()) values.push_back(TypeConversions::ConvertType(args[i], m.params[i].type.Get()));
+        if (i < args.size()) values.push_made([&] { return TypeConversions::ConvertType(args[i], m.params[i].type.Get()); });
         else values.push_back(m.params[i].defaultValue);
     }
     try {

@@ -21,22 +21,58 @@ int LineOf(ParserRuleContext* ctx) {
     return t ? static_cast<int>(t->getLine()) : 0;
 }
 
-antlrcpp::Any Result(NodePtr node) {
-    if (!node) return antlrcpp::Any();
-    return antlrcpp::Any(std::move(node));
+namespace {
+void AppendText(ParseTree* tree, std::string& out) {
+    if (tree->children.empty()) {
+        out += tree->getText();  // a token's text; "" for an empty rule
+        return;
+    }
+    for (ParseTree* child : tree->children) AppendText(child, out);
 }
 
-NodePtr NodeOf(antlrcpp::Any& any) {
-    if (any.isNull() || !any.is<NodePtr>()) return nullptr;
-    return any.as<NodePtr>();
+// Rules whose visit, with a single child, is that child's visit: the
+// expression chain from expression down to primary_expression, and
+// embedded_statement. None has labelled alternatives.
+bool PassesOnlyChild(size_t rule) {
+    switch (rule) {
+        case CSharpParser::RuleExpression:
+        case CSharpParser::RuleNon_assignment_expression:
+        case CSharpParser::RuleConditional_expression:
+        case CSharpParser::RuleNull_coalescing_expression:
+        case CSharpParser::RuleConditional_or_expression:
+        case CSharpParser::RuleConditional_and_expression:
+        case CSharpParser::RuleInclusive_or_expression:
+        case CSharpParser::RuleExclusive_or_expression:
+        case CSharpParser::RuleAnd_expression:
+        case CSharpParser::RuleEquality_expression:
+        case CSharpParser::RuleRelational_expression:
+        case CSharpParser::RuleShift_expression:
+        case CSharpParser::RuleAdditive_expression:
+        case CSharpParser::RuleMultiplicative_expression:
+        case CSharpParser::RuleUnary_expression:
+        case CSharpParser::RulePrimary_expression:
+        case CSharpParser::RuleEmbedded_statement: return true;
+        default: return false;
+    }
+}
+}  // namespace
+
+std::string TextOf(ParseTree* tree) {
+    std::string out;
+    if (tree) AppendText(tree, out);
+    return out;
 }
 
 NodePtr BuildAstVisitor::Build(ParseTree* tree) { return tree ? V(tree) : nullptr; }
 
 NodePtr BuildAstVisitor::V(ParseTree* tree) {
+    // Only rule nodes have children, so the cast holds.
+    while (tree && tree->children.size() == 1 && PassesOnlyChild(static_cast<antlr4::RuleContext*>(tree)->getRuleIndex()))
+        tree = tree->children[0];
     if (!tree) return nullptr;
-    antlrcpp::Any any = tree->accept(this);
-    NodePtr node = NodeOf(any);
+    _result = nullptr;
+    tree->accept(this);
+    NodePtr node = std::move(_result);
     TreeDepth::Finish(node.get());
     return node;
 }
@@ -51,7 +87,7 @@ antlr4::tree::ParseTree* BuildAstVisitor::At(ParserRuleContext* ctx, size_t i) {
 
 std::string BuildAstVisitor::TextAt(ParserRuleContext* ctx, size_t i) {
     ParseTree* t = At(ctx, i);
-    return t ? t->getText() : std::string();
+    return t ? TextOf(t) : std::string();
 }
 
 const Type* BuildAstVisitor::RequireType(const NodePtr& node, const char* what) {
@@ -78,7 +114,7 @@ antlrcpp::Any BuildAstVisitor::visitChildren(ParseTree* node) {
     if (typeid(*node) == typeid(CSharpParser::Primary_expression_startContext)) {
         auto* ctx = static_cast<ParserRuleContext*>(node);
         if (ctx->children.size() == 1) return Result(V(ctx->children[0]));
-        if (!ctx->children.empty() && ctx->children[0]->getText() == "(") return Result(Child(ctx, 1));
+        if (!ctx->children.empty() && TextOf(ctx->children[0]) == "(") return Result(Child(ctx, 1));
         throw ScriptException("Unhandled expression_start");
     }
     NodePtr last;
@@ -106,7 +142,7 @@ antlrcpp::Any BuildAstVisitor::visitNamespace_or_type_name(CSharpParser::Namespa
     std::vector<NodePtr> typeArgs;
     const size_t n = ctx->children.size();
     for (size_t i = 0; i < n; i += 2) {
-        name += ctx->children[i]->getText();
+        name += TextOf(ctx->children[i]);
         if (i + 1 >= n) continue;
         if (auto* list = dynamic_cast<CSharpParser::Type_argument_listContext*>(ctx->children[i + 1])) {
             for (size_t k = 1; k < list->children.size(); k += 2) typeArgs.push_back(V(list->children[k]));
@@ -126,7 +162,7 @@ antlrcpp::Any BuildAstVisitor::visitNamespace_or_type_name(CSharpParser::Namespa
 // type_ : base_type rank_specifier*
 antlrcpp::Any BuildAstVisitor::visitType_(CSharpParser::Type_Context* ctx) {
     if (ctx->children.size() == 1) {
-        if (const Type* t = ResolveType(ctx->getText(), {})) return Result(std::make_shared<TypeNode>(LineOf(ctx), t));
+        if (const Type* t = ResolveType(TextOf(ctx), {})) return Result(std::make_shared<TypeNode>(LineOf(ctx), t));
         return Result(Child(ctx, 0));
     }
     NodePtr base = Child(ctx, 0);
@@ -136,20 +172,20 @@ antlrcpp::Any BuildAstVisitor::visitType_(CSharpParser::Type_Context* ctx) {
         auto* rank = dynamic_cast<CSharpParser::Rank_specifierContext*>(ctx->children[i]);
         if (!rank) continue;
         typeNode->baseType = TypeConversions::MakeArrayType(typeNode->baseType, static_cast<int>(rank->children.size()) - 1);
-        if (!typeNode->baseType) throw ScriptException("Unresolved array type " + ctx->getText());
+        if (!typeNode->baseType) throw ScriptException("Unresolved array type " + TextOf(ctx));
     }
     return Result(base);
 }
 
 // simple_type : numeric_type | 'bool'
 antlrcpp::Any BuildAstVisitor::visitSimple_type(CSharpParser::Simple_typeContext* ctx) {
-    return Result(std::make_shared<TypeNode>(LineOf(ctx), TypeConversions::ResolveType(ctx->getText())));
+    return Result(std::make_shared<TypeNode>(LineOf(ctx), TypeConversions::ResolveType(TextOf(ctx))));
 }
 
 // class_type : namespace_or_type_name | 'object' | DYNAMIC | 'string'
 // "object" and "string" resolve as their keywords, also as array elements.
 antlrcpp::Any BuildAstVisitor::visitClass_type(CSharpParser::Class_typeContext* ctx) {
-    std::string text = ctx->getText();
+    std::string text = TextOf(ctx);
     if (ctx->children.size() == 1 && (text == "object" || text == "string"))
         return Result(std::make_shared<TypeNode>(LineOf(ctx), TypeConversions::ResolveType(text)));
     return visitChildren(ctx);
@@ -164,7 +200,7 @@ antlrcpp::Any BuildAstVisitor::visitType_argument_list(CSharpParser::Type_argume
 
 // predefined_type : 'bool' | 'byte' | ... | 'ushort'
 antlrcpp::Any BuildAstVisitor::visitPredefined_type(CSharpParser::Predefined_typeContext* ctx) {
-    return Result(std::make_shared<TypeNode>(LineOf(ctx), TypeConversions::ResolveType(ctx->getText())));
+    return Result(std::make_shared<TypeNode>(LineOf(ctx), TypeConversions::ResolveType(TextOf(ctx))));
 }
 
 // isType : type_ rank_specifier* '?'?
@@ -175,7 +211,7 @@ antlrcpp::Any BuildAstVisitor::visitPredefined_type(CSharpParser::Predefined_typ
 // newer games have.
 antlrcpp::Any BuildAstVisitor::visitIsType(CSharpParser::IsTypeContext* ctx) {
     int line = LineOf(ctx);
-    const std::string text = ctx->getText();
+    const std::string text = TextOf(ctx);
     if (const Type* t = TypeConversions::ResolveType(text)) return Result(std::make_shared<TypeNode>(line, t));
     if (!text.empty() && text.back() == '?') return Result(std::make_shared<TypeNode>(line, nullptr));
     NodePtr base;

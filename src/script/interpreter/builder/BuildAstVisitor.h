@@ -101,7 +101,16 @@ public:
 
 private:
     // Visits `tree` and returns its node (null for none), its depth set.
+    // A rule that only passes its one child on is stepped over.
     NodePtr V(antlr4::tree::ParseTree* tree);
+    // A visit's node: kept in the visitor, not boxed in the returned Any
+    // (V takes it right after the visit), which saves an allocation and two
+    // type checks per parse-tree node.
+    antlrcpp::Any Result(NodePtr node) {
+        _result = std::move(node);
+        return antlrcpp::Any();
+    }
+    NodePtr _result;
     NodePtr Child(antlr4::ParserRuleContext* ctx, size_t i);
     // A child, or null (its text "") past the end: after a syntax error a
     // rule node may hold fewer children than its rule lists.
@@ -121,8 +130,7 @@ private:
 // The line of a parse-tree node's first token.
 int LineOf(antlr4::ParserRuleContext* ctx);
 
-// Wraps a node as a visit result, and back.
-antlrcpp::Any Result(NodePtr node);
-NodePtr NodeOf(antlrcpp::Any& any);
+// The node's getText (its tokens' texts, joined), without a string stream per rule.
+std::string TextOf(antlr4::tree::ParseTree* tree);
 
 }  // namespace WexScript

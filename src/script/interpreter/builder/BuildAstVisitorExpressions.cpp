@@ -55,7 +55,7 @@ antlrcpp::Any BuildAstVisitor::VisitBinaryOperation(ParserRuleContext* ctx) {
     int line = LineOf(ctx);
     NodePtr current = Child(ctx, 0);
     for (size_t i = 1; i + 1 < ctx->children.size(); i += 2) {
-        std::string op = ctx->children[i]->getText();
+        std::string op = TextOf(ctx->children[i]);
         NodePtr operand = Child(ctx, i + 1);
         current = std::make_shared<BinaryOperatorNode>(line, current, std::move(op), std::move(operand));
         TreeDepth::Finish(current.get());
@@ -94,7 +94,7 @@ antlrcpp::Any BuildAstVisitor::visitPrimary_expression(CSharpParser::Primary_exp
     for (size_t i = 1; i < ctx->children.size(); ++i) {
         ParseTree* part = ctx->children[i];
         if (dynamic_cast<TerminalNode*>(part)) {
-            std::string op = part->getText();
+            std::string op = TextOf(part);
             if (op == "++" || op == "--") current = std::make_shared<PostOperatorNode>(line, current, op);
         } else if (auto* access = dynamic_cast<CSharpParser::Member_accessContext*>(part)) {
             auto node = std::make_shared<MemberAccessNode>(line, current, TextAt(access, 1));
@@ -144,22 +144,22 @@ antlrcpp::Any BuildAstVisitor::visitObjectCreationExpression(CSharpParser::Objec
         } else if (auto* args = dynamic_cast<CSharpParser::Object_creation_expressionContext*>(part)) {
             auto& a = args->children;
             for (size_t k = 0; k < a.size(); ++k) {
-                if (a[k]->getText() == "(" && dynamic_cast<TerminalNode*>(a[k])) {
-                    if (k + 1 < a.size() && a[k + 1]->getText() != ")") {
+                if (TextOf(a[k]) == "(" && dynamic_cast<TerminalNode*>(a[k])) {
+                    if (k + 1 < a.size() && TextOf(a[k + 1]) != ")") {
                         node->parametters = std::make_unique<std::vector<NodePtr>>(Entries(V(a[k + 1])));
                         ++k;
                     }
-                } else if (a[k]->getText() == ")" && dynamic_cast<TerminalNode*>(a[k])) {
+                } else if (TextOf(a[k]) == ")" && dynamic_cast<TerminalNode*>(a[k])) {
                 } else if (dynamic_cast<CSharpParser::Object_or_collection_initializerContext*>(a[k])) {
                     initializer(a[k]);
                 } else {
                     throw ScriptException("Unhandled object creation");
                 }
             }
-        } else if (dynamic_cast<TerminalNode*>(part) && part->getText() == "[") {
+        } else if (dynamic_cast<TerminalNode*>(part) && TextOf(part) == "[") {
             auto sizes = std::make_unique<std::vector<NodePtr>>();
-            for (++i; i < c.size() && !(dynamic_cast<TerminalNode*>(c[i]) && c[i]->getText() == "]"); ++i) {
-                if (dynamic_cast<TerminalNode*>(c[i]) && c[i]->getText() == ",") continue;
+            for (++i; i < c.size() && !(dynamic_cast<TerminalNode*>(c[i]) && TextOf(c[i]) == "]"); ++i) {
+                if (dynamic_cast<TerminalNode*>(c[i]) && TextOf(c[i]) == ",") continue;
                 for (NodePtr& n : Entries(V(c[i]))) sizes->push_back(std::move(n));
             }
             node->objectType = TypeConversions::MakeArrayType(node->objectType, static_cast<int>(sizes->size()));
@@ -170,7 +170,7 @@ antlrcpp::Any BuildAstVisitor::visitObjectCreationExpression(CSharpParser::Objec
         } else {
             throw ScriptException("Unhandled object creation");
         }
-        if (!node->objectType) throw ScriptException("Unresolved array type " + ctx->getText());
+        if (!node->objectType) throw ScriptException("Unresolved array type " + TextOf(ctx));
     }
     return Result(node);
 }
@@ -182,14 +182,14 @@ antlrcpp::Any BuildAstVisitor::visitTypeofExpression(CSharpParser::TypeofExpress
 
 // literal : boolean_literal | string_literal | INTEGER_LITERAL | ... | 'null'
 antlrcpp::Any BuildAstVisitor::visitLiteral(CSharpParser::LiteralContext* ctx) {
-    std::string text = ctx->getText();
+    std::string text = TextOf(ctx);
     Value value;
     if (!CharLiteral::TryParse(text, value)) value = TypeConversions::ParseLitteral(text);
     return Result(std::make_shared<LitteralNode>(LineOf(ctx), std::move(value)));
 }
 
 antlrcpp::Any BuildAstVisitor::visitIdentifier(CSharpParser::IdentifierContext* ctx) {
-    return Result(std::make_shared<IdentifierNode>(LineOf(ctx), ctx->getText()));
+    return Result(std::make_shared<IdentifierNode>(LineOf(ctx), TextOf(ctx)));
 }
 
 // argument (',' argument)*

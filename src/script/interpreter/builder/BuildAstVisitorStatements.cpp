@@ -26,7 +26,7 @@ using antlr4::tree::ParseTree;
 
 namespace {
 bool IsToken(ParseTree* t, const char* text) {
-    return dynamic_cast<antlr4::tree::TerminalNode*>(t) && t->getText() == text;
+    return dynamic_cast<antlr4::tree::TerminalNode*>(t) && TextOf(t) == text;
 }
 }  // namespace
 

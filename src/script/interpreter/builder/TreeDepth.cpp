@@ -7,7 +7,9 @@ namespace WexScript {
 
 void TreeDepth::Finish(ASTNode* node) {
     if (!node) return;
-    std::vector<const ASTNode*> children;
+    // Kept between calls: Finish runs once per node built, and never nests.
+    thread_local std::vector<const ASTNode*> children;
+    children.clear();
     node->Children(children);
     int deepest = 0;
     for (const ASTNode* c : children)

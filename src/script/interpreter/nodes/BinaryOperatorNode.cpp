@@ -1,5 +1,7 @@
 #include "script/interpreter/nodes/BinaryOperatorNode.h"
 
+#include <algorithm>
+
 #include "script/interpreter/nodes/ChildValue.h"
 #include "script/interpreter/nodes/Truth.h"
 #include "script/interpreter/nodes/TypeNode.h"
@@ -22,6 +24,58 @@ BinaryOperatorNode::BinaryOperatorNode(int line, NodePtr a, std::string op, Node
     else if (operatorStr == "as") _kind = Kind::As;
     else _kind = Kind::Other;
     _op = DecodeOperator(operatorStr);
+    // Children are built before their parent, so their kinds are known here.
+    auto shape = [](const NodePtr& n, int& depth, int& nodes) {
+        if (!n) return false;
+        switch (n->LeafKind()) {
+            case Leaf::Literal:
+            case Leaf::Variable: depth = 1; nodes = 1; return true;
+            case Leaf::Operation: {
+                auto& op = static_cast<const BinaryOperatorNode&>(*n);
+                depth = op._inPlaceDepth;
+                nodes = op._inPlaceNodes;
+                return true;
+            }
+            case Leaf::None: break;
+        }
+        return false;
+    };
+    int depthA = 0, nodesA = 0, depthB = 0, nodesB = 0;
+    if (_kind == Kind::Other && _op != OperatorCode::Other && shape(expressionA, depthA, nodesA) && shape(expressionB, depthB, nodesB)) {
+        _leaf = Leaf::Operation;
+        _inPlaceDepth = 1 + std::max(depthA, depthB);
+        _inPlaceNodes = 1 + nodesA + nodesB;
+    }
+}
+
+namespace {
+// A leaf's value where it lies, or null when it must be evaluated.
+const Value* LeafValue(ASTNode& node, ExecutionContext& context) {
+    if (node.LeafKind() == ASTNode::Leaf::Literal) return &static_cast<LitteralNode&>(node).value;
+    if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindVariable(context)) return &v->currentValue;
+    return nullptr;
+}
+}  // namespace
+
+Value BinaryOperatorNode::Compute(ExecutionContext& context) {
+    ASTNode& nodeA = *expressionA;
+    ASTNode& nodeB = *expressionB;
+    const bool opA = nodeA.LeafKind() == Leaf::Operation;
+    const bool opB = nodeB.LeafKind() == Leaf::Operation;
+    const Value tempA = opA ? static_cast<BinaryOperatorNode&>(nodeA).Compute(context) : Value();
+    const Value* a = opA ? (tempA.IsNull() ? nullptr : &tempA) : LeafValue(nodeA, context);
+    if (!a) return Value();
+    const Value tempB = opB ? static_cast<BinaryOperatorNode&>(nodeB).Compute(context) : Value();
+    const Value* b = opB ? (tempB.IsNull() ? nullptr : &tempB) : LeafValue(nodeB, context);
+    if (!b) return Value();
+    return FastOperation(*a, *b, _op);
+}
+
+Value BinaryOperatorNode::InPlace(ExecutionContext& context) {
+    Value out = Compute(context);
+    // Each node of the tree one step; the leaves sit _inPlaceDepth levels down.
+    if (out.IsNull() || !ExecutionGuard::LeafSteps(_inPlaceNodes, _inPlaceDepth)) out = EvaluateNode(*this, context);
+    return out;
 }
 
 const Type* BinaryOperatorNode::RightType() const {

@@ -22,6 +22,15 @@ public:
     NodePtr expressionA;
     NodePtr expressionB;
 
+    // For a Leaf::Operation node, what Evaluate gives: computed in place
+    // when the whole tree of operations and leaves below it reads in place
+    // and each operation is a FastOperation case, the steps of all its nodes
+    // then counted at once as their evaluations would count them; else (or
+    // when a step or the nesting bound would fail) through Evaluate, with
+    // nothing counted before. Values are built where they are returned: a
+    // copy of a value just made costs a stalled load.
+    Value InPlace(ExecutionContext& context);
+
 protected:
     Value _Evaluate(ExecutionContext& context) override;
     std::string ErrorContext() const override { return "Operator: " + operatorStr; }
@@ -29,8 +38,13 @@ protected:
 private:
     enum class Kind { And, Or, Is, As, Other };
     const Type* RightType() const;
+    // Null when some part needs the ordinary path (every FastOperation result is non-null).
+    Value Compute(ExecutionContext& context);
     Kind _kind;
     OperatorCode _op = OperatorCode::Other;
+    // Of the in-place tree: levels (leaves count 1) and nodes.
+    int _inPlaceDepth = 0;
+    int _inPlaceNodes = 0;
 };
 
 }  // namespace WexScript

@@ -3,6 +3,7 @@
 // finds a variable, are read in place: same value, same step counted, no
 // virtual call. Anything else (a name that is a type or a scene object, a
 // leaf whose step would fail) goes through Evaluate.
+#include "script/interpreter/nodes/BinaryOperatorNode.h"
 #include "script/interpreter/nodes/IdentifierNode.h"
 #include "script/interpreter/nodes/LitteralNode.h"
 #include "script/interpreter/runtime/ExecutionGuard.h"
@@ -21,6 +22,7 @@ namespace WexScript {
             if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindVariable(context))
                 if (ExecutionGuard::LeafStep()) return v->currentValue;
             break;
+        case ASTNode::Leaf::Operation: return static_cast<BinaryOperatorNode&>(node).InPlace(context);
         case ASTNode::Leaf::None: break;
     }
     return EvaluateNode(node, context);
@@ -29,11 +31,11 @@ namespace WexScript {
 // `node.Set(value, context)`, done in place for a variable when it can be
 // (IdentifierNode::TryStoreInPlace), counting the same step.
 inline Value StoreThrough(ASTNode& node, const Value& value, ExecutionContext& context) {
-    if (node.LeafKind() == ASTNode::Leaf::Variable) {
-        Value stored;
-        if (static_cast<IdentifierNode&>(node).TryStoreInPlace(value, context, stored)) return stored;
-    }
-    return node.Set(value, context);
+    // One named result for every path, made in the caller's place (see AssignPlain).
+    Value stored;
+    if (node.LeafKind() != ASTNode::Leaf::Variable || !static_cast<IdentifierNode&>(node).TryStoreInPlace(value, context, stored))
+        stored = node.Set(value, context);
+    return stored;
 }
 
 }  // namespace WexScript

@@ -45,20 +45,19 @@ Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> param
         _paramHashes.clear();
         for (const FunctionParam& p : parametters) _paramHashes.push_back(ExecutionContext::NameHash(p.identifier));
     }
+    // Values are made where they are kept, not assigned over a null: a copy
+    // of a value just made costs a stalled load.
     for (size_t i = 0; i < parametters.size(); ++i) {
         const FunctionParam& p = parametters[i];
-        Value value;
-        if (i < paramsValues.size()) value = TypeConversions::ConvertType(paramsValues[i], p.paramType);
-        else if (p.defaultValue) value = p.defaultValue->Evaluate(frame);
-        else throw ScriptException("Missing parametter " + p.identifier + " in call of " + ToString());
+        const bool given = i < paramsValues.size();
+        if (!given && !p.defaultValue) throw ScriptException("Missing parametter " + p.identifier + " in call of " + ToString());
+        Value value = given ? TypeConversions::ConvertType(paramsValues[i], p.paramType) : p.defaultValue->Evaluate(frame);
         frame.DeclareVariable(LocalVariable::Make(p.identifier, p.paramType, value), _paramHashes[i]);
     }
-    Value result;
-    if (statements) {
-        Value body = statements->Evaluate(frame);
-        result = expressionBody && !frame.NeedBreak() ? body : frame.ReturnValue();
-    }
-    if (returnType) result = TypeConversions::ConvertType(result, returnType);
+    if (!statements) return returnType ? TypeConversions::ConvertType(Value(), returnType) : Value();
+    Value body = statements->Evaluate(frame);
+    const Value& result = expressionBody && !frame.NeedBreak() ? body : frame.ReturnValue();
+    if (returnType) return TypeConversions::ConvertType(result, returnType);
     return result;
 }
 

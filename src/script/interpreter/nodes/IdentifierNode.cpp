@@ -4,6 +4,7 @@
 #include "script/interpreter/runtime/ExecutionGuard.h"
 #include "script/interpreter/runtime/SceneBridge.h"
 #include "script/interpreter/values/ScriptException.h"
+#include "script/interpreter/values/AssignPlain.h"
 #include "script/interpreter/values/TypeConversions.h"
 #include "script/interpreter/values/UsingMap.h"
 
@@ -52,20 +53,21 @@ bool IdentifierNode::TryStoreInPlace(const Value& value, const ExecutionContext&
     const Type* to = v->variableType;
     const auto& hot = engine::reflect::detail::gHotTypes;
     if (from == to || !from || !to) {
-        if (TypeConversions::isStruct(from)) return false;
-        stored = value;
+        const bool number = from == hot.Int32 || from == hot.Int64 || from == hot.Double || from == hot.Boolean;
+        if (!number && TypeConversions::isStruct(from)) return false;
+        AssignPlain(stored, value);
     } else if ((from == hot.Int64 || from == hot.Int32) && (to == hot.Int64 || to == hot.Int32 || to == hot.Double)) {
         // The conversions of ConvertType for these pairs; one that does not fit takes the ordinary path.
         const int64_t x = value.AsInt64();
-        if (to == hot.Double) stored = Value::Double(static_cast<double>(x));
-        else if (to == hot.Int64) stored = Value::Int64(x);
-        else if (x >= INT32_MIN && x <= INT32_MAX) stored = Value::Int32(static_cast<int32_t>(x));
+        if (to == hot.Double) EmplacePlain(stored, [&] { return Value::Double(static_cast<double>(x)); });
+        else if (to == hot.Int64) EmplacePlain(stored, [&] { return Value::Int64(x); });
+        else if (x >= INT32_MIN && x <= INT32_MAX) EmplacePlain(stored, [&] { return Value::Int32(static_cast<int32_t>(x)); });
         else return false;
     } else {
         return false;
     }
     if (!ExecutionGuard::LeafStep()) return false;
-    v->currentValue = stored;
+    AssignPlain(v->currentValue, stored);
     return true;
 }
 

@@ -7,9 +7,9 @@
 namespace WexScript {
 
 Value LocalVariableDefinition::_Evaluate(ExecutionContext& context) {
-    Value value;
-    if (initializer) value = TypeConversions::ConvertType(ChildValue(*initializer, context), variableType);
-    else if (variableType && variableType->IsValueType()) value = variableType->CreateDefault();
+    Value value = initializer                                     ? TypeConversions::ConvertType(ChildValue(*initializer, context), variableType)
+                  : variableType && variableType->IsValueType() ? variableType->CreateDefault()
+                                                                : Value();
     context.DeclareVariable(LocalVariable::Make(identifier, variableType, value), _hash);
     return Value();
 }

@@ -8,6 +8,7 @@ namespace WexScript {
 
 inline bool Truth(const Value& v) {
     if (v.IsNull()) return false;
+    if (v.GetType() == engine::reflect::detail::gHotTypes.Boolean) return v.AsBool();  // null until installed: not null here
     if (v.GetType() == engine::reflect::Builtins().Boolean) return v.AsBool();
     return engine::reflect::Convert::ToBoolean(v);
 }

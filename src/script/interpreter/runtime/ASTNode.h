@@ -48,8 +48,9 @@ public:
 
     int LineNumber() const { return _lineNumber; }
 
-    // Leaves a parent may read in place (ChildValue), without a virtual call.
-    enum class Leaf : uint8_t { None, Literal, Variable };
+    // Leaves a parent may read in place (ChildValue), without a virtual call;
+    // Operation: a BinaryOperatorNode arithmetic or comparison over such leaves.
+    enum class Leaf : uint8_t { None, Literal, Variable, Operation };
     Leaf LeafKind() const { return _leaf; }
     // Short class name ("AssignmentNode") and full name ("WexScript.AssignmentNode").
     virtual std::string_view NodeName() const = 0;

@@ -1,6 +1,7 @@
 #include "script/interpreter/runtime/ExecutionContext.h"
 
 #include "script/interpreter/runtime/DeepRelease.h"
+#include "script/interpreter/values/AssignPlain.h"
 
 namespace WexScript {
 
@@ -142,7 +143,7 @@ void ExecutionContext::Return(const Value& val) {
     for (ExecutionContext* c = this; c; c = c->_parentContext) {
         c->_break = true;
         if (c->_callContext) {
-            c->_returnValue = val;
+            AssignPlain(c->_returnValue, val);
             break;
         }
     }

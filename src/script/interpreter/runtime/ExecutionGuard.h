@@ -57,6 +57,16 @@ public:
         return true;
     }
 
+    // The steps of `n` nodes read in place at once, the deepest `levels`
+    // below the current evaluation (1: a leaf read by the node being
+    // evaluated): all counted, or none when a step or the nesting bound
+    // would fail on the way.
+    static bool LeafSteps(int64_t n, int levels = 1) {
+        if ((s_steps + n > s_budget && s_entries > 0) || s_nesting + levels > ScriptLimits::kMaxEvaluationNesting) return false;
+        s_steps += n;
+        return true;
+    }
+
     // Bulk work done by native code (engine::reflect::ChargeWork): every
     // kWorkUnitsPerStep units, and each charge, count as a step.
     static void Charge(int64_t units);

@@ -36,9 +36,22 @@ public:
         }
         _heap.push_back(std::move(v));
     }
+    // push_back(make()), the value made right in its place: moving a value
+    // just made would load it back at once, which stalls.
+    template <class Make>
+    void push_made(Make&& make) {
+        if (_heap.capacity() == 0 && _count < kInline) {
+            new (Inline() + _count) Value(make());
+            ++_count;
+            return;
+        }
+        push_back(make());
+    }
     size_t size() const { return _heap.empty() ? _count : _heap.size(); }
     const Value& operator[](size_t i) const { return data()[i]; }
+    Value& operator[](size_t i) { return data()[i]; }
     const Value* data() const { return _heap.empty() ? Inline() : _heap.data(); }
+    Value* data() { return _heap.empty() ? Inline() : _heap.data(); }
     std::span<const Value> span() const { return {data(), size()}; }
     operator std::span<const Value>() const { return span(); }
 
