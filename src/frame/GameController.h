@@ -224,8 +224,6 @@ public:
     float AdGainMultiplierValue = 5;
     // Coins the end screen's video bonus adds to the level's reward.
     int EndAdScoreAdder = 500;
-    // The gift skins of the end screen's progress bar, in this order first (names, comma separated).
-    std::string ProgressSkinUnlockOrder;
     float BoostTime = 5;
     float DailyMissionsIntervalHours = 24;
     int EasyMissionReward = 100;
@@ -252,8 +250,6 @@ public:
     DailyRewardAmounts DailyRewardsDefinition;
     std::string DailyMissionsSkinUnlockOrder;
     std::string DailyLoginSkinUnlockOrder;
-    // Skin names the chest room offers first as its best prize, in order.
-    std::string ChestRoomSkinUnlockOrder;
     // The current three missions, drawn anew first when the interval passed. Does not save.
     std::vector<DailyMissionProgression> GetDailyMissions();
     // Adds to every current mission of the goal, claimed ones too. Does not save.

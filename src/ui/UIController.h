@@ -17,9 +17,6 @@
 #include "engine/time/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/time/DateTime.h"
-#include "engine/time/DelayedCalls.h"
-#include "engine/time/Tween.h"
 #include "engine/time/TweenRef.h"
 #include "ui/IdleUI.h"
 #include "ui/popups/PopUpSettings.h"
@@ -117,16 +114,6 @@ public:
     // The HUD's coin counter: the target of coins flying to the wallet.
     engine::Handle<engine::ui::RectTransform> CurrencyRoot;
 
-    // --- daily pop-ups ---
-    // Set by the daily pop-ups when they open; they keep the start-screen
-    // sequence from reopening them until the start screen itself shows.
-    bool DailyMissionPopUpShown = false;
-    bool DailyRewardPopUpShown = false;
-    // When the missions pop-up last opened (local time): its cool-down.
-    engine::DateTime LastDailyMissionPopupSeen;
-    // The start screen's pair of daily buttons is unfolded.
-    bool DailyButtonOpened = false;
-
     // --- HUD (UIControllerHud.cpp) ---
     void RefreshCurrency(int value);
     void RefreshKeyDisplay();
@@ -153,7 +140,6 @@ public:
     // screen only shows them. What it credits itself (the video bonus) and
     // every counter it moves (gift bar, video cool-down, high score) is
     // written at once, so leaving mid-animation loses and doubles nothing.
-    engine::Handle<engine::GameObject> EndScreen;
     engine::Handle<Nivra::CollectButton> CollectButton;
     engine::Handle<engine::GameObject> TapToPlay;
     engine::Handle<engine::ui::Text> NoThanksObject;
@@ -166,7 +152,8 @@ public:
     engine::Handle<engine::ui::Image> GiftFill;
     // The gift picture revealed from the bottom with the same fill (until the booth's preview covers it).
     engine::Handle<engine::ui::Image> GiftFillIcon;
-    engine::Handle<engine::ui::RectTransform> CoinRoot;
+    // Where the end screen's coins take off.
+    engine::Handle<engine::ui::RectTransform> StartCoinRT;
     engine::Handle<engine::GameObject> ReviveWidget, ReviveScreen, ReviveButton;
     engine::Handle<engine::ui::Image> ReviveFillCircle;
     engine::Handle<engine::ui::Text> ReviveText, ReviveCounterText;
@@ -175,8 +162,6 @@ public:
     int NbSteps = 5;
     bool ShowHighScoreDisplay = true;
     bool ShowScorePanelDisplay = true;
-    // Set after the first won level of a day; the start screen reads it.
-    bool ShowDailyMissionsForFirstTimeToday = false;
     std::vector<std::string> WinFeedbackMessages, LoseFeedbackMessages;
     bool NoBump = false;
 

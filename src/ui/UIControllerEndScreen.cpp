@@ -383,7 +383,7 @@ void UIController::StartCollectSequence(bool goToGetSkinScreen) {
     const float score = game ? game->LastScore : 0;
     const int bonus = game && _upgradableGain ? game->EndAdScoreAdder : 0;
     const int n = _upgradableGain ? kCoinsFlyingWithBonus : kCoinsFlying;
-    engine::ui::RectTransform* from = CoinRoot.Get();
+    engine::ui::RectTransform* from = StartCoinRT.Get();
     engine::ui::RectTransform* to = CurrencyRoot.Get();
     for (int i = 0; i < n; ++i)
         if (engine::GameObject* coin = FlyCoin(from, to, kCoinDelayStep * static_cast<float>(i), kCoinFlySeconds))

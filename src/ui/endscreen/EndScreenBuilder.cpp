@@ -56,7 +56,7 @@ void BuildEndScreen(UIController& c, const ui::UIInstance& inst) {
     c.ScorePanelText = inst.Get<ui::Text>("ScorePanelText");
     c.CoinRewardRoot = inst.Object("CoinRewardRoot");
     c.CoinRewardText = inst.Get<ui::Text>("CoinRewardText");
-    c.CoinRoot = ui::RectOf(inst.Object("CoinRoot"));
+    c.StartCoinRT = ui::RectOf(inst.Object("CoinRoot"));
     c.GiftRoot = inst.Object("GiftRoot");
     c.GiftBG = inst.Get<ui::Image>("GiftBG");
     c.GiftImage = inst.Get<ui::RawImage>("GiftImage");
