@@ -225,7 +225,9 @@ void ShopManager::Open(int pageIndex, int panelIndex, bool fromStart) {
     ShopScreenState& s = Screen();
     GameController* game = GameController::Instance();
     if (game) {
-        s.rememberedScale = game->PlayerScale;
+        // Remembered only when the shop was closed: a tab switch would remember the shop's own scale of 1.
+        GameObject* root = VisualRoot.Get();
+        if (!root || !root->activeSelf()) s.rememberedScale = game->PlayerScale;
         game->SetCharacterScale(1);
     }
     if (!IsInitialized()) Init();

@@ -109,9 +109,9 @@ void ShopPictos::Pose(Shot& shot) {
         camera->transform()->SetLocalRotation(engine::Quaternion::Euler(3, 0, 0));
         settle_ = kCharacterSettleFrames;
     } else if (auto* rampSkin = dynamic_cast<RampSkinObject*>(shot.skin.get())) {
+        // Built at the origin as every segment is (its decorations are placed in world
+        // points), then carried to the stage in the same frame.
         GameObject* go = GameObject::Create("PictoRamp");
-        const Vector3 base = stage->position();
-        go->transform()->SetPosition(base);
         auto* ramp = go->AddComponent<Ramp>();
         ramp->StartPos = Vector3(-3.6f, -1.0f, 0);
         ramp->EndPos = Vector3(3.6f, 1.2f, 0);
@@ -125,7 +125,8 @@ void ShopPictos::Pose(Shot& shot) {
                 mat->SetColor("_Color", ramp->Skin ? ramp->Skin->CompleteColor : engine::Color::white());
                 mat->SetColor("_AddColor", engine::Color::black());
             }
-        go->transform()->SetParent(stage, true);
+        go->transform()->SetParent(stage, false);
+        go->transform()->SetLocalPosition(Vector3());
         go->transform()->SetLocalRotation(engine::Quaternion::Euler(0, -25, 0));
         SetLayerRecursively(go, kPictoLayer);
         camera->transform()->SetLocalPosition(kRampCamera);

@@ -29,7 +29,7 @@ public:
     static constexpr int kPictoSize = 256;
     // Frames a posed skin is left to settle (pose, decorations popping in) before it is filmed.
     static constexpr int kCharacterSettleFrames = 2;
-    static constexpr int kRampSettleFrames = 12;
+    static constexpr int kRampSettleFrames = 30;
 
     static ShopPictos* Instance();
     static ShopPictos* Build(engine::Vector3 where);

@@ -72,6 +72,17 @@ TEST_F(ShopScreenTest, TabsSwitchPagesAndTheConsoleOpensAnyPanel) {
     EXPECT_EQ(Shop().CurrentPanel, Shop().HighestPanelIndex()) << "a panel past the strip opens its last";
 }
 
+TEST_F(ShopScreenTest, ATabSwitchKeepsThePlayersScaleForTheClose) {
+    GameController& game = StartedGame();
+    game.SetCharacterScale(1.4f);
+    OpenShop(0);
+    EXPECT_FLOAT_EQ(game.PlayerScale, 1);
+    Tap(Shop().Tabs()[1]->gameObject(), 4);
+    Tap(Shop().Tabs()[0]->gameObject(), 4);
+    Shop().OnCloseButtonClicked();
+    EXPECT_FLOAT_EQ(game.PlayerScale, 1.4f) << "the scale before the shop, not the shop's own";
+}
+
 TEST_F(ShopScreenTest, TheBuyButtonShowsOnlyWhereAPurchaseCanBe) {
     StartedGame();
     struct Case {
