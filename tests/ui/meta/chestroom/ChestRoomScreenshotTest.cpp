@@ -16,6 +16,10 @@
 #include "ui/meta/chestroom/ChestCell.h"
 #include "ui/meta/chestroom/ChestRoom.h"
 
+// Mesa's software GL driver keeps a few small blocks of its own past exit,
+// depending on its threads' timing; the leak checker still watches ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
+
 namespace Nivra::testing {
 namespace {
 
