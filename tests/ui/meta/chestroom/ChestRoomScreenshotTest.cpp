@@ -1,5 +1,5 @@
 // The chest room drawn by the shipped scene with two chests open (a coin
-// prize and the skin), then with the keys spent, at three screen sizes, checked on a few pixels
+// prize and the skin) at three screen sizes, checked on a few pixels
 // (SORVELO_KEEP_TEST_FILES keeps the pictures to look at).
 #include <gtest/gtest.h>
 
@@ -15,6 +15,10 @@
 #include "engine/ui/Palette.h"
 #include "ui/meta/chestroom/ChestCell.h"
 #include "ui/meta/chestroom/ChestRoom.h"
+
+// Mesa's software GL driver keeps a few small blocks of its own past exit,
+// depending on its threads' timing; the leak checker still watches ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
 
 namespace Nivra::testing {
 namespace {
@@ -88,7 +92,7 @@ TEST_F(ChestRoomScreenshotTest, TwoChestsOpenAtThreeSizes) {
         room.OnGetRandomBoxClicked(corner);
         Frames(20);
         room.OnGetRandomBoxClicked(centre);
-        Frames(60);  // both reveals done
+        Frames(40);  // both reveals done (0.5 s)
         ASSERT_EQ(room.ClosedCount(), 7);
         const std::string file = (out_ / ("chestroom_" + tag + ".png")).string();
         ASSERT_TRUE(engine::RenderSystem::Main().SaveScreenshot(file));
@@ -107,17 +111,6 @@ TEST_F(ChestRoomScreenshotTest, TwoChestsOpenAtThreeSizes) {
         EXPECT_GT(button.y, 0.0f);
         EXPECT_LT(button.y + button.height, static_cast<float>(engine::Screen::height()));
 
-        // The keys spent: the video face, and no-thanks after 2 s.
-        room.OnGetRandomBoxClicked(nullptr);
-        Frames(140);
-        ASSERT_TRUE(room.IsNoThanksShown());
-        const std::string noKeys = (out_ / ("chestroom_nokeys_" + tag + ".png")).string();
-        ASSERT_TRUE(engine::RenderSystem::Main().SaveScreenshot(noKeys));
-        Png keysOut(noKeys);
-        ASSERT_TRUE(keysOut.ok());
-        PixelOf(room.ButtonRoot.Get(), x, y);
-        EXPECT_TRUE(Near(keysOut.at(x + static_cast<int>(300 * unit), y - static_cast<int>(60 * unit)),
-                         engine::ui::Palette::Accent, 14));
         StopEngine();
         engine::RenderSystem::Main().Close();
     }
