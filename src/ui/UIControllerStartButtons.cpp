@@ -95,9 +95,8 @@ void UIController::OnShopButtonClicked() {
         UIController* ui = self.Get();
         if (!shop || !ui) return;
         const int page = std::max(0, shop->EnoughMoneyToBuyFromPage());
-        // SHOP SCREEN: ShopManager::Open(page, 0, true) goes here once the shop screen exists.
-        (void)page;
-        // Without a shop screen nothing opened: back to the start screen, as the shop's close does.
+        shop->Open(page, 0, true);
+        // A shop that did not open (its wheel still turning) leaves no one stuck in a menu.
         if (!shop->IsOpened) ui->ShowScreen(ScreenType::StartScreen, false, false);
     }, true, Life());
 }

@@ -14,6 +14,8 @@
 #include "engine/time/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Palette.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/GameController.h"
@@ -160,8 +162,18 @@ SkinRarity ChestRoom::RarityOf(const SkinObject& skin) const {
 void ChestRoom::ShowBestReward(const SkinObject& skin) {
     const SkinRarity rarity = RarityOf(skin);
     const engine::Color behind = BestRewardBGPicto ? BestRewardBGPicto->color() : engine::Color::white();
-    if (SkinPhotoBooth* booth = SkinPhotoBooth::Instance())
-        booth->Display3DSkin(_skinbestObject, behind, Skin3DDiplayMode::Classic);
+    SkinPhotoBooth* booth = SkinPhotoBooth::Instance();
+    if (booth) booth->Display3DSkin(_skinbestObject, behind, Skin3DDiplayMode::Classic);
+    // The turning skin when the booth films it; else the kind's symbol.
+    const bool filmed = booth && booth->SkinRenderTexture;
+    if (engine::ui::RawImage* preview = BestRewardSkin.Get()) {
+        if (filmed)
+            preview->texture = booth->SkinRenderTexture;
+        else
+            preview->texture.reset();
+        preview->gameObject()->SetActive(filmed);
+    }
+    if (BestRewardPicture) BestRewardPicture->gameObject()->SetActive(!filmed);
     if (BestRewardOutline) BestRewardOutline->SetColor(rarity.TextColor);
     if (Nivra::RarityBox* box = RarityBox.Get()) box->Refresh(rarity);
     if (RarityImage) RarityImage->SetColor(rarity.BGColor);

@@ -29,6 +29,7 @@ class Transform;
 }  // namespace engine
 namespace engine::ui {
 class Image;
+class RawImage;
 class Text;
 }  // namespace engine::ui
 
@@ -68,6 +69,8 @@ public:
     engine::Handle<engine::ui::Image> RarityImage;
     engine::Handle<engine::ui::Text> RarityText;
     engine::Handle<engine::ui::Image> BestRewardPicture;
+    // The photo booth's turning skin, shown over the picture when the booth runs.
+    engine::Handle<engine::ui::RawImage> BestRewardSkin;
     engine::Handle<engine::ui::Text> BestRewardName;
     engine::Handle<engine::GameObject> ButtonRoot;
     engine::Handle<engine::GameObject> ClassicButtonRoot;

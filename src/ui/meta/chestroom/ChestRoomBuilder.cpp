@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Palette.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIParticles.h"
@@ -86,6 +87,7 @@ ChestRoom* ChestRoomBuilder::Build(UIController& controller) {
     room->BestRewardOutline = Find<ui::Image>(inst, "BestRewardOutline");
     room->BestRewardPicture = Find<ui::Image>(inst, "BestRewardPicture");
     room->BestRewardName = Find<ui::Text>(inst, "BestRewardName");
+    room->BestRewardSkin = Find<ui::RawImage>(inst, "BestRewardSkin");
     if (GameObject* rarity = FindObject(inst, "RarityBox")) room->RarityBox = rarity->AddComponent<RarityBox>();
     room->RarityImage = Find<ui::Image>(inst, "RarityBox");
     room->RarityText = Find<ui::Text>(inst, "RarityText");
