@@ -178,6 +178,8 @@ public:
     void RefuseToUnlockEndLevelSkin();
     void GoToStartScreenFromEnd();
     void GoToChestScreenFromEnd();
+    // While the end screen shows: when another screen took its place, it closes.
+    void OnEndScreenLeft();
     // A random line of the won (first) or lost feedback; empty without any.
     std::string GetRandomFeedback(bool first) const;
     // The badge's percent for a score: the last threshold row it exceeds; 0: no badge.

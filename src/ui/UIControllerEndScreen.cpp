@@ -32,6 +32,7 @@
 #include "ui/meta/RampSkinObject.h"
 #include "ui/meta/ShopManager.h"
 #include "ui/meta/SkinObject.h"
+#include "ui/meta/chestroom/ChestRoom.h"
 #include "ui/meta/shop/SkinPhotoBooth.h"
 #include "ui/meta/shop/UnlockSkinPopUp.h"
 #include "ui/widgets/CollectButton.h"
@@ -322,7 +323,8 @@ void UIController::ShowCollectButton() {
     }
     ShopManager* shop = ShopManager::Instance();
     AdsManager* ads = AdsManager::Instance();
-    if (save->KeyAmount > kKeysForChestRoom && shop &&
+    // Only towards a chest room the scene has: a missing one would be a screen with no way out.
+    if (save->KeyAmount > kKeysForChestRoom && shop && ChestRoomRoot &&
         shop->GetLockedItemInRarityRange(kGiftRarityMin, kGiftRarityMax, std::nullopt, true, true, true)) {
         _showChestRoom = true;
         look(CollectButtonType::ChestRoom, [this] { OnCollectButtonClicked(); });
@@ -504,6 +506,8 @@ void UIController::RefuseToUnlockEndLevelSkin() {
 void UIController::LeaveEndScreen() {
     KillEndScreenSteps();
     _reviveTween.Kill();
+    _reviveCountTween.Kill();
+    if (engine::ui::Text* text = ReviveText.Get()) text->gameObject()->SetActive(false);
     ClearFlyingCoins();
     FlyingCoins.clear();
     SetShown(ReviveWidget.Get(), false);
@@ -514,6 +518,13 @@ void UIController::LeaveEndScreen() {
     }
     _bonusVideoPending = false;
     _reviveVideoPending = false;
+}
+
+void UIController::OnEndScreenLeft() {
+    if (_currentScreen == ScreenType::EndScreen) return;
+    engine::Log::Info("EndScreen> another screen took its place: closed");
+    LeaveEndScreen();
+    _reviveShown = false;
 }
 
 void UIController::GoToStartScreenFromEnd() {

@@ -133,8 +133,9 @@ void UIController::StartReviveSequence() {
     KillEndScreenSteps();
     SetShown(ReviveWidget.Get(), false);
     SetShown(TapToPlay.Get(), false);
-    // The count plays over the level itself.
-    SetShown(EndScreen.Get(), false);
+    // The count plays over the level; the end screen's empty root stays to take
+    // the taps meanwhile (no tap may leave the screen during the count).
+    if (engine::ui::Text* feedback = FeedbackText.Get()) feedback->gameObject()->SetActive(false);
 
     StopBlink();
     GameController* game = GameController::Instance();
@@ -176,6 +177,7 @@ void UIController::StartReviveSequence() {
                             }, text, Life())
                             .SetEase(engine::Ease::Linear)
                             .OnComplete([this] {
+                                SetShown(EndScreen.Get(), false);
                                 OnStartScreenClicked(true);
                                 engine::Handle<engine::ui::Text> h = ReviveText.Get();
                                 engine::DelayedCalls::Main().Call(

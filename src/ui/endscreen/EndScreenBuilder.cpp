@@ -10,6 +10,7 @@
 #include "engine/ui/UILayout.h"
 #include "ui/UIController.h"
 #include "ui/UIFrameBuilder.h"
+#include "ui/endscreen/EndScreenView.h"
 #include "ui/meta/shop/UnlockSkinPopUp.h"
 #include "ui/widgets/CollectButton.h"
 
@@ -48,6 +49,7 @@ bool Shown(const engine::Handle<GameObject>& object) {
 
 void BuildEndScreen(UIController& c, const ui::UIInstance& inst) {
     c.EndScreen = inst.root;
+    inst.root->AddComponent<EndScreenView>();
     c.BG = inst.Get<ui::Image>("BG");
     c.FeedbackText = inst.Get<ui::Text>("Feedback");
     c.HighScoreRoot = inst.Object("HighScoreRoot");

@@ -6,6 +6,7 @@
 #include "EndScreenTestSupport.h"
 #include "engine/ui/RawImage.h"
 #include "ui/meta/ShopManager.h"
+#include "ui/meta/chestroom/ChestRoom.h"
 #include "ui/meta/SkinObject.h"
 #include "ui/meta/shop/UnlockSkinPopUp.h"
 
@@ -167,6 +168,8 @@ TEST_F(EndScreenTest, CollectChoiceOrder) {
         Save().KeyAmount = c.keys;
         Save().RVMultCooldown = c.cooldown;  // less one at this end screen
         Save().GiftRatio = 1;
+        if (!Ui().ChestRoomRoot)  // the room itself is another screen's; any will do here
+            Ui().ChestRoomRoot = engine::GameObject::Create("ChestRoom")->AddComponent<ChestRoom>();
         Win(game, 10);
         ASSERT_TRUE(UntilCollectChoice());
         ASSERT_TRUE(Shown(Ui().CollectButton));
@@ -179,6 +182,18 @@ TEST_F(EndScreenTest, CollectChoiceOrder) {
             Click(Ui().CollectButton.Get());
         EXPECT_TRUE(UntilScreen(c.leadsTo));
     }
+}
+
+TEST_F(EndScreenTest, WithoutAChestRoomKeysDoNotLeadThere) {
+    GameController& game = Game();
+    ASSERT_FALSE(Ui().ChestRoomRoot);
+    Save().KeyAmount = 3;
+    Save().GiftRatio = 1;
+    Win(game, 10);
+    ASSERT_TRUE(UntilCollectChoice());
+    EXPECT_NE(Ui().CollectButton->Type, CollectButtonType::ChestRoom);
+    Ui().OnCollectButtonClicked();
+    EXPECT_TRUE(UntilScreen(ScreenType::StartScreen));
 }
 
 TEST_F(EndScreenTest, ANewSaveSeesTheFirstVideoOfferOnTheFourthWin) {

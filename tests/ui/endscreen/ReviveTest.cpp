@@ -68,8 +68,11 @@ TEST_F(ReviveTest, AWatchedVideoCountsThreeTwoOneGoAndRestartsRevived) {
     Click(ReviveButton());  // a second tap while the video plays asks nothing more
     EXPECT_EQ(Network().CountCalls("ShowRewardedVideoAd"), 1u);
     EXPECT_FALSE(Ui().reviveCountdownActive()) << "the ring stops at the tap";
-    std::vector<std::string> shown;
-    bool blinked = false;
+    ASSERT_TRUE(FramesUntil([] { return TextOf(Ui().ReviveText).rfind("<size", 0) == 0; }, 120));
+    Tap(Ui().EndScreen.Get());  // a tap during the count leaves nothing
+    EXPECT_EQ(Ui().currentScreen(), ScreenType::EndScreen);
+    std::vector<std::string> shown{TextOf(Ui().ReviveText)};
+    bool blinked = !game.playerReference->gameObject()->activeSelf();
     ASSERT_TRUE(FramesUntil([&] {
         if (Shown(Ui().ReviveText) && (shown.empty() || shown.back() != TextOf(Ui().ReviveText)) &&
             TextOf(Ui().ReviveText) != "Revive?")
@@ -142,6 +145,7 @@ TEST_F(ReviveTest, RefusingOrAFailedVideoLeadsHome) {
             if (e.name == "Revive_Prompt") accepted.push_back(e.dimensions.at("Accepted"));
         EXPECT_EQ(accepted, c.accepted);
         EXPECT_FALSE(Shown(Ui().ReviveWidget));
+        EXPECT_FALSE(Shown(Ui().ReviveText)) << "no question left over the start screen";
         EXPECT_FALSE(Shown(Ui().EndScreen));
         EXPECT_FALSE(game.IsLevelPlaying);
         Seconds(2);
@@ -160,6 +164,23 @@ TEST_F(ReviveTest, WithoutAVideoNoOfferAndTapToContinue) {
     EXPECT_FALSE(Shown(Ui().TapToPlay));
     Seconds(0.1f);
     EXPECT_TRUE(Shown(Ui().TapToPlay));
+}
+
+// Another way out (a tap-anywhere path, a console command) leaves no offer running behind it.
+TEST_F(ReviveTest, LeavingByAnotherWayClosesTheOffer) {
+    GameController& game = Playing();
+    game.LevelFailed();
+    Seconds(0.5f);
+    ASSERT_TRUE(Shown(Ui().ReviveWidget));
+    Ui().OnEndScreenButton(ScreenType::StartScreen);
+    Frames(2);
+    EXPECT_FALSE(Shown(Ui().ReviveWidget));
+    EXPECT_FALSE(Shown(Ui().ReviveText));
+    EXPECT_FALSE(Ui().reviveCountdownActive());
+    EXPECT_FALSE(Ui().reviveShown());
+    Seconds(8);
+    EXPECT_FALSE(Shown(Ui().TapToPlay));
+    EXPECT_EQ(Network().CountCalls("ShowRewardedVideoAd"), 0u);
 }
 
 TEST_F(ReviveTest, TheBackButtonRefusesTheRevive) {
