@@ -38,6 +38,13 @@ protected:
     }
     ShopManager& Shop() {
         StartedGame();
+        // The first start screen already drew the daily gifts from this catalogue;
+        // these tables start with no gift offered.
+        NivraSave& save = Save();
+        save.ProposedItems.clear();
+        save.DailyRewards.reset();
+        save.dailyMissionsGift.reset();
+        save.nextProgressionGift.reset();
         return *ShopManager::Instance();
     }
     // The save as a new launch would read it.

@@ -121,12 +121,13 @@ bool DailyMissionPopup::RefreshProgression(bool dontRefreshSkin) {
         }
         SetShown(GiftBGPicto.Get() ? GiftBGPicto->gameObject() : nullptr, true);
         SetShown(CoinLayout.Get(), false);
-        if (!dontRefreshSkin && booth && GiftBGPicto.Get())
+        // Hidden (a badge check), the booth stays with whoever films now.
+        if (!dontRefreshSkin && booth && GiftBGPicto.Get() && IsShown())
             booth->Display3DSkin(skin, GiftBGPicto->color(), Skin3DDiplayMode::Classic);
     } else {
         SetShown(GiftBGPicto.Get() ? GiftBGPicto->gameObject() : nullptr, false);
         if (Nivra::RarityBox* box = RarityBox.Get()) box->gameObject()->SetActive(false);
-        if (booth) booth->Close3DSkin();
+        if (booth && IsShown()) booth->Close3DSkin();
         SetShown(CoinLayout.Get(), true);
         // A stored name the shop no longer knows is a coin prize; no name is no prize.
         if (engine::ui::Text* coins = CoinLayoutText.Get()) {

@@ -52,7 +52,8 @@ void RewardTile::Refresh() {
     std::shared_ptr<SkinObject> skin = reward.SkinGift ? ShopManager::GetSkinWithName(*reward.SkinGift) : nullptr;
     DailyRewardPopup* popup = Popup.Get();
     const bool showSkin = skin && popup && popup->IsShown();
-    if (SkinPhotoBooth* booth = SkinPhotoBooth::Instance()) {
+    // Hidden (a badge check), the booth stays with whoever films now.
+    if (SkinPhotoBooth* booth = SkinPhotoBooth::Instance(); booth && popup && popup->IsShown()) {
         if (showSkin)
             booth->Display3DSkin(skin, RewardBG.Get() ? RewardBG->color() : engine::Color::white(),
                                  Skin3DDiplayMode::Classic);
