@@ -68,16 +68,10 @@ void BuildLocKey(GameObject& go, const nlohmann::json& v, ui::UIInstance&) {
     go.AddComponent<StaticLocalization>()->Key = v.get<std::string>();
 }
 
-ui::UIInstance Instantiate(const char* path, engine::Transform* parent) {
-    auto layout = ui::UILayout::Load(path);
-    if (!layout) return {};
-    return layout->Instantiate(parent);
-}
-
 // The message pop-up's references out of its layout.
 template <class Info>
 GameObject* BuildMessageTemplate(const char* path, engine::Transform* templates) {
-    ui::UIInstance inst = Instantiate(path, templates);
+    ui::UIInstance inst = ui::UILayout::Instantiate(path, templates);
     if (!inst) return nullptr;
     auto* info = inst.root->AddComponent<Info>();
     if (inst.refs.count("Window.Title")) info->TitleText = inst.Get<ui::Text>("Window.Title");
@@ -94,7 +88,7 @@ GameObject* BuildMessageTemplate(const char* path, engine::Transform* templates)
 }
 
 PopUpSettings* BuildSettings(engine::Transform* popUpRoot) {
-    ui::UIInstance inst = Instantiate(kSettings, popUpRoot);
+    ui::UIInstance inst = ui::UILayout::Instantiate(kSettings, popUpRoot);
     if (!inst) return nullptr;
     auto* settings = inst.root->AddComponent<PopUpSettings>();
     settings->SoundButton = inst.Get<CustomButton>("Sound");
@@ -126,7 +120,7 @@ void UIFrameBuilder::RegisterLayoutParts() {
 bool UIFrameBuilder::Build(IdleUI& idle) {
     RegisterLayoutParts();
     engine::Transform* canvas = idle.transform();
-    ui::UIInstance frame = Instantiate(kFrame, canvas);
+    ui::UIInstance frame = ui::UILayout::Instantiate(kFrame, canvas);
     if (!frame) {
         engine::Log::Error("UI> no interface frame layout: no pop-ups, effects or loading screen");
         return false;
@@ -152,7 +146,7 @@ bool UIFrameBuilder::Build(IdleUI& idle) {
     templates->SetActive(false);
     idle.PopUpInfoPrefab = BuildMessageTemplate<PopUpInfoVariant>(kInfo, templates->transform());
     idle.CustomRatingPopUp = BuildMessageTemplate<PopUpInfoVariant>(kRating, templates->transform());
-    ui::UIInstance popping = Instantiate(kPoppingText, templates->transform());
+    ui::UIInstance popping = ui::UILayout::Instantiate(kPoppingText, templates->transform());
     idle.PoppingTextPrefab = popping.root;
 
     PopUpSettings* settings = BuildSettings(idle.PopUpRoot.Get());

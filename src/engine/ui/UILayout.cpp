@@ -178,6 +178,12 @@ std::shared_ptr<const UILayout> UILayout::Load(std::string_view path) {
 
 void UILayout::ClearCache() { cache().clear(); }
 
+UIInstance UILayout::Instantiate(std::string_view contentPath, Transform* parent) {
+    std::shared_ptr<const UILayout> layout = Load(contentPath);
+    if (!layout) return {};
+    return layout->Instantiate(parent);
+}
+
 UIInstance UILayout::Instantiate(Transform* parent) const {
     EnsureParts();
     UIInstance inst;

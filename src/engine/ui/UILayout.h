@@ -63,6 +63,8 @@ public:
     static void ClearCache();
 
     UIInstance Instantiate(Transform* parent) const;
+    // Load, then Instantiate; an empty instance when the file does not load (Load logs why).
+    static UIInstance Instantiate(std::string_view contentPath, Transform* parent);
     const std::string& source() const { return source_; }
 
     using PartBuilder = std::function<void(GameObject& object, const nlohmann::json& value, UIInstance& instance)>;

@@ -32,12 +32,6 @@ constexpr const char* kMissions = "ui/layouts/DailyMissionPopup.json";
 constexpr const char* kRewards = "ui/layouts/DailyRewardPopup.json";
 constexpr const char* kRewardedVideo = "rewardedVideo";
 
-ui::UIInstance Instantiate(const char* path, engine::Transform* parent) {
-    auto layout = ui::UILayout::Load(path);
-    if (!layout) return {};
-    return layout->Instantiate(parent);
-}
-
 // The window's title, in the player's language (also after a change of language).
 void Title(const ui::UIInstance& inst, const char* key) {
     ui::Text* title = inst.Get<ui::Text>("Window.Title");
@@ -89,7 +83,7 @@ MissionTile* BuildMissionTile(const ui::UIInstance& inst, const std::string& ref
 }
 
 DailyMissionPopup* BuildMissions(engine::Transform* parent) {
-    ui::UIInstance inst = Instantiate(kMissions, parent);
+    ui::UIInstance inst = ui::UILayout::Instantiate(kMissions, parent);
     if (!inst) return nullptr;
     auto* popup = inst.root->AddComponent<DailyMissionPopup>();
     popup->Root = inst.Object("Root");
@@ -142,7 +136,7 @@ RewardTile* BuildRewardTile(const ui::UIInstance& inst, const std::string& ref, 
 }
 
 DailyRewardPopup* BuildRewards(engine::Transform* parent) {
-    ui::UIInstance inst = Instantiate(kRewards, parent);
+    ui::UIInstance inst = ui::UILayout::Instantiate(kRewards, parent);
     if (!inst) return nullptr;
     auto* popup = inst.root->AddComponent<DailyRewardPopup>();
     popup->Root = inst.Object("Root");

@@ -49,12 +49,6 @@ const engine::Vector3 kPictoPlace{60, -1000, 0};
 constexpr const char* kFreeCoinsPlacement = "ShopFreeCoins";
 constexpr int kFreeCoinsFlights = 15;
 
-ui::UIInstance Instantiate(const char* path, engine::Transform* parent) {
-    auto layout = ui::UILayout::Load(path);
-    if (!layout) return {};
-    return layout->Instantiate(parent);
-}
-
 template <class T>
 T* Ref(const ui::UIInstance& inst, const char* name) {
     return inst.refs.count(name) ? inst.Get<T>(name) : nullptr;
@@ -90,7 +84,7 @@ GameObject* BuildTemplates(engine::Transform* parent) {
 }
 
 GameObject* BuildSkinButtonTemplate(engine::Transform* templates) {
-    ui::UIInstance inst = Instantiate(ShopScreenBuilder::kSkinButtonLayout, templates);
+    ui::UIInstance inst = ui::UILayout::Instantiate(ShopScreenBuilder::kSkinButtonLayout, templates);
     if (!inst) return nullptr;
     auto* button = inst.root->AddComponent<SkinButton>();
     button->Button = inst.root->GetComponent<CustomButton>();
@@ -109,7 +103,7 @@ GameObject* BuildSkinButtonTemplate(engine::Transform* templates) {
 }
 
 GameObject* BuildPanelTemplate(engine::Transform* templates, GameObject* skinButton) {
-    ui::UIInstance inst = Instantiate(ShopScreenBuilder::kPanelLayout, templates);
+    ui::UIInstance inst = ui::UILayout::Instantiate(ShopScreenBuilder::kPanelLayout, templates);
     if (!inst) return nullptr;
     auto* panel = inst.root->AddComponent<Panel>();
     if (GameObject* buttons = RefObject(inst, "Buttons")) panel->ButtonsRoot = buttons->transform();
@@ -120,7 +114,7 @@ GameObject* BuildPanelTemplate(engine::Transform* templates, GameObject* skinBut
 }
 
 GameObject* BuildTabTemplate(engine::Transform* templates) {
-    ui::UIInstance inst = Instantiate(ShopScreenBuilder::kTabLayout, templates);
+    ui::UIInstance inst = ui::UILayout::Instantiate(ShopScreenBuilder::kTabLayout, templates);
     if (!inst) return nullptr;
     auto* tab = inst.root->AddComponent<Tab>();
     tab->Button = inst.root->GetComponent<CustomButton>();
@@ -235,7 +229,7 @@ void BindShopButtons(ShopManager& shop, const ui::UIInstance& inst) {
 }
 
 NewSkinPopUp* BuildNewSkinPopUp(engine::Transform* parent) {
-    ui::UIInstance inst = Instantiate(ShopScreenBuilder::kNewSkinLayout, parent);
+    ui::UIInstance inst = ui::UILayout::Instantiate(ShopScreenBuilder::kNewSkinLayout, parent);
     if (!inst) return nullptr;
     auto* popup = inst.root->AddComponent<NewSkinPopUp>();
     popup->Root = RefObject(inst, "Root");
@@ -253,7 +247,7 @@ NewSkinPopUp* BuildNewSkinPopUp(engine::Transform* parent) {
 }
 
 UnlockSkinPopUp* BuildUnlockSkinPopUp(engine::Transform* parent) {
-    ui::UIInstance inst = Instantiate(ShopScreenBuilder::kUnlockSkinLayout, parent);
+    ui::UIInstance inst = ui::UILayout::Instantiate(ShopScreenBuilder::kUnlockSkinLayout, parent);
     if (!inst) return nullptr;
     auto* popup = inst.root->AddComponent<UnlockSkinPopUp>();
     popup->BG = Ref<ui::Image>(inst, "BG");
@@ -318,7 +312,7 @@ bool ShopScreenBuilder::Build(ShopManager& shop, IdleUI& idle) {
         shop.gameObject()->AddComponent<ui::RectTransform>()->Stretch();
         shop.gameObject()->SetLayer(idle.gameObject()->layer());
     }
-    ui::UIInstance inst = Instantiate(kShopLayout, shop.transform());
+    ui::UIInstance inst = ui::UILayout::Instantiate(kShopLayout, shop.transform());
     if (!inst) {
         engine::Log::Error("Shop> no shop layout: the shop cannot open");
         return false;
