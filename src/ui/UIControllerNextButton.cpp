@@ -3,8 +3,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "frame/GameController.h"
 #include "ui/UIController.h"
+#include "ui/meta/chestroom/ChestRoom.h"
 #include "ui/meta/daily/DailyMissionPopup.h"
 #include "ui/meta/daily/DailyRewardPopup.h"
 #include "ui/popups/PopUp.h"
@@ -44,6 +46,17 @@ CustomButton* UIController::NextButtonToPress() const {
         if (CustomButton* b = FirstPressable(p->gameObject())) return b;
     if (const Nivra::DailyMissionPopup* p = DailyMissionPopup.Get(); p && p->IsShown())
         if (CustomButton* b = FirstPressable(p->gameObject())) return b;
+    // The chest room: its main button while it opens a chest or leaves, else "no thanks" once it shows
+    // (the other face of the main button asks for a video).
+    if (const Nivra::ChestRoom* room = ChestRoomRoot.Get(); room && room->IsShown()) {
+        if (const engine::ui::Text* text = room->NoThanksText.Get(); text && text->transform()->parent())
+            if (CustomButton* b = text->transform()->parent()->gameObject()->GetComponent<CustomButton>(); Pressable(b))
+                return b;
+        const engine::GameObject* refill = room->MoreKeysButtonRoot.Get();
+        if (const engine::GameObject* main = room->ButtonRoot.Get(); main && !(refill && refill->activeInHierarchy()))
+            if (CustomButton* b = main->GetComponent<CustomButton>(); Pressable(b)) return b;
+        return nullptr;
+    }
     if (Pressable(NewWorldContinueButton.Get())) return NewWorldContinueButton.Get();
     if (_currentScreen == ScreenType::StartScreen && !InMenu && Pressable(PlayButton.Get())) return PlayButton.Get();
     if (_currentScreen == ScreenType::EndScreen && Pressable(EndScreenContinueButton.Get()))

@@ -105,11 +105,13 @@ TEST_F(GameControllerConsoleTest, NoArgumentResetSaveAndResetKeys) {
 
 TEST_F(GameControllerConsoleTest, IntegerArgumentSetSaveLevelRegeneratesWithoutWriting) {
     GameController& game = StartedGame();
+    // The start screen may already have written the new daily reward cycle; the command adds nothing.
+    const std::string onDisk = dir.Read("save.json");
     EXPECT_EQ(Run("SetSaveLevel 0"), ConsoleStatus::Ok);
     EXPECT_EQ(game._curChunks.size(), static_cast<size_t>(WorldBuilder::kTutoFloors)) << "the tutorial level";
     EXPECT_EQ(Run("SetSaveLevel 7"), ConsoleStatus::Ok);
     EXPECT_EQ(Save().LevelIdx, 7);
-    EXPECT_FALSE(dir.Has("save.json"));
+    EXPECT_EQ(dir.Read("save.json"), onDisk) << "regenerated without a write";
     EXPECT_EQ(Run("SetSaveLevel seven"), ConsoleStatus::BadArgument);
     EXPECT_EQ(Run("SetSaveLevel 99999999999"), ConsoleStatus::BadArgument) << "outside 32 bits";
     engine::LogCapture log;

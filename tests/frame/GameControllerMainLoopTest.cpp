@@ -88,7 +88,8 @@ TEST_F(GameControllerMainLoopTest, SessionsAreCountedAndQuitWritesTheSave) {
     for (const AnalyticsRecord& r : GameAnalytics::Recorded())
         started |= r.name == "Session:0:Started" && r.value.has_value();
     EXPECT_TRUE(started);
-    EXPECT_FALSE(dir.Has("save.json"));
+    // The start screen may have written the new daily reward cycle already; the session is counted at quit.
+    EXPECT_EQ(dir.Read("save.json").find("\"SessionNumber\":1"), std::string::npos);
     StopEngine();
     ASSERT_TRUE(dir.Has("save.json")) << "quit writes the save";
     EXPECT_NE(dir.Read("save.json").find("\"SessionNumber\":1"), std::string::npos);

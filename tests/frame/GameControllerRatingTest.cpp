@@ -70,10 +70,11 @@ TEST_F(GameControllerRatingTest, WithoutAUIFrameThePromptIsNotCountedAsShown) {
     Frames(1);
     ASSERT_EQ(IdleUI::Instance(), nullptr);
     engine::LogCapture log;
+    const std::string onDisk = dir.Read("save.json");
     EXPECT_FALSE(game.TryShowingRating()) << "the end screen then falls back to the interstitial";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no UI frame"));
     EXPECT_EQ(game.Save->LastReviewTime, DateTime::MinValue()) << "the interval does not start";
-    EXPECT_FALSE(dir.Has("save.json"));
+    EXPECT_EQ(dir.Read("save.json"), onDisk) << "nothing written";
 }
 
 TEST_F(GameControllerRatingTest, AcceptingStoresTheVersionAndOpensTheStorePage) {

@@ -32,6 +32,9 @@ TEST_F(AdsInTheGameTest, InterstitialsBetweenLevelsByThePacingRules) {
     GameController& game = StartedGame();
     game.SetSaveLevel(game.ISFirstLevel);
     SimulatedAdNetwork& network = SimulatedAdNetwork::Instance();
+    // No rewarded video ever loads: the end screen's revive and gain offers would be taken by the
+    // player, and a watched video restarts the interstitial pacing.
+    network.Script(AdKind::Rewarded, std::vector<AdOutcome>(100000, AdOutcome::NoFill));
     AdsManager& ads = *AdsManager::Instance();
     int startsUnderAnAd = 0;
     game.OnLevelStarted.Add([&](std::optional<float>) { startsUnderAnAd += network.AdOpen() || ads.IsInAd(); });

@@ -190,6 +190,8 @@ TEST_F(AdButtonTest, APlainButtonActsAtOnceWithoutAnAd) {
     StartedGame();
     NoAd(AdKind::Rewarded);
     NoAd(AdKind::Interstitial);
+    // The scene's own ad buttons may have been suggested at start; only this button's records count.
+    GameAnalytics::ClearRecorded();
     AdButton* button = MakeButton("");
     int clicks = 0, triggered = 0;
     button->OnButtonClicked.Add([&] { ++clicks; });
