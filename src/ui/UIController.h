@@ -255,7 +255,7 @@ public:
     // Resting anchored positions of the sliding start-screen elements (set by the builder).
     engine::Vector3 DailyButtonActivatorDefaultPos, DailyButtonsRootDefaultPos, ShopButtonDefaultPos;
     // The buttons a player presses to get on (the headless taps and the autopilot press them too).
-    engine::Handle<CustomButton> PlayButton, TapToPlayArea, NewWorldContinueButton, EndScreenContinueButton;
+    engine::Handle<CustomButton> PlayButton, TapToPlayArea, NewWorldContinueButton;
 
     // Start-screen state (set by the daily pop-ups when they open; cleared when the start screen shows).
     bool DailyMissionPopUpShown = false;
@@ -284,10 +284,13 @@ public:
     void FlyKeyToSlot(int slot, float duration, bool credit);
     // Slot a flying key heads for with `keys` held (the slot the new key fills).
     static int KeySlotFor(int keys);
-    // The button a player would press now to get on (start, continue, a pop-up's answer); none in a level.
+    // The button a player would press now to get on (start, continue, a pop-up's answer, the end screen's
+    // collect, its refusals or tap to continue); none in a level.
     CustomButton* NextButtonToPress() const;
     // Its centre on screen; false when there is none.
     bool NextPressPoint(engine::Vector2& at) const;
+    // The end screen's part of it: a refusal, collect or tap to continue; none while nothing is offered.
+    CustomButton* EndScreenButtonToPress() const;
     // Keys flying to the display now.
     int keysInFlight() const { return keysInFlight_; }
     bool IsNoMoreIceTextShown() const;

@@ -34,15 +34,6 @@ void UIController::WireBackSteps() {
     BackSteps.newWorld.close = [self] {
         if (UIController* ui = self.Get()) ui->OnNewWorldUnlockClicked();
     };
-    if (!BackSteps.endScreen.isOpen) {
-        BackSteps.endScreen.isOpen = [self] {
-            const CustomButton* button = self.Get() ? self->EndScreenContinueButton.Get() : nullptr;
-            return button && button->gameObject()->activeInHierarchy();
-        };
-        BackSteps.endScreen.close = [self] {
-            if (UIController* ui = self.Get()) ui->OnEndScreenButton(ScreenType::StartScreen);
-        };
-    }
 }
 
 void UIController::HandleBackButton() {

@@ -147,10 +147,7 @@ void UIController::InitEndScreen(bool won, bool showRevive, bool unlockSkin) {
     for (engine::GameObject* block : {GiftRoot.Get(), CoinRewardRoot.Get(), ScorePanelRoot.Get(), HighScoreRoot.Get()})
         SetShown(block, false);
     if (engine::ui::Image* bg = BG.Get()) bg->gameObject()->SetActive(false);
-    if (UnlockSkinPopUp* offer = UnlockEndLevelSkinPopUp.Get()) {
-        offer->Hide();
-        offer->gameObject()->SetActive(false);
-    }
+    if (UnlockSkinPopUp* offer = UnlockEndLevelSkinPopUp.Get()) offer->Hide();
     if (engine::ui::Text* text = ReviveText.Get()) text->gameObject()->SetActive(false);
     if (engine::ui::Text* feedback = FeedbackText.Get()) {
         const std::string key = GetRandomFeedback(won);
@@ -440,7 +437,6 @@ void UIController::ProposeToEquipNewSkin() {
         SetShown(block, false);
     if (Nivra::WorldMap* map = WorldMap.Get()) map->Close();
     offer->Init(skin);
-    offer->gameObject()->SetActive(true);
     offer->Show();
     TrackingManager::LogAppEvent("UnlockSkin_Prompt", std::nullopt, TrackingManager::Dimensions{{"id", skin->Name}});
 }
@@ -450,7 +446,7 @@ void UIController::OnUnlockEndLevelSkinButtonClicked() {
     if (now - _lastSkinClickTime <= ButtonSpamDelay) return;
     _lastSkinClickTime = now;
     UnlockSkinPopUp* offer = UnlockEndLevelSkinPopUp.Get();
-    if (!offer || !offer->gameObject()->activeSelf() || _bonusVideoPending) return;
+    if (!offer || !offer->IsShown() || _bonusVideoPending) return;
     UIUtility::OnButtonClicked(EndLevelSkinUnlockButton.Get());
     _bonusVideoPending = true;
     auto answer = [this, life = Life()](bool success) {
@@ -476,10 +472,7 @@ void UIController::OnUnlockEndLevelSkinButtonClicked() {
                                      TrackingManager::Dimensions{{"id", id}});
         TrackingManager::LogAppEvent("RVUnlock", std::nullopt, TrackingManager::Dimensions{{"id", id}});
         SetShown(EndScreen.Get(), false);
-        if (o) {
-            o->Hide();
-            o->gameObject()->SetActive(false);
-        }
+        if (o) o->Hide();
         // Cleared before the unlock writes the save: the skin and the spent gift go in one write.
         save->nextProgressionGift.reset();
         shop->UnlockSkin(skin, false, [this, life = Life()](bool) {
@@ -494,10 +487,7 @@ void UIController::OnUnlockEndLevelSkinButtonClicked() {
 }
 
 void UIController::RefuseToUnlockEndLevelSkin() {
-    if (UnlockSkinPopUp* offer = UnlockEndLevelSkinPopUp.Get()) {
-        offer->Hide();
-        offer->gameObject()->SetActive(false);
-    }
+    if (UnlockSkinPopUp* offer = UnlockEndLevelSkinPopUp.Get()) offer->Hide();
     if (NivraSave* save = GameController::GameSave()) save->nextProgressionGift.reset();
     Save();
     GoToStartScreenFromEnd();
@@ -512,10 +502,7 @@ void UIController::LeaveEndScreen() {
     FlyingCoins.clear();
     SetShown(ReviveWidget.Get(), false);
     SetShown(EndScreen.Get(), false);
-    if (UnlockSkinPopUp* offer = UnlockEndLevelSkinPopUp.Get()) {
-        offer->Hide();
-        offer->gameObject()->SetActive(false);
-    }
+    if (UnlockSkinPopUp* offer = UnlockEndLevelSkinPopUp.Get()) offer->Hide();
     _bonusVideoPending = false;
     _reviveVideoPending = false;
 }

@@ -8,7 +8,11 @@
 #include "ui/UIController.h"
 #include "ui/meta/chestroom/ChestRoom.h"
 #include "ui/meta/daily/DailyMissionPopup.h"
+#include "engine/ui/Text.h"
 #include "ui/meta/daily/DailyRewardPopup.h"
+#include "ui/meta/shop/NewSkinPopUp.h"
+#include "ui/meta/shop/UnlockSkinPopUp.h"
+#include "ui/widgets/CollectButton.h"
 #include "ui/popups/PopUp.h"
 #include "ui/popups/PopUpInfo.h"
 
@@ -42,6 +46,9 @@ CustomButton* UIController::NextButtonToPress() const {
             if (CustomButton* b = FirstPressable(child)) return b;
         }
     }
+    // A new skin's question: keep the one worn.
+    if (const NewSkinPopUp* p = NewSkinPopUp::Instance(); p && p->IsShown() && Pressable(p->NoButton.Get()))
+        return p->NoButton.Get();
     if (const Nivra::DailyRewardPopup* p = DailyRewardPopup.Get(); p && p->IsShown())
         if (CustomButton* b = FirstPressable(p->gameObject())) return b;
     if (const Nivra::DailyMissionPopup* p = DailyMissionPopup.Get(); p && p->IsShown())
@@ -59,9 +66,29 @@ CustomButton* UIController::NextButtonToPress() const {
     }
     if (Pressable(NewWorldContinueButton.Get())) return NewWorldContinueButton.Get();
     if (_currentScreen == ScreenType::StartScreen && !InMenu && Pressable(PlayButton.Get())) return PlayButton.Get();
-    if (_currentScreen == ScreenType::EndScreen && Pressable(EndScreenContinueButton.Get()))
-        return EndScreenContinueButton.Get();
+    if (_currentScreen == ScreenType::EndScreen) return EndScreenButtonToPress();
     return nullptr;
+}
+
+// Offers are declined as a player in a hurry would: the revive and gift refusals,
+// "no thanks" beside the video bonus; else collect or tap to continue.
+CustomButton* UIController::EndScreenButtonToPress() const {
+    auto button = [](const engine::GameObject* go) -> CustomButton* {
+        CustomButton* b = go ? go->GetComponent<CustomButton>() : nullptr;
+        return Pressable(b) ? b : nullptr;
+    };
+    if (const engine::GameObject* revive = ReviveWidget.Get(); revive && revive->activeInHierarchy()) {
+        const engine::ui::Text* noThanks = NoThanksObject.Get();
+        return button(noThanks ? noThanks->gameObject() : nullptr);
+    }
+    if (const UnlockSkinPopUp* offer = UnlockEndLevelSkinPopUp.Get(); offer && offer->IsShown())
+        return button(offer->NoThanksButton.Get());
+    if (Nivra::CollectButton* collect = CollectButton.Get(); collect && Pressable(collect) && !_endScreenClicked) {
+        if (collect->Type == CollectButtonType::Ad)
+            if (CustomButton* noThanks = button(collect->NoThanksRoot.Get())) return noThanks;
+        return collect;
+    }
+    return button(TapToPlay.Get());
 }
 
 bool UIController::NextPressPoint(engine::Vector2& at) const {

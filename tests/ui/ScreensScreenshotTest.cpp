@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Palette.h"
+#include "ui/widgets/CollectButton.h"
 #include "ui/worldmap/WorldMap.h"
 
 namespace Nivra::testing {
@@ -111,10 +112,16 @@ TEST_F(ScreensScreenshotTest, TheScreensAtThreeSizes) {
             EXPECT_LE(r.yMax(), size.h + 0.5f) << box->name();
         }
         game.LevelComplete(1);
+        CustomButton* collect = EndScreenControl();
+        ASSERT_NE(collect, nullptr);
         Png end = Shot("end_" + tag + ".png");
-        EXPECT_TRUE(Close(ColorAt(end, UI().EndScreenContinueButton.Get(), {150 * unit, 0}), engine::ui::Palette::Success));
-        Press(UI().EndScreenContinueButton.Get(), 4);
-        while (UI().AnswerMessage(false)) Frames(2);
+        EXPECT_FALSE(Shown(UI().StartScreen)) << "the start screen stays under the end screen";
+        EXPECT_FALSE(UI().Header->gameObject()->activeInHierarchy()) << "no HUD header over the end screen";
+        if (collect == UI().CollectButton.Get() && UI().CollectButton->Type == CollectButtonType::Classic)
+            EXPECT_TRUE(Close(ColorAt(end, UI().CollectButton.Get(), {150 * unit, 0}),
+                              engine::ui::Palette::Success));
+        Press(collect, 4);
+        ASSERT_TRUE(UntilStartScreen());
 
         game.SetSaveLevel(15);
         UI().ShowScreen(ScreenType::StartScreen, false, true);

@@ -36,11 +36,21 @@ protected:
         engine::Input::SetScript(std::move(tap));
         Frames(frames);
     }
-    // Plays out the current level with a failure and goes back with the end screen's button.
-    void FailAndContinue(GameController& game) {
-        game.LevelFailed();
-        ASSERT_EQ(UI().currentScreen(), ScreenType::EndScreen);
-        Press(UI().EndScreenContinueButton.Get());
+    // The end screen's control a player presses once it shows one (collect, a refusal, tap to continue).
+    CustomButton* EndScreenControl(int seconds = 10) {
+        CustomButton* next = nullptr;
+        FramesUntil([&next] {
+            next = UI().currentScreen() == ScreenType::EndScreen ? UI().NextButtonToPress() : nullptr;
+            return next != nullptr;
+        }, seconds * 60);
+        return next;
+    }
+    // Frames until the start screen shows; a rating prompt on the way is declined.
+    bool UntilStartScreen(int seconds = 5) {
+        return FramesUntil([] {
+            UI().AnswerMessage(false);
+            return UI().currentScreen() == ScreenType::StartScreen;
+        }, seconds * 60);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "ScreensTestSupport.h"
 #include "engine/time/DelayedCalls.h"
 #include "ui/popups/PopUpInfo.h"
+#include "ui/widgets/CollectButton.h"
 #include "ui/worldmap/WorldMap.h"
 
 namespace Nivra::testing {
@@ -30,6 +31,11 @@ TEST_F(UIControllerScreensTest, StartLevelEndAndBackByButtonsOnly) {
     for (bool completed : {true, false}) {
         SCOPED_TRACE(completed ? "completed" : "failed");
         const int level = Save().LevelIdx;
+        // Pop-ups the start screen opens on the way (today's missions after a win) are answered first.
+        for (int i = 0; i < 5 && UI().NextButtonToPress() != UI().PlayButton.Get(); ++i)
+            if (CustomButton* b = UI().NextButtonToPress()) Press(b, 40);
+            else Frames(20);
+        ASSERT_EQ(UI().NextButtonToPress(), UI().PlayButton.Get());
         Press(UI().PlayButton.Get());
         ASSERT_TRUE(game.IsLevelPlaying);
         EXPECT_EQ(UI().currentScreen(), ScreenType::GameScreen);
@@ -40,14 +46,25 @@ TEST_F(UIControllerScreensTest, StartLevelEndAndBackByButtonsOnly) {
         EXPECT_EQ(UI().NextButtonToPress(), nullptr) << "nothing to press in a level";
         if (completed) game.LevelComplete(1);
         else game.LevelFailed();
-        ASSERT_EQ(UI().currentScreen(), ScreenType::EndScreen);
-        EXPECT_EQ(UI().NextButtonToPress(), UI().EndScreenContinueButton.Get());
-        // A tap beside the button does not go on.
-        Tap({5, 5});
-        EXPECT_EQ(UI().currentScreen(), ScreenType::EndScreen);
-        Press(UI().EndScreenContinueButton.Get(), 10);
-        while (UI().AnswerMessage(false)) Frames(2);  // a rating prompt may ask
-        EXPECT_EQ(UI().currentScreen(), ScreenType::StartScreen);
+        // The end screen's own control: collect (or "no thanks" to the video bonus) when won; the revive
+        // refusal or tap to continue when lost.
+        CustomButton* next = EndScreenControl();
+        ASSERT_NE(next, nullptr);
+        const CollectButton* collect = UI().CollectButton.Get();
+        const auto buttonOf = [](const engine::GameObject* go) { return go ? go->GetComponent<CustomButton>() : nullptr; };
+        const CustomButton* tapToContinue = buttonOf(UI().TapToPlay.Get());
+        if (completed)
+            EXPECT_TRUE(next == collect || next == buttonOf(collect->NoThanksRoot.Get()));
+        else
+            EXPECT_TRUE(next == tapToContinue || next == buttonOf(UI().NoThanksObject->gameObject()));
+        if (next != tapToContinue) {
+            // A tap beside the button does not go on.
+            Tap({5, 5});
+            EXPECT_EQ(UI().currentScreen(), ScreenType::EndScreen);
+            EXPECT_EQ(UI().NextButtonToPress(), next);
+        }
+        Press(next, 2);
+        EXPECT_TRUE(UntilStartScreen());
         EXPECT_EQ(Save().LevelIdx, completed ? level + 1 : level);
     }
 }

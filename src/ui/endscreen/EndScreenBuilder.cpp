@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kEndScreen = "ui/layouts/EndScreen.json";
 constexpr const char* kRevive = "ui/layouts/Revive.json";
-constexpr const char* kEndLevelSkin = "ui/layouts/EndLevelSkin.json";
 
 ui::UIInstance Instantiate(const char* path, engine::Transform* parent) {
     auto layout = ui::UILayout::Load(path);
@@ -99,13 +98,6 @@ void BuildRevive(UIController& c, const ui::UIInstance& inst) {
     Bind(c, inst, "ReviveScreen", [&c] { c.OnReviveScreenClicked(); });
 }
 
-void BuildEndLevelSkin(UIController& c, const ui::UIInstance& inst) {
-    c.UnlockEndLevelSkinPopUp = inst.root->AddComponent<UnlockSkinPopUp>();
-    if (GameObject* unlock = inst.Object("UnlockButton")) c.EndLevelSkinUnlockButton = unlock->transform();
-    Bind(c, inst, "UnlockButton", [&c] { c.OnUnlockEndLevelSkinButtonClicked(); });
-    Bind(c, inst, "NoThanksButton", [&c] { c.RefuseToUnlockEndLevelSkin(); });
-}
-
 void FillBackSteps(UIController& c) {
     c.BackSteps.revive = {[&c] { return Shown(c.ReviveWidget); }, [&c] { c.OnNoThanksButtonClicked(true); }};
     c.BackSteps.endScreen = {
@@ -122,7 +114,7 @@ void FillBackSteps(UIController& c) {
     c.BackSteps.endLevelSkin = {
         [&c] {
             const UnlockSkinPopUp* offer = c.UnlockEndLevelSkinPopUp.Get();
-            return offer && offer->gameObject()->activeInHierarchy();
+            return offer && offer->IsShown();
         },
         [&c] { c.RefuseToUnlockEndLevelSkin(); }};
 }
@@ -138,11 +130,6 @@ bool EndScreenBuilder::Build(UIController& controller, engine::Transform* canvas
         complete = false;
     if (ui::UIInstance revive = Instantiate(kRevive, canvas))
         BuildRevive(controller, revive);
-    else
-        complete = false;
-    // Over the end screen, which it replaces when the gift bar is full.
-    if (ui::UIInstance offer = Instantiate(kEndLevelSkin, canvas))
-        BuildEndLevelSkin(controller, offer);
     else
         complete = false;
     FillBackSteps(controller);

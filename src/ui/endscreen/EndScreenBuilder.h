@@ -1,8 +1,8 @@
 #pragma once
-// Builds the end screen, the revive offer and the gift-skin offer from
-// content/ui/layouts (EndScreen.json, Revive.json, EndLevelSkin.json) under
-// the canvas, hands the screen controller their references, binds their
-// buttons to its handlers and fills its back-button steps for them.
+// Builds the end screen and the revive offer from content/ui/layouts
+// (EndScreen.json, Revive.json) under the canvas, hands the screen controller
+// their references, binds their buttons to its handlers and fills its
+// back-button steps for them (the gift-skin offer is the shop's pop-up).
 namespace engine {
 class Transform;
 }

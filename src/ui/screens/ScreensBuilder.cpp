@@ -27,7 +27,6 @@ namespace {
 constexpr const char* kStart = "ui/layouts/StartScreen.json";
 constexpr const char* kWorldMap = "ui/layouts/WorldMap.json";
 constexpr const char* kHud = "ui/layouts/Hud.json";
-constexpr const char* kEnd = "ui/layouts/EndContinue.json";
 constexpr const char* kNewWorld = "ui/layouts/NewWorld.json";
 
 ui::UIInstance Instantiate(const char* path, engine::Transform* parent) {
@@ -167,16 +166,6 @@ void BuildHud(UIController& c, engine::Transform* canvas) {
     c.KeyPrefab = Obj(h, "KeyPrefab");
 }
 
-void BuildEnd(UIController& c, engine::Transform* canvas) {
-    ui::UIInstance e = Instantiate(kEnd, canvas);
-    if (!e) return;
-    c.EndScreen = e.root;
-    c.EndScreenContinueButton = Get<CustomButton>(e, "Continue");
-    Label(e, "Continue", "Continue", "Continue");
-    UIController* self = &c;
-    OnClick(c, c.EndScreenContinueButton.Get(), [self] { self->OnEndScreenButton(ScreenType::StartScreen); });
-}
-
 void BuildNewWorld(UIController& c, engine::Transform* canvas) {
     ui::UIInstance n = Instantiate(kNewWorld, canvas);
     if (!n) return;
@@ -199,14 +188,11 @@ bool ScreensBuilder::Build(UIController& c) {
     BuildStart(c, canvas);
     BuildWorldMap(c, canvas);
     BuildHud(c, canvas);
-    BuildEnd(c, canvas);
     BuildNewWorld(c, canvas);
-    const bool complete = c.StartScreen.Get() && c.WorldMap.Get() && c.Header.Get() && c.EndScreen.Get() &&
-                          c.NewWorldScreen.Get();
+    const bool complete = c.StartScreen.Get() && c.WorldMap.Get() && c.Header.Get() && c.NewWorldScreen.Get();
     if (!complete) engine::Log::Error("UI> a screen layout is missing: those screens are left out");
     // Hidden until their screen shows.
-    for (GameObject* go : {c.StartScreen.Get(), c.EndScreen.Get(), c.NewWorldScreen.Get(), c.GameScreen.Get(),
-                           c.KeyRoot.Get()})
+    for (GameObject* go : {c.StartScreen.Get(), c.NewWorldScreen.Get(), c.GameScreen.Get(), c.KeyRoot.Get()})
         if (go) go->SetActive(false);
     return complete;
 }

@@ -8,6 +8,7 @@
 #include "ui/meta/ShopManager.h"
 #include "ui/meta/chestroom/ChestRoom.h"
 #include "ui/meta/SkinObject.h"
+#include "ui/meta/shop/NewSkinPopUp.h"
 #include "ui/meta/shop/UnlockSkinPopUp.h"
 
 namespace Nivra::testing {
@@ -102,7 +103,7 @@ TEST_F(EndScreenTest, TheGiftBarFillsOverFiveWinsThenOffersTheGift) {
     Ui().RefuseToUnlockEndLevelSkin();
     EXPECT_EQ(Ui().currentScreen(), ScreenType::StartScreen);
     EXPECT_FALSE(Save().nextProgressionGift);
-    EXPECT_EQ(dir.Read("save.json").find(gift), std::string::npos);
+    EXPECT_NE(dir.Read("save.json").find("\"nextProgressionGift\":null"), std::string::npos);
     EXPECT_FALSE(ShopManager::IsSkinUnlocked(ShopManager::GetSkinWithName(gift).get()));
 }
 
@@ -117,6 +118,11 @@ TEST_F(EndScreenTest, AGiftWatchedForIsUnlockedOnceAndTheCycleStartsAgain) {
     Ui().OnUnlockEndLevelSkinButtonClicked();
     Ui().OnUnlockEndLevelSkinButtonClicked();  // a second tap in the spam delay
     EXPECT_EQ(Network().CountCalls("ShowRewardedVideoAd"), 1u);
+    // The shop asks whether to wear the new skin; the answer leads home.
+    ASSERT_TRUE(FramesUntil([] { return NewSkinPopUp::Instance() && NewSkinPopUp::Instance()->IsShown(); }, 60 * 3));
+    EXPECT_EQ(NewSkinPopUp::Instance()->ShownSkin()->Name, gift);
+    EXPECT_EQ(Ui().NextButtonToPress(), NewSkinPopUp::Instance()->NoButton.Get());
+    Click(NewSkinPopUp::Instance()->NoButton.Get());
     ASSERT_TRUE(UntilScreen(ScreenType::StartScreen));
     EXPECT_TRUE(ShopManager::IsSkinUnlocked(ShopManager::GetSkinWithName(gift).get()));
     EXPECT_FALSE(Save().nextProgressionGift);
@@ -186,7 +192,7 @@ TEST_F(EndScreenTest, CollectChoiceOrder) {
 
 TEST_F(EndScreenTest, WithoutAChestRoomKeysDoNotLeadThere) {
     GameController& game = Game();
-    ASSERT_FALSE(Ui().ChestRoomRoot);
+    Ui().ChestRoomRoot = engine::Handle<ChestRoom>();  // a scene built without the room
     Save().KeyAmount = 3;
     Save().GiftRatio = 1;
     Win(game, 10);
@@ -298,6 +304,8 @@ TEST_F(EndScreenTest, QuittingMidAnimationLosesNothingAndGainsNothingTwice) {
 
 TEST_F(EndScreenTest, TheBackButtonCollectsOrRefusesTheGift) {
     GameController& game = Game();
+    // Today's missions were seen: no missions pop-up opens over the next level to take the back press.
+    Save().FirstTimeDailyMissionsShownToday = engine::DateTime::Now();
     Save().LevelIdx = 5;
     Save().RVMultCooldown = 1;
     Save().GiftRatio = 1;

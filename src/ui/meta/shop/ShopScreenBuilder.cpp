@@ -269,6 +269,20 @@ UnlockSkinPopUp* BuildUnlockSkinPopUp(engine::Transform* parent) {
     return popup;
 }
 
+// The end screen's gift offer: its video button unlocks, its refusal drops the gift.
+void BindEndLevelSkinOffer(UIController& controller, UnlockSkinPopUp& popup) {
+    controller.UnlockEndLevelSkinPopUp = &popup;
+    UIController* c = &controller;
+    if (engine::Transform* unlock = popup.UnlockButton.Get()) {
+        controller.EndLevelSkinUnlockButton = unlock;
+        if (auto* button = unlock->gameObject()->GetComponent<CustomButton>())
+            button->OnButtonClicked.Add([c] { c->OnUnlockEndLevelSkinButtonClicked(); }, controller.Life(), c);
+    }
+    if (GameObject* noThanks = popup.NoThanksButton.Get())
+        if (auto* button = noThanks->GetComponent<CustomButton>())
+            button->OnButtonClicked.Add([c] { c->RefuseToUnlockEndLevelSkin(); }, controller.Life(), c);
+}
+
 engine::Routine OpenWhenReady(ShopManager* shop, int pageIndex, int panelIndex, bool fromStart) {
     while (!GameManagerBase::IsGameInitialized()) co_await engine::WaitNextFrame{};
     shop->Open(pageIndex, panelIndex, fromStart);
@@ -287,7 +301,7 @@ bool ShopScreenBuilder::Build(ShopManager& shop, IdleUI& idle) {
     NewSkinPopUp* newSkin = BuildNewSkinPopUp(popUps);
     UnlockSkinPopUp* unlockSkin = BuildUnlockSkinPopUp(popUps);
     UIController* controller = dynamic_cast<UIController*>(&idle);
-    if (controller && unlockSkin && !controller->UnlockEndLevelSkinPopUp) controller->UnlockEndLevelSkinPopUp = unlockSkin;
+    if (controller && unlockSkin) BindEndLevelSkinOffer(*controller, *unlockSkin);
 
     Handle<NewSkinPopUp> popup(newSkin);
     shop.ShowNewSkinPopUp = [popup](const std::shared_ptr<SkinObject>& skin, std::function<void(bool)> answer) {
