@@ -8,7 +8,6 @@
 #include "ui/UIController.h"
 #include "ui/meta/chestroom/ChestRoom.h"
 #include "ui/meta/daily/DailyMissionPopup.h"
-#include "engine/ui/Text.h"
 #include "ui/meta/daily/DailyRewardPopup.h"
 #include "ui/meta/shop/NewSkinPopUp.h"
 #include "ui/meta/shop/UnlockSkinPopUp.h"
@@ -36,8 +35,15 @@ CustomButton* UIController::NextButtonToPress() const {
     if (engine::Transform* popUps = PopUpRoot.Get()) {
         for (int i = popUps->childCount() - 1; i >= 0; --i) {
             const engine::GameObject* child = popUps->GetChild(i)->gameObject();
+            if (!child->activeInHierarchy()) continue;
+            // A new skin's equip question: declined, as a message that asks.
+            if (const NewSkinPopUp* skin = child->GetComponent<NewSkinPopUp>()) {
+                if (Pressable(skin->NoButton.Get())) return skin->NoButton.Get();
+                if (Pressable(skin->YesButton.Get())) return skin->YesButton.Get();
+                continue;
+            }
             const PopUp* popUp = child->GetComponent<PopUp>();
-            if (!popUp || !child->activeInHierarchy()) continue;
+            if (!popUp) continue;
             if (const auto* info = dynamic_cast<const PopUpInfo*>(popUp)) {
                 if (Pressable(info->DeclineButton.Get())) return info->DeclineButton.Get();
                 if (Pressable(info->AcceptButton.Get())) return info->AcceptButton.Get();
