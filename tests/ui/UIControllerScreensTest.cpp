@@ -64,7 +64,11 @@ TEST_F(UIControllerScreensTest, StartLevelEndAndBackByButtonsOnly) {
             EXPECT_EQ(UI().NextButtonToPress(), next);
         }
         Press(next, 2);
-        EXPECT_TRUE(UntilStartScreen());
+        if (!UntilStartScreen()) {
+            CustomButton* now = UI().NextButtonToPress();
+            ADD_FAILURE() << "pressed " << next->gameObject()->name() << ", now " << (now ? now->gameObject()->name() : "none")
+                          << " screen " << static_cast<int>(UI().currentScreen());
+        }
         EXPECT_EQ(Save().LevelIdx, completed ? level + 1 : level);
     }
 }
