@@ -49,8 +49,11 @@ CustomButton* UIController::NextButtonToPress() const {
         return p->NoButton.Get();
     if (const Nivra::DailyRewardPopup* p = DailyRewardPopup.Get(); p && p->IsShown())
         if (CustomButton* b = FirstPressable(p->gameObject())) return b;
-    if (const Nivra::DailyMissionPopup* p = DailyMissionPopup.Get(); p && p->IsShown())
+    if (const Nivra::DailyMissionPopup* p = DailyMissionPopup.Get(); p && p->IsShown()) {
+        // Closed by its cross: its first buttons are the missions' video skips.
+        if (Pressable(p->CrossButton.Get())) return p->CrossButton.Get();
         if (CustomButton* b = FirstPressable(p->gameObject())) return b;
+    }
     if (Pressable(NewWorldContinueButton.Get())) return NewWorldContinueButton.Get();
     if (_currentScreen == ScreenType::StartScreen && !InMenu && Pressable(PlayButton.Get())) return PlayButton.Get();
     if (_currentScreen == ScreenType::EndScreen) return EndScreenButtonToPress();
