@@ -266,7 +266,10 @@ void GameController::StartLevel(bool revived) {
     if (IsTutoLevel())
         if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->PrepareVideo(0);
     if (NewGpeTuto && !revived) {
-        engine::DelayedCalls::Main().Call(kTutoClipDelay, [this] { ShowGpeTutoVideo(); }, true, Life());
+        // Not over an end screen: a level lost within the delay shows no clip.
+        engine::DelayedCalls::Main().Call(kTutoClipDelay, [this] {
+            if (IsLevelPlaying) ShowGpeTutoVideo();
+        }, true, Life());
     }
     if (revived) {
         CurrentTimeScale = kReviveTimeScaleFrom;

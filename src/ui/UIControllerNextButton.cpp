@@ -57,8 +57,11 @@ CustomButton* UIController::NextButtonToPress() const {
         return p->NoButton.Get();
     if (const Nivra::DailyRewardPopup* p = DailyRewardPopup.Get(); p && p->IsShown())
         if (CustomButton* b = FirstPressable(p->gameObject())) return b;
-    if (const Nivra::DailyMissionPopup* p = DailyMissionPopup.Get(); p && p->IsShown())
+    if (const Nivra::DailyMissionPopup* p = DailyMissionPopup.Get(); p && p->IsShown()) {
+        // Closed by its cross: its first buttons are the missions' video skips.
+        if (Pressable(p->CrossButton.Get())) return p->CrossButton.Get();
         if (CustomButton* b = FirstPressable(p->gameObject())) return b;
+    }
     // The chest room: its main button while it opens a chest or leaves, else "no thanks" once it shows
     // (the other face of the main button asks for a video).
     if (const Nivra::ChestRoom* room = ChestRoomRoot.Get(); room && room->IsShown()) {

@@ -122,6 +122,10 @@ TEST_F(ScreensScreenshotTest, TheScreensAtThreeSizes) {
                               engine::ui::Palette::Success));
         Press(collect, 4);
         ASSERT_TRUE(UntilStartScreen());
+        // Today's missions open after the first win; answered, so the next start screen needs not wait for them.
+        Frames(10);
+        for (int i = 0; i < 5 && UI().NextButtonToPress() && UI().NextButtonToPress() != UI().PlayButton.Get(); ++i)
+            Press(UI().NextButtonToPress(), 40);
 
         game.SetSaveLevel(15);
         UI().ShowScreen(ScreenType::StartScreen, false, true);

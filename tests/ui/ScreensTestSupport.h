@@ -41,6 +41,11 @@ protected:
         CustomButton* next = nullptr;
         FramesUntil([&next] {
             next = UI().currentScreen() == ScreenType::EndScreen ? UI().NextButtonToPress() : nullptr;
+            // A message over the end screen (a new obstacle's clip) is answered first.
+            if (next && next != UI().EndScreenButtonToPress()) {
+                next->OnClick();
+                next = nullptr;
+            }
             return next != nullptr;
         }, seconds * 60);
         return next;

@@ -64,7 +64,11 @@ TEST_F(UIControllerScreensTest, StartLevelEndAndBackByButtonsOnly) {
             EXPECT_EQ(UI().NextButtonToPress(), next);
         }
         Press(next, 2);
-        EXPECT_TRUE(UntilStartScreen());
+        if (!UntilStartScreen()) {
+            CustomButton* now = UI().NextButtonToPress();
+            ADD_FAILURE() << "pressed " << next->gameObject()->name() << ", now " << (now ? now->gameObject()->name() : "none")
+                          << " screen " << static_cast<int>(UI().currentScreen());
+        }
         EXPECT_EQ(Save().LevelIdx, completed ? level + 1 : level);
     }
 }
@@ -204,6 +208,9 @@ TEST_F(UIControllerScreensTest, ALevelThatCannotBeBuiltSaysSoAndIsNeitherStarted
         EXPECT_EQ(TextOf(UI().NotBuiltText->GetComponent<engine::ui::Text>()), "Level 4 could not be built");
         EXPECT_FALSE(Shown(UI().TutoScreen)) << "no invitation to tap";
         EXPECT_EQ(UI().NextButtonToPress(), nullptr);
+        // The start-up writes its own (today's missions and rewards); from here on nothing is written.
+        const std::string started = dir.Read("save.json");
+        EXPECT_NE(started.find("\"LevelIdx\":3"), std::string::npos);
 
         for (int i = 0; i < 5; ++i) Tap({540, 700}, 10);
         EXPECT_FALSE(game.IsLevelPlaying);
@@ -212,7 +219,7 @@ TEST_F(UIControllerScreensTest, ALevelThatCannotBeBuiltSaysSoAndIsNeitherStarted
         game.LevelComplete(1);
         EXPECT_FALSE(game.IsLevelPlaying);
         EXPECT_EQ(Save().LevelIdx, 3);
-        EXPECT_EQ(dir.Read("save.json"), saved) << "the save stays as it was";
+        EXPECT_EQ(dir.Read("save.json"), started) << "the save stays as it was";
         StopEngine();  // before its content folder goes
     }
 }

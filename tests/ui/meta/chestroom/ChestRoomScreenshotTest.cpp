@@ -15,6 +15,7 @@
 #include "engine/ui/Palette.h"
 #include "ui/meta/chestroom/ChestCell.h"
 #include "ui/meta/chestroom/ChestRoom.h"
+#include "ui/meta/shop/NewSkinPopUp.h"
 
 // Mesa's software GL driver keeps a few small blocks of its own past exit,
 // depending on its threads' timing; the leak checker still watches ours.
@@ -94,6 +95,12 @@ TEST_F(ChestRoomScreenshotTest, TwoChestsOpenAtThreeSizes) {
         room.OnGetRandomBoxClicked(centre);
         Frames(40);  // both reveals done (0.5 s)
         ASSERT_EQ(room.ClosedCount(), 7);
+        // The skin won asks whether to wear it; answered "later", the room shows again.
+        NewSkinPopUp* newSkin = NewSkinPopUp::Instance();
+        ASSERT_TRUE(newSkin && newSkin->IsShown());
+        newSkin->OnNoButtonClicked();
+        Frames(40);
+        ASSERT_FALSE(newSkin->IsShown());
         const std::string file = (out_ / ("chestroom_" + tag + ".png")).string();
         ASSERT_TRUE(engine::RenderSystem::Main().SaveScreenshot(file));
         Png shot(file);
