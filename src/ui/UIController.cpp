@@ -102,7 +102,13 @@ void UIController::Init() {
 }
 
 void UIController::ShowScreen(ScreenType screen, bool showIS, bool fromGameplay) {
+    const ScreenType previous = _currentScreen;
     _currentScreen = screen;
+    // Left for the start screen or the chest room by a way that is not its own (a
+    // console command, a script): the end screen closes its offer and timers. A
+    // revive goes on to the game screen and keeps them.
+    if (previous == ScreenType::EndScreen && (screen == ScreenType::StartScreen || screen == ScreenType::ChestRoom))
+        OnEndScreenLeft();
     lastShowIS_ = showIS;
     waitingForPopups_ = false;
     engine::Log::Info("UI> screen " + std::to_string(static_cast<int>(screen)));

@@ -509,7 +509,9 @@ void UIController::LeaveEndScreen() {
 
 void UIController::OnEndScreenLeft() {
     if (_currentScreen == ScreenType::EndScreen) return;
-    engine::Log::Info("EndScreen> another screen took its place: closed");
+    // Its own ways out have closed it already.
+    if (const engine::GameObject* root = EndScreen.Get(); root && root->activeSelf())
+        engine::Log::Info("EndScreen> another screen took its place: closed");
     LeaveEndScreen();
     _reviveShown = false;
 }

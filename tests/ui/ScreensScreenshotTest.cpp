@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Palette.h"
+#include "ui/meta/daily/DailyMissionPopup.h"
 #include "ui/widgets/CollectButton.h"
 #include "ui/worldmap/WorldMap.h"
 
@@ -81,6 +82,12 @@ TEST_F(ScreensScreenshotTest, TheScreensAtThreeSizes) {
         dir.Write("save.json", R"({"GameSave":{"LevelIdx":12,"LastLevelWorldUnlocked":10,"CurrencyAmount":350,"KeyAmount":2}})");
         StartSized(size.w, size.h);
         GameController& game = *GameController::Instance();
+        // An earlier pass left a mission to claim, which the first start screen
+        // opens: answered as a player would before the start screen is pictured.
+        if (DailyMissionPopup* missions = UI().DailyMissionPopup.Get(); missions && missions->IsShown()) {
+            missions->Hide();
+            Frames(10);
+        }
         Png start = Shot("start_" + tag + ".png");
         ASSERT_TRUE(start.ok());
         const float unit = engine::ui::RectOf(UI().PlayButton.Get())->WorldRect().width / 520;
@@ -127,6 +134,10 @@ TEST_F(ScreensScreenshotTest, TheScreensAtThreeSizes) {
         for (int i = 0; i < 5 && UI().NextButtonToPress() && UI().NextButtonToPress() != UI().PlayButton.Get(); ++i)
             Press(UI().NextButtonToPress(), 40);
 
+        if (DailyMissionPopup* missions = UI().DailyMissionPopup.Get(); missions && missions->IsShown()) {
+            missions->Hide();
+            Frames(10);
+        }
         game.SetSaveLevel(15);
         UI().ShowScreen(ScreenType::StartScreen, false, true);
         Png world = Shot("newworld_" + tag + ".png");

@@ -3,6 +3,8 @@
 // (SORVELO_KEEP_TEST_FILES keeps the pictures to look at).
 #include <gtest/gtest.h>
 
+#include "ui/meta/daily/DailyMissionPopup.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -81,6 +83,10 @@ TEST_F(EndScreenScreenshotTest, WonEndScreenAndReviveOfferAtThreeSizes) {
         GameController* game = GameController::Instance();
         ASSERT_NE(game, nullptr);
         ASSERT_TRUE(FramesUntil([] { return AdsManager::Instance()->IsRewardedAdAvailable(); }, 180));
+        // Today's missions were seen (an earlier pass may have left one claimable,
+        // which the first start screen opens): none stays over the pictures.
+        Save().FirstTimeDailyMissionsShownToday = engine::DateTime::Now();
+        if (DailyMissionPopup* missions = Ui().DailyMissionPopup.Get(); missions && missions->IsShown()) missions->Hide();
         Save().LevelIdx = 6;
         Save().HighScore = 150;
         Save().GiftRatio = 2;
@@ -101,6 +107,9 @@ TEST_F(EndScreenScreenshotTest, WonEndScreenAndReviveOfferAtThreeSizes) {
             << "the white coin panel";
         Ui().OnNoThanksButtonClickedForRVMultiply();
         ASSERT_TRUE(UntilScreen(ScreenType::StartScreen));
+        // A mission to claim opens its pop-up on the start screen: closed, as a player would.
+        Seconds(0.2f);
+        if (DailyMissionPopup* missions = Ui().DailyMissionPopup.Get(); missions && missions->IsShown()) missions->Hide();
 
         // A level without a new obstacle's clip, so nothing covers the offer.
         Save().LevelIdx = 1;
