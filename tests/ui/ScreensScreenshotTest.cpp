@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "../frame/SizedScreenshotTest.h"
 #include "../engine/render/RenderTestSupport.h"
 #include "ScreensTestSupport.h"
 #include "engine/app/Screen.h"
@@ -23,37 +24,9 @@ namespace {
 using ::rendertest::Near;
 using ::rendertest::Png;
 
-class ScreensScreenshotTest : public ScreensTest {
+class ScreensScreenshotTest : public SizedScreenshotTest<ScreensTest> {
 protected:
-    void SetUp() override {
-        ScreensTest::SetUp();
-        out_ = std::filesystem::temp_directory_path() / ("sorvelo-screens-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(out_);
-    }
-    void TearDown() override {
-        ScreensTest::TearDown();
-        engine::Screen::SetSize(1080, 1920);
-        std::error_code ec;
-        if (std::getenv("SORVELO_KEEP_TEST_FILES")) std::printf("kept %s\n", out_.c_str());
-        else std::filesystem::remove_all(out_, ec);
-    }
-    void StartSized(int w, int h) {
-        AcceptConsentUnlessRecorded();
-        engine::BackendOptions backend;
-        backend.headless = true;
-        backend.width = w;
-        backend.height = h;
-        ASSERT_TRUE(engine::RenderSystem::Main().Open(backend));
-        engine::EngineOptions options;
-        options.headless = true;
-        options.frames = 100000;
-        options.dataDir = dir.path();
-        options.windowWidth = w;
-        options.windowHeight = h;
-        engine_ = std::make_unique<engine::Engine>(options);
-        engine_->Start();
-        Frames(1);
-    }
+    ScreensScreenshotTest() : SizedScreenshotTest("screens") {}
     Png Shot(const std::string& name) {
         Frames(40);  // slides and pop-ins have settled
         const std::string file = (out_ / name).string();
@@ -69,7 +42,6 @@ protected:
     static bool Close(engine::Color a, engine::Color b, float tol = 0.08f) {
         return std::fabs(a.r - b.r) < tol && std::fabs(a.g - b.g) < tol && std::fabs(a.b - b.b) < tol;
     }
-    std::filesystem::path out_;
 };
 
 TEST_F(ScreensScreenshotTest, TheScreensAtThreeSizes) {

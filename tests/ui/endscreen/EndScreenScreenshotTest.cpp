@@ -3,6 +3,7 @@
 // (SORVELO_KEEP_TEST_FILES keeps the pictures to look at).
 #include <gtest/gtest.h>
 
+#include "../../frame/SizedScreenshotTest.h"
 #include "ui/meta/daily/DailyMissionPopup.h"
 
 #include <unistd.h>
@@ -24,39 +25,9 @@ using ::rendertest::Near;
 using ::rendertest::Png;
 using ::rendertest::Rgba;
 
-class EndScreenScreenshotTest : public EndScreenTest {
+class EndScreenScreenshotTest : public SizedScreenshotTest<EndScreenTest> {
 protected:
-    void SetUp() override {
-        EndScreenTest::SetUp();
-        out_ = std::filesystem::temp_directory_path() / ("sorvelo-endscreen-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(out_);
-    }
-    void TearDown() override {
-        EndScreenTest::TearDown();
-        engine::Screen::SetSize(1080, 1920);
-        std::error_code ec;
-        if (std::getenv("SORVELO_KEEP_TEST_FILES"))
-            std::printf("kept %s\n", out_.c_str());
-        else
-            std::filesystem::remove_all(out_, ec);
-    }
-    void StartSized(int w, int h) {
-        AcceptConsentUnlessRecorded();
-        engine::BackendOptions backend;
-        backend.headless = true;
-        backend.width = w;
-        backend.height = h;
-        ASSERT_TRUE(engine::RenderSystem::Main().Open(backend));
-        engine::EngineOptions options;
-        options.headless = true;
-        options.frames = 100000;
-        options.dataDir = dir.path();
-        options.windowWidth = w;
-        options.windowHeight = h;
-        engine_ = std::make_unique<engine::Engine>(options);
-        engine_->Start();
-        Frames(1);
-    }
+    EndScreenScreenshotTest() : SizedScreenshotTest("endscreen") {}
     std::string Shot(const std::string& name) {
         const std::string file = (out_ / name).string();
         EXPECT_TRUE(engine::RenderSystem::Main().SaveScreenshot(file));
@@ -69,7 +40,6 @@ protected:
         const float x = c[0].x + (c[2].x - c[0].x) * fx, y = c[0].y + (c[2].y - c[0].y) * fy;
         return png.at(static_cast<int>(x), engine::Screen::height() - 1 - static_cast<int>(y));
     }
-    std::filesystem::path out_;
 };
 
 TEST_F(EndScreenScreenshotTest, WonEndScreenAndReviveOfferAtThreeSizes) {

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "../../../frame/SizedScreenshotTest.h"
 #include "../../../engine/render/RenderTestSupport.h"
 #include "../../UIFrameTestSupport.h"
 #include "engine/ui/Palette.h"
@@ -27,45 +28,14 @@ namespace {
 using ::rendertest::Near;
 using ::rendertest::Png;
 
-class ChestRoomScreenshotTest : public UIFrameTest {
+class ChestRoomScreenshotTest : public SizedScreenshotTest<UIFrameTest> {
 protected:
-    void SetUp() override {
-        UIFrameTest::SetUp();
-        out_ = std::filesystem::temp_directory_path() / ("sorvelo-chestroom-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(out_);
-    }
-    void TearDown() override {
-        UIFrameTest::TearDown();
-        engine::Screen::SetSize(1080, 1920);
-        std::error_code ec;
-        if (std::getenv("SORVELO_KEEP_TEST_FILES"))
-            std::printf("kept %s\n", out_.c_str());
-        else
-            std::filesystem::remove_all(out_, ec);
-    }
-    void StartSized(int w, int h) {
-        AcceptConsentUnlessRecorded();
-        engine::BackendOptions backend;
-        backend.headless = true;
-        backend.width = w;
-        backend.height = h;
-        ASSERT_TRUE(engine::RenderSystem::Main().Open(backend));
-        engine::EngineOptions options;
-        options.headless = true;
-        options.frames = 100000;
-        options.dataDir = dir.path();
-        options.windowWidth = w;
-        options.windowHeight = h;
-        engine_ = std::make_unique<engine::Engine>(options);
-        engine_->Start();
-        Frames(1);
-    }
+    ChestRoomScreenshotTest() : SizedScreenshotTest("chestroom") {}
     static void PixelOf(const engine::GameObject* go, int& x, int& y) {
         engine::Vector3 at = engine::ui::RectOf(go)->worldPosition();
         x = static_cast<int>(at.x);
         y = engine::Screen::height() - 1 - static_cast<int>(at.y);
     }
-    std::filesystem::path out_;
 };
 
 TEST_F(ChestRoomScreenshotTest, TwoChestsOpenAtThreeSizes) {
