@@ -48,25 +48,22 @@ BinaryOperatorNode::BinaryOperatorNode(int line, NodePtr a, std::string op, Node
     }
 }
 
-namespace {
-// A leaf's or an in-place operation's number; type null when it must be evaluated.
-[[gnu::always_inline]] inline FastNumber OperandNumber(ASTNode& node, ExecutionContext& context) {
-    switch (node.LeafKind()) {
-        case ASTNode::Leaf::Literal: return NumberOf(static_cast<LitteralNode&>(node).value);
-        case ASTNode::Leaf::Variable:
-            if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindVariable(context)) return NumberOf(v->currentValue);
+[[gnu::always_inline]] inline FastNumber BinaryOperatorNode::Operand(const NodePtr& node, ChildLookup& lookup, ExecutionContext& context) {
+    switch (node->LeafKind()) {
+        case Leaf::Literal: return NumberOf(static_cast<LitteralNode&>(*node).value);
+        case Leaf::Variable:
+            if (LocalVariable* v = lookup.Find(node, context)) return NumberOf(v->currentValue);
             break;
-        case ASTNode::Leaf::Operation: return static_cast<BinaryOperatorNode&>(node).Compute(context);
-        case ASTNode::Leaf::None: break;
+        case Leaf::Operation: return static_cast<BinaryOperatorNode&>(*node).Compute(context);
+        case Leaf::None: break;
     }
     return FastNumber();
 }
-}  // namespace
 
 FastNumber BinaryOperatorNode::Compute(ExecutionContext& context) {
-    const FastNumber a = OperandNumber(*expressionA, context);
+    const FastNumber a = Operand(expressionA, _lookupA, context);
     if (!a) return a;
-    const FastNumber b = OperandNumber(*expressionB, context);
+    const FastNumber b = Operand(expressionB, _lookupB, context);
     if (!b) return b;
     return FastCompute(a, b, _op);
 }
@@ -77,13 +74,6 @@ Value BinaryOperatorNode::InPlace(ExecutionContext& context) {
     // Both results are made in the caller's place.
     if (n && ExecutionGuard::LeafSteps(_inPlaceNodes, _inPlaceDepth)) return ValueOf(n);
     return EvaluateNode(*this, context);
-}
-
-bool BinaryOperatorNode::TruthInPlace(ExecutionContext& context, bool& truth, int64_t outerSteps) {
-    const FastNumber n = Compute(context);
-    if (n.kind != NumberKind::Boolean || !ExecutionGuard::LeafSteps(outerSteps + _inPlaceNodes, _inPlaceDepth)) return false;
-    truth = n.i != 0;
-    return true;
 }
 
 const Type* BinaryOperatorNode::RightType() const {

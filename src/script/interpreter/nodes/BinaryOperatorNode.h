@@ -2,9 +2,11 @@
 // A two-operand operator: "&&" and "||" short-circuit on truth values; "is"
 // and "as" test and convert against the type of their TypeNode operand by
 // conversion score; every other operator is TypeConversions::Operation.
+#include <memory>
 #include <string>
 
 #include "script/interpreter/runtime/ASTNode.h"
+#include "script/interpreter/nodes/NameLookup.h"
 #include "script/interpreter/values/FastOperation.h"
 #include "script/interpreter/values/OperatorCode.h"
 
@@ -36,12 +38,18 @@ public:
     // InPlaceNodes() at InPlaceDepth() levels (leaves count 1).
     FastNumber Compute(ExecutionContext& context);
     int InPlaceNodes() const { return _inPlaceNodes; }
+    OperatorCode Op() const { return _op; }
     int InPlaceDepth() const { return _inPlaceDepth; }
     // The truth of a Leaf::Operation node that gives a boolean, computed and
     // counted in place as Evaluate would count it, with `outerSteps` more
     // steps of the caller's at once (a loop's pass); false (nothing counted)
     // when it must be evaluated.
-    bool TruthInPlace(ExecutionContext& context, bool& truth, int64_t outerSteps = 0);
+    bool TruthInPlace(ExecutionContext& context, bool& truth, int64_t outerSteps = 0) {
+        const FastNumber n = Compute(context);
+        if (n.kind != NumberKind::Boolean || !ExecutionGuard::LeafSteps(outerSteps + _inPlaceNodes, _inPlaceDepth)) return false;
+        truth = n.i != 0;
+        return true;
+    }
 
 protected:
     Value _Evaluate(ExecutionContext& context) override;
@@ -49,12 +57,17 @@ protected:
 
 private:
     enum class Kind { And, Or, Is, As, Other };
+    // A leaf's or an in-place operation's number; kind None when it must be evaluated.
+    static FastNumber Operand(const NodePtr& node, ChildLookup& lookup, ExecutionContext& context);
+
     const Type* RightType() const;
     Kind _kind;
     OperatorCode _op = OperatorCode::Other;
     // Of the in-place tree: levels (leaves count 1) and nodes.
     int _inPlaceDepth = 0;
     int _inPlaceNodes = 0;
+    // The variables of name operands, remembered.
+    ChildLookup _lookupA, _lookupB;
 };
 
 }  // namespace WexScript

@@ -32,6 +32,12 @@ namespace WexScript {
     return false;
 }
 
+// A lone statement done in place counts the list's step and level with its own.
+[[gnu::always_inline]] inline void StatementsListNode::Run(ExecutionContext& context) {
+    if (statements.size() == 1 && statements[0] && RunInPlace(*statements[0], context, 1, 1)) return;
+    RunWrapped(context);
+}
+
 [[gnu::always_inline]] inline void RunStatement(ASTNode& node, ExecutionContext& context) {
     if (node.StatementKind() == ASTNode::Statement::List) return static_cast<StatementsListNode&>(node).Run(context);
     if (!RunInPlace(node, context)) EvaluateStatement(node, context);

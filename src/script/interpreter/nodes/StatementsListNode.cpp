@@ -9,9 +9,7 @@ void StatementsListNode::Children(std::vector<const ASTNode*>& out) const {
     for (const NodePtr& s : statements) out.push_back(s.get());
 }
 
-void StatementsListNode::Run(ExecutionContext& context) {
-    // A lone statement done in place counts the list's step and level with its own.
-    if (statements.size() == 1 && statements[0] && RunInPlace(*statements[0], context, 1, 1)) return;
+void StatementsListNode::RunWrapped(ExecutionContext& context) {
     // Evaluate's step and nesting; its error line is muted, and every
     // failure that reaches here has passed a statement's own wrapper.
     ExecutionGuard::Step();

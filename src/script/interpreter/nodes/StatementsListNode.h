@@ -16,8 +16,10 @@ public:
     std::vector<NodePtr> statements;
 
     // What Evaluate does, its value dropped, with no wrapper around it: the
-    // list writes no error line of its own.
+    // list writes no error line of its own (see RunStatement.h).
     void Run(ExecutionContext& context);
+    // Evaluate's step and nesting around the statements.
+    void RunWrapped(ExecutionContext& context);
 
 protected:
     Value _Evaluate(ExecutionContext& context) override;
