@@ -80,7 +80,7 @@ TEST(ValueCopy, EveryPayloadComesThroughCopiesMovesAndAssignmentsWhole) {
             a = original;
             ExpectSame(a, original);
             Value b = target.make();
-            Value source = s.make();
+            Value source = original;
             b = std::move(source);
             ExpectSame(b, original);
         }
