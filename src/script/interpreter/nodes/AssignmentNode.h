@@ -4,6 +4,7 @@
 // assignment evaluates its target twice: once to read, once to store.
 #include <string>
 
+#include "script/interpreter/nodes/NameLookup.h"
 #include "script/interpreter/runtime/ASTNode.h"
 #include "script/interpreter/values/OperatorCode.h"
 
@@ -43,6 +44,8 @@ private:
     std::string_view _operation;
     bool _plain = false;
     OperatorCode _op = OperatorCode::Other;
+    // Of a name target and of a leaf expression.
+    ChildLookup _target, _source;
 };
 
 }  // namespace WexScript

@@ -5,7 +5,7 @@
 // TryStoreInPlace) would give, or declines with nothing counted or changed.
 #include <cstdint>
 
-#include "script/interpreter/nodes/IdentifierNode.h"
+#include "script/interpreter/runtime/LocalVariable.h"
 #include "script/interpreter/runtime/ExecutionGuard.h"
 #include "script/interpreter/values/AssignPlain.h"
 #include "script/interpreter/values/FastOperation.h"
@@ -46,15 +46,14 @@ namespace WexScript {
     }
 }
 
-// «name++», «name--», «++name», «--name» on a remembered Int32 or Int64
-// variable holding a value of its own type, the read and the store done in
+// «name++», «name--», «++name», «--name» on the remembered Int32 or Int64
+// variable `v` the name found (none: nothing done), holding a value of its own type, the read and the store done in
 // place: `steps` counted at once, `levels` deep (see ExecutionGuard::
 // LeafSteps). `old` (when given) receives the value before. False, nothing
 // done, at the type's bound (whose overflow the ordinary path handles) and
 // in every other case.
-[[gnu::always_inline]] inline bool StepInPlace(IdentifierNode& name, bool up, ExecutionContext& context, int64_t steps,
-                                               int levels, Value* old, int64_t* next = nullptr) {
-    LocalVariable* v = name.FindVariable(context);
+[[gnu::always_inline]] inline bool StepInPlace(LocalVariable* v, bool up, int64_t steps, int levels, Value* old,
+                                               int64_t* next = nullptr) {
     if (!v) return false;
     const Value& current = v->currentValue;
     const Type* t = current.GetType();

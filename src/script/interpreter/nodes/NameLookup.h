@@ -39,8 +39,8 @@ private:
     mutable ExecutionContext::LookupCache _cache;
 };
 
-// A NameLookup for whichever name leaf a node's child is (made again if the
-// child was replaced); the child is kept alive with it.
+// The NameLookup of a node's child name, made again if the child was
+// replaced (the child is kept alive with it).
 class ChildLookup {
 public:
     // `child` must be a Leaf::Variable name.

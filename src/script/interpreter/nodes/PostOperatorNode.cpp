@@ -9,8 +9,7 @@ namespace WexScript {
 bool PostOperatorNode::RunInPlace(ExecutionContext& context, int64_t outerSteps, int outerLevels) {
     // This node's step, and the read and the store one level below.
     return _step != Step::None && expression && expression->LeafKind() == Leaf::Variable &&
-           StepInPlace(static_cast<IdentifierNode&>(*expression), _step == Step::Increment, context, outerSteps + 3,
-                       outerLevels + 2, nullptr);
+           StepInPlace(_target.Find(expression, context), _step == Step::Increment, outerSteps + 3, outerLevels + 2, nullptr);
 }
 
 Value PostOperatorNode::_Evaluate(ExecutionContext& context) {
@@ -18,7 +17,7 @@ Value PostOperatorNode::_Evaluate(ExecutionContext& context) {
     Value old;
     // The read and the store count their two leaf steps as the ordinary path does.
     if (_step != Step::None && Require(expression).LeafKind() == Leaf::Variable &&
-        StepInPlace(static_cast<IdentifierNode&>(*expression), _step == Step::Increment, context, 2, 1, &old))
+        StepInPlace(_target.Find(expression, context), _step == Step::Increment, 2, 1, &old))
         return old;
     old = ChildValue(Require(expression), context);
     if (_step != Step::None) {

@@ -2,6 +2,7 @@
 // A postfix "++" or "--": stores the changed value, yields the old one.
 #include <string>
 
+#include "script/interpreter/nodes/NameLookup.h"
 #include "script/interpreter/runtime/ASTNode.h"
 
 namespace WexScript {
@@ -34,6 +35,7 @@ private:
     enum class Step { None, Increment, Decrement };
     static Step StepOf(std::string_view op) { return op == "++" ? Step::Increment : op == "--" ? Step::Decrement : Step::None; }
     const Step _step = StepOf(operatorStr);
+    ChildLookup _target;  // of a name operand
 };
 
 }  // namespace WexScript
