@@ -48,22 +48,25 @@ BinaryOperatorNode::BinaryOperatorNode(int line, NodePtr a, std::string op, Node
     }
 }
 
-[[gnu::always_inline]] inline FastNumber BinaryOperatorNode::Operand(const NodePtr& node, ChildLookup& lookup, ExecutionContext& context) {
-    switch (node->LeafKind()) {
-        case Leaf::Literal: return NumberOf(static_cast<LitteralNode&>(*node).value);
-        case Leaf::Variable:
-            if (LocalVariable* v = lookup.Find(node, context)) return NumberOf(v->currentValue);
+namespace {
+// A leaf's or an in-place operation's number; kind None when it must be evaluated.
+[[gnu::always_inline]] inline FastNumber Operand(ASTNode& node, ExecutionContext& context) {
+    switch (node.LeafKind()) {
+        case ASTNode::Leaf::Literal: return NumberOf(static_cast<LitteralNode&>(node).value);
+        case ASTNode::Leaf::Variable:
+            if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindVariable(context)) return NumberOf(v->currentValue);
             break;
-        case Leaf::Operation: return static_cast<BinaryOperatorNode&>(*node).Compute(context);
-        case Leaf::None: break;
+        case ASTNode::Leaf::Operation: return static_cast<BinaryOperatorNode&>(node).Compute(context);
+        case ASTNode::Leaf::None: break;
     }
     return FastNumber();
 }
+}  // namespace
 
 FastNumber BinaryOperatorNode::Compute(ExecutionContext& context) {
-    const FastNumber a = Operand(expressionA, _lookupA, context);
+    const FastNumber a = Operand(*expressionA, context);
     if (!a) return a;
-    const FastNumber b = Operand(expressionB, _lookupB, context);
+    const FastNumber b = Operand(*expressionB, context);
     if (!b) return b;
     return FastCompute(a, b, _op);
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "script/interpreter/runtime/ASTNode.h"
-#include "script/interpreter/nodes/NameLookup.h"
 #include "script/interpreter/values/FastOperation.h"
 #include "script/interpreter/values/OperatorCode.h"
 
@@ -57,8 +56,6 @@ protected:
 
 private:
     enum class Kind { And, Or, Is, As, Other };
-    // A leaf's or an in-place operation's number; kind None when it must be evaluated.
-    static FastNumber Operand(const NodePtr& node, ChildLookup& lookup, ExecutionContext& context);
 
     const Type* RightType() const;
     Kind _kind;
@@ -66,8 +63,6 @@ private:
     // Of the in-place tree: levels (leaves count 1) and nodes.
     int _inPlaceDepth = 0;
     int _inPlaceNodes = 0;
-    // The variables of name operands, remembered.
-    ChildLookup _lookupA, _lookupB;
 };
 
 }  // namespace WexScript
