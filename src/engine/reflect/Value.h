@@ -229,6 +229,10 @@ private:
         void* ptr;
         uint64_t tag;  // a tracked reference's identity (see Type::Tracker)
     };
+    // Copied as two 8-byte words kept apart: makers write 8 bytes (a number,
+    // a pointer), and one 16-byte load of a value just made cannot be
+    // forwarded from that narrower store, so it stalls until the store lands.
+    // Every value is made, returned and copied many times per script step.
     union Payload {
         int64_t i;
         float f;
@@ -236,8 +240,24 @@ private:
         Ref ref;
         const Type* type;
         engine::Decimal dec;
-        Payload() : dec() {}
+        uint64_t words[2];
+        Payload() noexcept : words{0, 0} {}  // the all-zero decimal
+        Payload(const Payload& o) noexcept { CopyWords(o); }
+        Payload& operator=(const Payload& o) noexcept {
+            CopyWords(o);
+            return *this;
+        }
+        [[gnu::always_inline]] void CopyWords(const Payload& o) noexcept {
+            uint64_t w0 = o.words[0], w1 = o.words[1];
+#if defined(__GNUC__)
+            // Opaque to the optimiser: the two loads are not merged into one.
+            asm("" : "+r"(w0), "+r"(w1));
+#endif
+            words[0] = w0;
+            words[1] = w1;
+        }
     };
+    static_assert(sizeof(engine::Decimal) <= 2 * sizeof(uint64_t));
     const Type* type_ = nullptr;
     Payload p_;
     Hold hold_ = Hold::None;

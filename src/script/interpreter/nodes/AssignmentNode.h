@@ -4,6 +4,7 @@
 // assignment evaluates its target twice: once to read, once to store.
 #include <string>
 
+#include "script/interpreter/nodes/NameLookup.h"
 #include "script/interpreter/runtime/ASTNode.h"
 #include "script/interpreter/values/OperatorCode.h"
 
@@ -22,16 +23,29 @@ public:
     NodePtr variable;
     NodePtr expression;
 
+    // As a statement (its value dropped): what Evaluate does, counted as it
+    // counts, for a number computed in place (ChildValue, BinaryOperatorNode::
+    // InPlace) stored in place into a remembered variable; false, nothing
+    // counted or changed, when it must be evaluated. `outerSteps` steps of
+    // enclosing nodes `outerLevels` deep (a statement list's) are counted with
+    // it at once.
+    bool RunInPlace(ExecutionContext& context, int64_t outerSteps = 0, int outerLevels = 0);
+
 protected:
     Value _Evaluate(ExecutionContext& context) override;
     std::string ErrorContext() const override { return "Operator: " + operatorStr; }
 
 private:
+    // A compound operator's combination and store, once `value` is known,
+    // done in place as the ordinary read, operation and store would do it.
+    bool CombineInPlace(const Value& value, ExecutionContext& context, Value& stored);
     // The operation of a compound operator ("+" for "+="), "=" for a plain
     // store, empty for an operator that is not handled.
     std::string_view _operation;
     bool _plain = false;
     OperatorCode _op = OperatorCode::Other;
+    // Of a name target and of a leaf expression.
+    ChildLookup _target, _source;
 };
 
 }  // namespace WexScript

@@ -49,33 +49,34 @@ BinaryOperatorNode::BinaryOperatorNode(int line, NodePtr a, std::string op, Node
 }
 
 namespace {
-// A leaf's value where it lies, or null when it must be evaluated.
-const Value* LeafValue(ASTNode& node, ExecutionContext& context) {
-    if (node.LeafKind() == ASTNode::Leaf::Literal) return &static_cast<LitteralNode&>(node).value;
-    if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindVariable(context)) return &v->currentValue;
-    return nullptr;
+// A leaf's or an in-place operation's number; kind None when it must be evaluated.
+[[gnu::always_inline]] inline FastNumber Operand(ASTNode& node, ExecutionContext& context) {
+    switch (node.LeafKind()) {
+        case ASTNode::Leaf::Literal: return NumberOf(static_cast<LitteralNode&>(node).value);
+        case ASTNode::Leaf::Variable:
+            if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindVariable(context)) return NumberOf(v->currentValue);
+            break;
+        case ASTNode::Leaf::Operation: return static_cast<BinaryOperatorNode&>(node).Compute(context);
+        case ASTNode::Leaf::None: break;
+    }
+    return FastNumber();
 }
 }  // namespace
 
-Value BinaryOperatorNode::Compute(ExecutionContext& context) {
-    ASTNode& nodeA = *expressionA;
-    ASTNode& nodeB = *expressionB;
-    const bool opA = nodeA.LeafKind() == Leaf::Operation;
-    const bool opB = nodeB.LeafKind() == Leaf::Operation;
-    const Value tempA = opA ? static_cast<BinaryOperatorNode&>(nodeA).Compute(context) : Value();
-    const Value* a = opA ? (tempA.IsNull() ? nullptr : &tempA) : LeafValue(nodeA, context);
-    if (!a) return Value();
-    const Value tempB = opB ? static_cast<BinaryOperatorNode&>(nodeB).Compute(context) : Value();
-    const Value* b = opB ? (tempB.IsNull() ? nullptr : &tempB) : LeafValue(nodeB, context);
-    if (!b) return Value();
-    return FastOperation(*a, *b, _op);
+FastNumber BinaryOperatorNode::Compute(ExecutionContext& context) {
+    const FastNumber a = Operand(*expressionA, context);
+    if (!a) return a;
+    const FastNumber b = Operand(*expressionB, context);
+    if (!b) return b;
+    return FastCompute(a, b, _op);
 }
 
 Value BinaryOperatorNode::InPlace(ExecutionContext& context) {
-    Value out = Compute(context);
+    const FastNumber n = Compute(context);
     // Each node of the tree one step; the leaves sit _inPlaceDepth levels down.
-    if (out.IsNull() || !ExecutionGuard::LeafSteps(_inPlaceNodes, _inPlaceDepth)) out = EvaluateNode(*this, context);
-    return out;
+    // Both results are made in the caller's place.
+    if (n && ExecutionGuard::LeafSteps(_inPlaceNodes, _inPlaceDepth)) return ValueOf(n);
+    return EvaluateNode(*this, context);
 }
 
 const Type* BinaryOperatorNode::RightType() const {

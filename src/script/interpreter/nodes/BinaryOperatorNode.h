@@ -2,9 +2,11 @@
 // A two-operand operator: "&&" and "||" short-circuit on truth values; "is"
 // and "as" test and convert against the type of their TypeNode operand by
 // conversion score; every other operator is TypeConversions::Operation.
+#include <memory>
 #include <string>
 
 #include "script/interpreter/runtime/ASTNode.h"
+#include "script/interpreter/values/FastOperation.h"
 #include "script/interpreter/values/OperatorCode.h"
 
 namespace WexScript {
@@ -30,6 +32,23 @@ public:
     // nothing counted before. Values are built where they are returned: a
     // copy of a value just made costs a stalled load.
     Value InPlace(ExecutionContext& context);
+    // The value of the in-place tree as a number, nothing counted; kind None
+    // when some part needs the ordinary path. The steps it stands for are
+    // InPlaceNodes() at InPlaceDepth() levels (leaves count 1).
+    FastNumber Compute(ExecutionContext& context);
+    int InPlaceNodes() const { return _inPlaceNodes; }
+    OperatorCode Op() const { return _op; }
+    int InPlaceDepth() const { return _inPlaceDepth; }
+    // The truth of a Leaf::Operation node that gives a boolean, computed and
+    // counted in place as Evaluate would count it, with `outerSteps` more
+    // steps of the caller's at once (a loop's pass); false (nothing counted)
+    // when it must be evaluated.
+    bool TruthInPlace(ExecutionContext& context, bool& truth, int64_t outerSteps = 0) {
+        const FastNumber n = Compute(context);
+        if (n.kind != NumberKind::Boolean || !ExecutionGuard::LeafSteps(outerSteps + _inPlaceNodes, _inPlaceDepth)) return false;
+        truth = n.i != 0;
+        return true;
+    }
 
 protected:
     Value _Evaluate(ExecutionContext& context) override;
@@ -37,9 +56,8 @@ protected:
 
 private:
     enum class Kind { And, Or, Is, As, Other };
+
     const Type* RightType() const;
-    // Null when some part needs the ordinary path (every FastOperation result is non-null).
-    Value Compute(ExecutionContext& context);
     Kind _kind;
     OperatorCode _op = OperatorCode::Other;
     // Of the in-place tree: levels (leaves count 1) and nodes.

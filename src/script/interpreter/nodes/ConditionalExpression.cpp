@@ -1,12 +1,12 @@
 #include "script/interpreter/nodes/ConditionalExpression.h"
 
-#include "script/interpreter/nodes/Truth.h"
+#include "script/interpreter/nodes/Condition.h"
 
 namespace WexScript {
 
 Value ConditionalExpression::_Evaluate(ExecutionContext& context) {
-    if (Truth(Require(condition).Evaluate(context))) return Require(trueExpression).Evaluate(context);
-    return Require(falseExpression).Evaluate(context);
+    if (Condition(Require(condition), context)) return ChildValue(Require(trueExpression), context);
+    return ChildValue(Require(falseExpression), context);
 }
 
 }  // namespace WexScript

@@ -1,7 +1,7 @@
 #include "script/interpreter/nodes/LoopNode.h"
 
-#include "script/interpreter/nodes/ChildValue.h"
-#include "script/interpreter/nodes/Truth.h"
+#include "script/interpreter/nodes/Condition.h"
+#include "script/interpreter/nodes/RunStatement.h"
 #include "script/interpreter/runtime/ExecutionContext.h"
 #include "script/interpreter/runtime/ExecutionGuard.h"
 
@@ -12,31 +12,30 @@ Value LoopNode::_Evaluate(ExecutionContext& context) {
     switch (loopType) {
         case LoopType::WhileLoop:
             for (;;) {
-                ExecutionGuard::Step();
-                if (!Truth(ChildValue(Require(condition), frame))) break;
-                if (statements) statements->Evaluate(frame);
+                if (!PassCondition(condition, frame)) break;
+                if (statements) RunStatement(*statements, frame);
                 frame.ResumeLoop();
                 if (frame.NeedBreak()) break;
             }
             break;
         case LoopType::ForLoop:
-            if (initialization) initialization->Evaluate(frame);
+            if (initialization) RunStatement(*initialization, frame);
             for (;;) {
-                ExecutionGuard::Step();
-                if (condition && !Truth(ChildValue(*condition, frame))) break;
-                if (statements) statements->Evaluate(frame);
+                if (!condition) ExecutionGuard::Step();
+                else if (!PassCondition(condition, frame)) break;
+                if (statements) RunStatement(*statements, frame);
                 frame.ResumeLoop();
                 if (frame.NeedBreak()) break;
-                if (increment) increment->Evaluate(frame);
+                if (increment) RunStatement(*increment, frame);
             }
             break;
         case LoopType::DoWhileLoop:
             for (;;) {
                 ExecutionGuard::Step();
-                if (statements) statements->Evaluate(frame);
+                if (statements) RunStatement(*statements, frame);
                 frame.ResumeLoop();
                 if (frame.NeedBreak()) break;
-                if (!Truth(ChildValue(Require(condition), frame))) break;
+                if (!Condition(Require(condition), frame)) break;
             }
             break;
     }

@@ -1,6 +1,6 @@
 #include "script/interpreter/nodes/StatementsListNode.h"
 
-#include "script/interpreter/runtime/DeepRelease.h"
+#include "script/interpreter/nodes/RunStatement.h"
 #include "script/interpreter/runtime/ExecutionContext.h"
 
 namespace WexScript {
@@ -9,12 +9,23 @@ void StatementsListNode::Children(std::vector<const ASTNode*>& out) const {
     for (const NodePtr& s : statements) out.push_back(s.get());
 }
 
-Value StatementsListNode::_Evaluate(ExecutionContext& context) {
+void StatementsListNode::RunWrapped(ExecutionContext& context) {
+    // Evaluate's step and nesting; its error line is muted, and every
+    // failure that reaches here has passed a statement's own wrapper.
+    ExecutionGuard::Step();
+    ExecutionGuard::Nesting nesting;
+    RunStatements(context);
+}
+
+void StatementsListNode::RunStatements(ExecutionContext& context) {
     for (const NodePtr& s : statements) {
-        Value dropped = Require(s).Evaluate(context);
-        DeepRelease::Release(dropped);
+        RunStatement(Require(s), context);
         if (context.NeedBreak()) break;
     }
+}
+
+Value StatementsListNode::_Evaluate(ExecutionContext& context) {
+    RunStatements(context);
     return Value();
 }
 

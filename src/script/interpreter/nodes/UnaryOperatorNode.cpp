@@ -1,12 +1,24 @@
 #include "script/interpreter/nodes/UnaryOperatorNode.h"
 
+#include "script/interpreter/nodes/InPlaceStore.h"
 #include "script/interpreter/nodes/Truth.h"
 #include "script/interpreter/values/ScriptException.h"
 #include "script/interpreter/values/TypeConversions.h"
 
 namespace WexScript {
 
+bool UnaryOperatorNode::RunInPlace(ExecutionContext& context, int64_t outerSteps, int outerLevels) {
+    // This node's step, and the read and the store one level below.
+    return _step != Step::None && expression && expression->LeafKind() == Leaf::Variable &&
+           StepInPlace(_target.Find(expression, context), _step == Step::Increment, outerSteps + 3, outerLevels + 2, nullptr);
+}
+
 Value UnaryOperatorNode::_Evaluate(ExecutionContext& context) {
+    // The new value before the store's conversion: the Int64 of the operation.
+    int64_t next = 0;
+    if (_step != Step::None && Require(expression).LeafKind() == Leaf::Variable &&
+        StepInPlace(_target.Find(expression, context), _step == Step::Increment, 2, 1, nullptr, &next))
+        return Value::Int64(next);
     Value value = Require(expression).Evaluate(context);
     if (operatorStr == "-") return TypeConversions::Operation(Value::Int32(0), value, OperatorCode::Sub, "-");
     if (operatorStr == "!") return Value::Boolean(!Truth(value));

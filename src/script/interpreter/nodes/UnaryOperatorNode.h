@@ -2,6 +2,7 @@
 // A prefix operator: "-", "!", "~", "++" and "--"; any other ("+", "&", "*") fails.
 #include <string>
 
+#include "script/interpreter/nodes/NameLookup.h"
 #include "script/interpreter/runtime/ASTNode.h"
 
 namespace WexScript {
@@ -9,12 +10,21 @@ namespace WexScript {
 class UnaryOperatorNode : public ASTNode {
 public:
     UnaryOperatorNode(int line, std::string op, NodePtr expr)
-        : ASTNode(line), operatorStr(std::move(op)), expression(std::move(expr)) {}
+        : ASTNode(line), operatorStr(std::move(op)), expression(std::move(expr)) {
+        if (_step != Step::None) _statement = Statement::PreStep;
+    }
     std::string_view NodeName() const override { return "UnaryOperatorNode"; }
     void Children(std::vector<const ASTNode*>& out) const override { out.push_back(expression.get()); }
 
     const std::string operatorStr;
     NodePtr expression;
+
+    // As a statement (its value dropped): what Evaluate does, counted as it
+    // counts, for a «++» or «--» on a remembered number variable; false,
+    // nothing counted, when it must be evaluated. `outerSteps` steps of
+    // enclosing nodes `outerLevels` deep (a statement list's) are counted with
+    // it at once.
+    bool RunInPlace(ExecutionContext& context, int64_t outerSteps = 0, int outerLevels = 0);
 
 protected:
     Value _Evaluate(ExecutionContext& context) override;
@@ -25,6 +35,7 @@ private:
     enum class Step { None, Increment, Decrement };
     static Step StepOf(std::string_view op) { return op == "++" ? Step::Increment : op == "--" ? Step::Decrement : Step::None; }
     const Step _step = StepOf(operatorStr);
+    ChildLookup _target;  // of a name operand
 };
 
 }  // namespace WexScript

@@ -52,6 +52,11 @@ public:
     // Operation: a BinaryOperatorNode arithmetic or comparison over such leaves.
     enum class Leaf : uint8_t { None, Literal, Variable, Operation };
     Leaf LeafKind() const { return _leaf; }
+    // Statements a parent whose value is dropped may run in place
+    // (RunStatement), without a virtual call: an assignment, a «++» or «--»
+    // on a name, a statement list.
+    enum class Statement : uint8_t { None, Assignment, PostStep, PreStep, List };
+    Statement StatementKind() const { return _statement; }
     // Short class name ("AssignmentNode") and full name ("WexScript.AssignmentNode").
     virtual std::string_view NodeName() const = 0;
     std::string FullName() const;
@@ -73,6 +78,7 @@ protected:
 
     int _lineNumber = 0;
     Leaf _leaf = Leaf::None;
+    Statement _statement = Statement::None;
 
 private:
     friend class TreeDepth;

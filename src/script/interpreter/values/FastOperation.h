@@ -5,6 +5,10 @@
 // arithmetic). The result is exactly what TypeConversions::Operation gives;
 // every other case, and every case that fails (a zero divisor, an operator
 // the types do not have), is left to it.
+//
+// The cases work on FastNumber, a number's type and bits in 16 bytes that
+// travel in registers: an operation tree computed in place makes no Value
+// until its result is stored.
 #include <cmath>
 #include <cstdint>
 
@@ -13,56 +17,136 @@
 
 namespace WexScript {
 
-// Null when the case is not one of these (every result here is non-null).
-[[gnu::always_inline]] inline Value FastOperation(const Value& a, const Value& b, OperatorCode op) {
+// A Boolean, Int32, Int64, Double or Single, or nothing (kind None). An
+// integer is sign-extended; a Single is held widened to double, the form
+// the operations read it in. The kind is decided once, when the number is
+// read from a value, so the operations compare no type pointers.
+enum class NumberKind : uint8_t { None, Int32, Int64, Double, Single, Boolean };
+
+struct FastNumber {
+    union {
+        int64_t i = 0;
+        double d;
+    };
+    NumberKind kind = NumberKind::None;
+    explicit operator bool() const { return kind != NumberKind::None; }
+};
+
+[[gnu::always_inline]] inline FastNumber NumberOf(const Value& v) {
     const auto& hot = engine::reflect::detail::gHotTypes;
-    const Type* ta = a.GetType();
-    const Type* tb = b.GetType();
-    const bool intA = ta == hot.Int64 || ta == hot.Int32;
-    const bool intB = tb == hot.Int64 || tb == hot.Int32;
-    if (intA && intB && ta) {
-        const int64_t x = a.AsInt64(), y = b.AsInt64();
-        const uint64_t ux = static_cast<uint64_t>(x), uy = static_cast<uint64_t>(y);
-        switch (op) {
-            case OperatorCode::Add: return Value::Int64(static_cast<int64_t>(ux + uy));
-            case OperatorCode::Sub: return Value::Int64(static_cast<int64_t>(ux - uy));
-            case OperatorCode::Mul: return Value::Int64(static_cast<int64_t>(ux * uy));
-            case OperatorCode::Div:
-            case OperatorCode::Mod:
-                if (y == 0 || (x == INT64_MIN && y == -1)) return Value();
-                return Value::Int64(op == OperatorCode::Div ? x / y : x % y);
-            case OperatorCode::And: return Value::Int64(x & y);
-            case OperatorCode::Or: return Value::Int64(x | y);
-            case OperatorCode::Xor: return Value::Int64(x ^ y);
-            case OperatorCode::Lt: return Value::Boolean(x < y);
-            case OperatorCode::Gt: return Value::Boolean(x > y);
-            case OperatorCode::Le: return Value::Boolean(x <= y);
-            case OperatorCode::Ge: return Value::Boolean(x >= y);
-            case OperatorCode::Eq: return Value::Boolean(x == y);
-            case OperatorCode::Ne: return Value::Boolean(x != y);
-            default: return Value();
-        }
+    const Type* t = v.GetType();
+    FastNumber n;
+    if (!t) return n;
+    if (t == hot.Int32) {
+        n.kind = NumberKind::Int32;
+        n.i = v.AsInt64();
+    } else if (t == hot.Int64) {
+        n.kind = NumberKind::Int64;
+        n.i = v.AsInt64();
+    } else if (t == hot.Double) {
+        n.kind = NumberKind::Double;
+        n.d = v.AsDouble();
+    } else if (t == hot.Boolean) {
+        n.kind = NumberKind::Boolean;
+        n.i = v.AsInt64();
+    } else if (t == engine::reflect::Builtins().Single) {
+        n.kind = NumberKind::Single;
+        n.d = static_cast<double>(v.AsSingle());
     }
-    const Type* tSingle = engine::reflect::Builtins().Single;
-    const bool realA = ta == hot.Double || ta == tSingle;
-    const bool realB = tb == hot.Double || tb == tSingle;
-    if (!ta || !tb || !(realA || realB) || !(realA || intA) || !(realB || intB)) return Value();
-    const double x = ta == hot.Double ? a.AsDouble() : ta == tSingle ? static_cast<double>(a.AsSingle()) : static_cast<double>(a.AsInt64());
-    const double y = tb == hot.Double ? b.AsDouble() : tb == tSingle ? static_cast<double>(b.AsSingle()) : static_cast<double>(b.AsInt64());
-    switch (op) {
-        case OperatorCode::Add: return Value::Double(x + y);
-        case OperatorCode::Sub: return Value::Double(x - y);
-        case OperatorCode::Mul: return Value::Double(x * y);
-        case OperatorCode::Div: return Value::Double(x / y);
-        case OperatorCode::Mod: return Value::Double(std::fmod(x, y));
-        case OperatorCode::Lt: return Value::Boolean(x < y);
-        case OperatorCode::Gt: return Value::Boolean(x > y);
-        case OperatorCode::Le: return Value::Boolean(x <= y);
-        case OperatorCode::Ge: return Value::Boolean(x >= y);
-        case OperatorCode::Eq: return Value::Boolean(x == y);
-        case OperatorCode::Ne: return Value::Boolean(x != y);
+    return n;
+}
+
+// The type of a kind; null for None (and before the types are installed).
+[[gnu::always_inline]] inline const Type* TypeOf(NumberKind k) {
+    const auto& hot = engine::reflect::detail::gHotTypes;
+    switch (k) {
+        case NumberKind::Int32: return hot.Int32;
+        case NumberKind::Int64: return hot.Int64;
+        case NumberKind::Double: return hot.Double;
+        case NumberKind::Boolean: return hot.Boolean;
+        case NumberKind::Single: return engine::reflect::Builtins().Single;
+        case NumberKind::None: break;
+    }
+    return nullptr;
+}
+
+// The value of a result of FastCompute (Int64, Double or Boolean); null for none.
+[[gnu::always_inline]] inline Value ValueOf(FastNumber n) {
+    switch (n.kind) {
+        case NumberKind::Int64: return Value::Int64(n.i);
+        case NumberKind::Double: return Value::Double(n.d);
+        case NumberKind::Boolean: return Value::Boolean(n.i != 0);
         default: return Value();
     }
+}
+
+// Kind None when the case is not one of these.
+[[gnu::always_inline]] inline FastNumber FastCompute(FastNumber a, FastNumber b, OperatorCode op) {
+    FastNumber r;
+    auto integer = [&](int64_t v) {
+        r.kind = NumberKind::Int64;
+        r.i = v;
+        return r;
+    };
+    auto real = [&](double v) {
+        r.kind = NumberKind::Double;
+        r.d = v;
+        return r;
+    };
+    auto truth = [&](bool v) {
+        r.kind = NumberKind::Boolean;
+        r.i = v;
+        return r;
+    };
+    const bool intA = a.kind == NumberKind::Int32 || a.kind == NumberKind::Int64;
+    const bool intB = b.kind == NumberKind::Int32 || b.kind == NumberKind::Int64;
+    if (intA && intB) {
+        const int64_t x = a.i, y = b.i;
+        const uint64_t ux = static_cast<uint64_t>(x), uy = static_cast<uint64_t>(y);
+        switch (op) {
+            case OperatorCode::Add: return integer(static_cast<int64_t>(ux + uy));
+            case OperatorCode::Sub: return integer(static_cast<int64_t>(ux - uy));
+            case OperatorCode::Mul: return integer(static_cast<int64_t>(ux * uy));
+            case OperatorCode::Div:
+            case OperatorCode::Mod:
+                if (y == 0 || (x == INT64_MIN && y == -1)) return r;
+                return integer(op == OperatorCode::Div ? x / y : x % y);
+            case OperatorCode::And: return integer(x & y);
+            case OperatorCode::Or: return integer(x | y);
+            case OperatorCode::Xor: return integer(x ^ y);
+            case OperatorCode::Lt: return truth(x < y);
+            case OperatorCode::Gt: return truth(x > y);
+            case OperatorCode::Le: return truth(x <= y);
+            case OperatorCode::Ge: return truth(x >= y);
+            case OperatorCode::Eq: return truth(x == y);
+            case OperatorCode::Ne: return truth(x != y);
+            default: return r;
+        }
+    }
+    const bool realA = a.kind == NumberKind::Double || a.kind == NumberKind::Single;
+    const bool realB = b.kind == NumberKind::Double || b.kind == NumberKind::Single;
+    if (!(realA || realB) || !(realA || intA) || !(realB || intB)) return r;
+    const double x = realA ? a.d : static_cast<double>(a.i);
+    const double y = realB ? b.d : static_cast<double>(b.i);
+    switch (op) {
+        case OperatorCode::Add: return real(x + y);
+        case OperatorCode::Sub: return real(x - y);
+        case OperatorCode::Mul: return real(x * y);
+        case OperatorCode::Div: return real(x / y);
+        case OperatorCode::Mod: return real(std::fmod(x, y));
+        case OperatorCode::Lt: return truth(x < y);
+        case OperatorCode::Gt: return truth(x > y);
+        case OperatorCode::Le: return truth(x <= y);
+        case OperatorCode::Ge: return truth(x >= y);
+        case OperatorCode::Eq: return truth(x == y);
+        case OperatorCode::Ne: return truth(x != y);
+        default: return r;
+    }
+}
+
+// Null when the case is not one of these (every result here is non-null).
+[[gnu::always_inline]] inline Value FastOperation(const Value& a, const Value& b, OperatorCode op) {
+    return ValueOf(FastCompute(NumberOf(a), NumberOf(b), op));
 }
 
 }  // namespace WexScript

@@ -1,0 +1,75 @@
+#pragma once
+// Stores into a remembered variable done in place, for the nodes that
+// compute numbers in place (assignments, «++» and «--»). Each gives exactly
+// what the ordinary store (IdentifierNode::Set, or its in-place form
+// TryStoreInPlace) would give, or declines with nothing counted or changed.
+#include <cstdint>
+
+#include "script/interpreter/runtime/LocalVariable.h"
+#include "script/interpreter/runtime/ExecutionGuard.h"
+#include "script/interpreter/values/AssignPlain.h"
+#include "script/interpreter/values/FastOperation.h"
+
+namespace WexScript {
+
+// What TryStoreInPlace stores for the number `n` into `v`: `n` itself for
+// the variable's own type (or an untyped variable), an integer converted
+// exactly to Int32, Int64 or Double; kind None when it would not store in
+// place (a value to release, a Single, a conversion that may fail).
+[[gnu::always_inline]] inline FastNumber StoredNumber(FastNumber n, const LocalVariable& v) {
+    const auto& hot = engine::reflect::detail::gHotTypes;
+    const Type* to = v.variableType;
+    FastNumber out;
+    if (n.kind == NumberKind::None || n.kind == NumberKind::Single || !v.currentValue.IsPlain()) return out;  // a Single is held widened
+    if (!to || to == TypeOf(n.kind)) return n;
+    if (n.kind != NumberKind::Int32 && n.kind != NumberKind::Int64) return out;
+    if (to == hot.Double) {
+        out.kind = NumberKind::Double;
+        out.d = static_cast<double>(n.i);
+    } else if (to == hot.Int64) {
+        out.kind = NumberKind::Int64;
+        out.i = n.i;
+    } else if (to == hot.Int32 && n.i >= INT32_MIN && n.i <= INT32_MAX) {
+        out.kind = NumberKind::Int32;
+        out.i = n.i;
+    }
+    return out;
+}
+
+// `dst` = the value of a number that StoredNumber gave.
+[[gnu::always_inline]] inline void PutNumber(Value& dst, FastNumber n) {
+    switch (n.kind) {
+        case NumberKind::Int32: EmplacePlain(dst, [&] { return Value::Int32(static_cast<int32_t>(n.i)); }); break;
+        case NumberKind::Int64: EmplacePlain(dst, [&] { return Value::Int64(n.i); }); break;
+        case NumberKind::Double: EmplacePlain(dst, [&] { return Value::Double(n.d); }); break;
+        default: EmplacePlain(dst, [&] { return Value::Boolean(n.i != 0); }); break;
+    }
+}
+
+// «name++», «name--», «++name», «--name» on the remembered Int32 or Int64
+// variable `v` the name found (none: nothing done), holding a value of its own type, the read and the store done in
+// place: `steps` counted at once, `levels` deep (see ExecutionGuard::
+// LeafSteps). `old` (when given) receives the value before. False, nothing
+// done, at the type's bound (whose overflow the ordinary path handles) and
+// in every other case.
+[[gnu::always_inline]] inline bool StepInPlace(LocalVariable* v, bool up, int64_t steps, int levels, Value* old,
+                                               int64_t* next = nullptr) {
+    if (!v) return false;
+    const Value& current = v->currentValue;
+    const Type* t = current.GetType();
+    if (!t || t != v->variableType || !current.IsPlain()) return false;
+    const auto& hot = engine::reflect::detail::gHotTypes;
+    const int64_t x = current.AsInt64();
+    const bool int32 = t == hot.Int32;
+    if (!int32 && t != hot.Int64) return false;
+    if (int32 ? (up ? x == INT32_MAX : x == INT32_MIN) : (up ? x == INT64_MAX : x == INT64_MIN)) return false;
+    if (!ExecutionGuard::LeafSteps(steps, levels)) return false;
+    if (old) AssignPlain(*old, current);
+    const int64_t n = up ? x + 1 : x - 1;
+    if (next) *next = n;
+    if (int32) EmplacePlain(v->currentValue, [&] { return Value::Int32(static_cast<int32_t>(n)); });
+    else EmplacePlain(v->currentValue, [&] { return Value::Int64(n); });
+    return true;
+}
+
+}  // namespace WexScript

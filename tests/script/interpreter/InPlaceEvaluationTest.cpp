@@ -1,0 +1,193 @@
+// Statements, conditions and stores done in place (numbers computed without
+// making values, statements run without their wrapper) must mean exactly
+// what their ordinary evaluation means: the same results and types, the
+// same steps and failures, the same error lines. Decimals never take the
+// in-place paths, so a decimal twin of a script counts its steps the
+// ordinary way.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScriptFixtures.h"
+#include "ScriptHarness.h"
+#include "script/interpreter/runtime/ExecutionGuard.h"
+#include "script/interpreter/runtime/ScriptLimits.h"
+
+using WexScript::ExecutionGuard;
+using WexScript::ScriptLimits;
+
+namespace {
+
+class InPlaceEvaluationTest : public ::testing::Test {
+protected:
+    void SetUp() override { scriptfixtures::RegisterAll(); }
+    void TearDown() override { ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget); }
+
+    static std::string Innermost(const scripttest::Outcome& o) { return o.thrown.empty() ? "(none)" : o.thrown.back(); }
+    static int64_t StepsOf(const std::string& text) {
+        scripttest::Outcome o = scripttest::Run(text);
+        EXPECT_TRUE(o.thrown.empty()) << text << ": " << Innermost(o);
+        return ExecutionGuard::StepsUsed();
+    }
+    static std::vector<std::string> Errors(const scripttest::Outcome& o) {
+        std::vector<std::string> out;
+        for (const std::string& line : o.log)
+            if (line.rfind("E Script error", 0) == 0) out.push_back(line.substr(2));
+        return out;
+    }
+};
+
+// Each shape the in-place paths take, beside a decimal twin that counts the
+// ordinary way; a budget of exactly the steps is enough, one less is not.
+TEST_F(InPlaceEvaluationTest, StatementsDoneInPlaceCountTheStepsOfTheirEvaluation) {
+    struct Case {
+        const char* inPlace;
+        const char* ordinary;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"long x = 0; for (int i = 0; i < 10; i++) { x = x + i * 2 - 1; } $r = x;",
+         "decimal x = 0; for (decimal i = 0; i < 10; i++) { x = x + i * 2 - 1; } $r = x;", "System.Int64 80"},
+        {"int s = 0; for (int i = 0; i < 5; i++) s += i; $r = s;",
+         "decimal s = 0; for (decimal i = 0; i < 5; i++) s += i; $r = s;", "System.Int32 10"},
+        {"int s = 0; for (int i = 0; i < 5; ++i) { s = i; s -= 1; } $r = s;",
+         "decimal s = 0; for (decimal i = 0; i < 5; ++i) { s = i; s -= 1; } $r = s;", "System.Int32 3"},
+        {"int i = 0; while (i < 7) i++; $r = i;", "decimal i = 0; while (i < 7) i++; $r = i;", "System.Int32 7"},
+        {"int i = 0; do { ++i; } while (i <= 3); $r = i;", "decimal i = 0; do { ++i; } while (i <= 3); $r = i;", "System.Int32 4"},
+        {"int a = 3; int r = 0; if (a > 2) r = 1; else r = 2; $r = r;",
+         "decimal a = 3; decimal r = 0; if (a > 2) r = 1; else r = 2; $r = r;", "System.Int32 1"},
+        {"int a = 3; int r = a >= 4 ? a : a - 1; $r = r;", "decimal a = 3; decimal r = a >= 4 ? a : a - 1; $r = r;",
+         "System.Int32 2"},
+        {"int[] v = new int[] { 4, 5, 6 }; long s = 0; for (int i = 0; i < 3; i++) { s += v[i]; s = s * 2; } $r = s;",
+         "decimal[] v = new decimal[] { 4, 5, 6 }; decimal s = 0; for (int i = 0; i < 3; i++) { s += v[i]; s = s * 2; } $r = s;",
+         "System.Int64 64"},
+        {"double d = 0; for (int i = 0; i < 4; i++) { d = d + i / 2.0; } $r = d;",
+         "decimal d = 0; for (decimal i = 0; i < 4; i++) { d = d + i / 2; } $r = d;", "System.Double 3"},
+        {"bool b = false; int i = 0; for (; i < 3; i++) { b = i == 2; } $r = b;",
+         "bool b = false; decimal i = 0; for (; i < 3; i++) { b = i == 2; } $r = b;", "System.Boolean True"},
+        {"$n = 0; for (int i = 0; i < 3; i++) { $n = $n + i; } $r = $n;",
+         "$n = 0m; for (decimal i = 0; i < 3; i++) { $n = $n + i; } $r = $n;", "System.Int64 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inPlace);
+        scripttest::Outcome o = scripttest::Run(c.inPlace);
+        EXPECT_TRUE(o.thrown.empty()) << Innermost(o);
+        EXPECT_EQ(o.result, c.result);
+        const int64_t steps = StepsOf(c.inPlace);
+        EXPECT_EQ(steps, StepsOf(c.ordinary));
+        ScriptLimits::SetStepBudget(steps);
+        EXPECT_TRUE(scripttest::Run(c.inPlace).thrown.empty());
+        ScriptLimits::SetStepBudget(steps - 1);
+        EXPECT_EQ(Innermost(scripttest::Run(c.inPlace)), ScriptLimits::kStepBudgetMessage);
+        ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget);
+    }
+}
+
+// A budget that runs out part way through a pass stops at the same step
+// with the same state left behind, whichever step of the pass it is.
+TEST_F(InPlaceEvaluationTest, ABudgetEndingInsideAPassLeavesWhatTheOrdinaryPathLeaves) {
+    const char* inPlace = "$x = 0; for (int i = 0; i < 100; i++) { $x = $x + i; }";
+    const char* ordinary = "$x = 0m; for (decimal i = 0; i < 100; i++) { $x = $x + i; }";
+    const int64_t full = StepsOf(inPlace);
+    for (int64_t budget = full / 2; budget < full / 2 + 12; ++budget) {
+        SCOPED_TRACE(budget);
+        ScriptLimits::SetStepBudget(budget);
+        WexScript::ScriptContext fast, slow;
+        scripttest::Outcome a = scripttest::Run(inPlace + std::string(" $r = 0;"), WexScript::Script::Default, &fast);
+        scripttest::Outcome b = scripttest::Run(ordinary + std::string(" $r = 0;"), WexScript::Script::Default, &slow);
+        EXPECT_EQ(Innermost(a), ScriptLimits::kStepBudgetMessage);
+        EXPECT_EQ(Errors(a), Errors(b));
+        ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget);
+        scripttest::Outcome ra = scripttest::Run("$r = \"\" + $x;", WexScript::Script::Default, &fast);
+        scripttest::Outcome rb = scripttest::Run("$r = \"\" + $x;", WexScript::Script::Default, &slow);
+        EXPECT_EQ(ra.result, rb.result);
+    }
+}
+
+// Stores keep the variable's type, and every number at a bound or past what
+// the variable holds takes the ordinary store, whichever way it is written.
+TEST_F(InPlaceEvaluationTest, StoresKeepTypesAndLeaveBoundsToTheOrdinaryPath) {
+    struct Case {
+        const char* text;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"int x = 0; x = 5; $r = x;", "System.Int32 5"},
+        {"long x = 0; int a = 2; x = a * a; $r = x;", "System.Int64 4"},
+        {"double d = 0; d = 3; $r = d;", "System.Double 3"},
+        {"double d = 0; int a = 7; d = a / 2; $r = d;", "System.Double 3"},
+        {"float f = 0; for (int i = 0; i < 3; i++) f = f + 0.5; $r = f;", "System.Single 1.5"},
+        {"object o = 1; for (int i = 0; i < 3; i++) o = o + 1; $r = o;", "System.Int64 4"},
+        {"int x = 1; x = x < 2; $r = x;", "System.Int32 1"},
+        {"bool b = true; b = 2 > 3; $r = b;", "System.Boolean False"},
+        {"long n = 9223372036854775806; n++; $r = n;", "System.Int64 9223372036854775807"},
+        {"int n = -2147483647; n--; $r = n;", "System.Int32 -2147483648"},
+        {"int n = 2147483646; ++n; $r = n;", "System.Int32 2147483647"},
+        {"int a = 2147483647; long l = 0; l = a + 1; $r = l;", "System.Int64 2147483648"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        scripttest::Outcome o = scripttest::Run(c.text);
+        EXPECT_TRUE(o.thrown.empty()) << Innermost(o);
+        EXPECT_EQ(o.result, c.result);
+    }
+    // Past the bound: every spelling fails, or wraps, alike.
+    const char* overflowing[][4] = {
+        {"int n = 2147483647; n++; $r = n;", "int n = 2147483647; ++n; $r = n;", "int n = 2147483647; n += 1; $r = n;",
+         "int n = 2147483647; n = n + 1; $r = n;"},
+        {"int n = -2147483648; n--; $r = n;", "int n = -2147483648; --n; $r = n;", "int n = -2147483648; n -= 1; $r = n;",
+         "int n = -2147483648; n = n - 1; $r = n;"},
+        {"long n = 9223372036854775807; n++; $r = n;", "long n = 9223372036854775807; ++n; $r = n;",
+         "long n = 9223372036854775807; n += 1; $r = n;", "long n = 9223372036854775807; n = n + 1; $r = n;"},
+    };
+    for (const auto& forms : overflowing) {
+        const scripttest::Outcome first = scripttest::Run(forms[0]);
+        for (const char* text : forms) {
+            SCOPED_TRACE(text);
+            scripttest::Outcome o = scripttest::Run(text);
+            EXPECT_EQ(o.result, first.result);
+            EXPECT_EQ(Innermost(o), Innermost(first));
+        }
+    }
+    // The value of «++name» is the operation's Int64, before the store converts it.
+    EXPECT_EQ(scripttest::Run("int n = 1; $r = ++n;").result, "System.Int64 2");
+    EXPECT_EQ(scripttest::Run("int n = 1; $r = n++;").result, "System.Int32 1");
+    EXPECT_EQ(scripttest::Run("int n = 1; $r = (n += 2);").result, "System.Int32 3");
+}
+
+// A failure inside a statement that would run in place writes the error
+// lines of the ordinary evaluation, innermost first, each with its line.
+TEST_F(InPlaceEvaluationTest, FailuresWriteTheErrorLinesOfTheOrdinaryEvaluation) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> errors;
+        const char* thrown;
+    };
+    const Case cases[] = {
+        {"int x = 0;\nfor (int i = 0; i < 3; i++) {\n  x = x + 1 / i;\n}",
+         {"Script error at line 3 Evaluating BinaryOperatorNode : Operator: /",
+          "Script error at line 3 Evaluating BinaryOperatorNode : Operator: +",
+          "Script error at line 3 Evaluating AssignmentNode : Operator: =", "Script error at line 2 Evaluating LoopNode"},
+         "Attempted to divide by zero."},
+        {"for (int i = 0; i < 3; i++)\n  y = i;",
+         {"Script error at line 2 Setting IdentifierNode : Identifier: y",
+          "Script error at line 2 Evaluating AssignmentNode : Operator: =", "Script error at line 1 Evaluating LoopNode"},
+         "Cannot set y"},
+        {"int i = 0;\nwhile (i < 2)\n  i %= 2;",
+         {"Script error at line 3 Evaluating AssignmentNode : Operator: %=", "Script error at line 2 Evaluating LoopNode"},
+         "Unhandled operator %="},
+        {"int i = 0;\nif (i < 1) {\n  j++;\n}",
+         {"Script error at line 3 Evaluating IdentifierNode : Identifier: j",
+          "Script error at line 3 Evaluating PostOperatorNode : Operator: ++", "Script error at line 2 Evaluating ConditionalNode"},
+         "Invalid identifier j"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        scripttest::Outcome o = scripttest::Run(c.text);
+        EXPECT_EQ(Innermost(o), c.thrown);
+        EXPECT_EQ(Errors(o), c.errors);
+    }
+}
+
+}  // namespace
