@@ -31,6 +31,9 @@ private:
     void ResolveMethodInfo(std::span<const Value> paramsValues, const MethodDesc& methodObj, std::span<const Type* const> genericParams);
 
     std::shared_ptr<const MethodInfo> _methodInfo;
+    // The target as a member access, when it is one (found at the first evaluation).
+    class MemberAccessNode* _access = nullptr;
+    bool _accessKnown = false;
 };
 
 }  // namespace WexScript
