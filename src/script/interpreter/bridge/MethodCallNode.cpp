@@ -26,6 +26,15 @@ void MethodCallNode::ResolveMethodInfo(std::span<const Value> paramsValues, cons
     _methodInfo = methodObj.resolveMethod(types, genericParams, nullptr);
 }
 
+FunctionNode* MethodCallNode::FunctionOf(const Value& target) {
+    // The node that owns itself in the value: the same owner is the same node.
+    const void* owner = target.Owner().get();
+    if (owner && owner == _function) return _function;
+    auto* function = static_cast<FunctionNode*>(target.Pointer());
+    if (function && owner == function) _function = function;
+    return function;
+}
+
 Value MethodCallNode::_Evaluate(ExecutionContext& context) {
     ValueBuffer args(parametters.size());
     for (const NodePtr& p : parametters) args.push_made([&] { return ChildValue(Require(p), context); });
@@ -40,17 +49,22 @@ Value MethodCallNode::_Evaluate(ExecutionContext& context) {
     Value target;
     if (!group) {
         target = ChildValue(Require(method), context);
+        if (target.GetType() == FunctionNode::ValueType()) {
+            // A script function needs no interface search: its callable part is the node itself.
+            if (FunctionNode* function = FunctionOf(target)) {
+                try {
+                    return function->FunctionNode::Call(context.ParentScriptContext(), args);
+                } catch (...) {
+                    throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " +
+                                              TypeList(args),
+                                          std::current_exception());
+                }
+            }
+        }
         // A group is never callable: no interface search for it.
         group = MethodDesc::FromValue(target);
         if (!group) {
-            // A script function needs no interface search: its callable part is the node itself.
-            ICallable* callable = nullptr;
-            if (target.GetType() == FunctionNode::ValueType()) {
-                if (void* p = target.Pointer()) callable = static_cast<FunctionNode*>(p);
-            } else {
-                callable = ICallable::FromValue(target);
-            }
-            if (callable) {
+            if (ICallable* callable = ICallable::FromValue(target)) {
                 try {
                     return callable->Call(context.ParentScriptContext(), args);
                 } catch (...) {

@@ -12,6 +12,8 @@
 
 namespace WexScript {
 
+class FunctionNode;
+class MemberAccessNode;
 class MethodDesc;
 
 class MethodCallNode : public ASTNode {
@@ -30,9 +32,14 @@ protected:
 private:
     void ResolveMethodInfo(std::span<const Value> paramsValues, const MethodDesc& methodObj, std::span<const Type* const> genericParams);
 
+    // The script function a function value holds (nullptr for none).
+    FunctionNode* FunctionOf(const Value& target);
+
     std::shared_ptr<const MethodInfo> _methodInfo;
+    // The function last called, for a cheap check that a value holds it again.
+    FunctionNode* _function = nullptr;
     // The target as a member access, when it is one (found at the first evaluation).
-    class MemberAccessNode* _access = nullptr;
+    MemberAccessNode* _access = nullptr;
     bool _accessKnown = false;
 };
 

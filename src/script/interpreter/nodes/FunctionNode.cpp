@@ -52,7 +52,7 @@ Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> param
         const bool given = i < paramsValues.size();
         if (!given && !p.defaultValue) throw ScriptException("Missing parametter " + p.identifier + " in call of " + ToString());
         Value value = given ? TypeConversions::ConvertType(paramsValues[i], p.paramType) : p.defaultValue->Evaluate(frame);
-        frame.DeclareVariable(LocalVariable::Make(p.identifier, p.paramType, value), _paramHashes[i]);
+        frame.DeclareVariable(p.identifier, _paramHashes[i], p.paramType, value);
     }
     if (!statements) return returnType ? TypeConversions::ConvertType(Value(), returnType) : Value();
     Value body = statements->Evaluate(frame);
