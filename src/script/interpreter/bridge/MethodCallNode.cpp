@@ -53,7 +53,7 @@ Value MethodCallNode::_Evaluate(ExecutionContext& context) {
             // A script function needs no interface search: its callable part is the node itself.
             if (FunctionNode* function = FunctionOf(target)) {
                 try {
-                    return function->FunctionNode::Call(context.ParentScriptContext(), args);
+                    return function->CallIn(context.ParentScriptContext(), args);
                 } catch (...) {
                     throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " +
                                               TypeList(args),
@@ -77,15 +77,19 @@ Value MethodCallNode::_Evaluate(ExecutionContext& context) {
             throw ScriptException("Unresolved Method on " + SafeTostring(target, "null") + " with parametters " + TypeList(args));
         }
     }
-    if (group->overloads.empty()) throw ScriptException("Missing Method " + group->ToString());
+    return CallGroup(context, args, *group);
+}
+
+Value MethodCallNode::CallGroup(ExecutionContext& context, std::span<const Value> args, const MethodDesc& group) {
+    if (group.overloads.empty()) throw ScriptException("Missing Method " + group.ToString());
 
     if (!_methodInfo) {
         std::span<const Type* const> generic;
         if (_access) generic = _access->genericParametters;
-        ResolveMethodInfo(args, *group, generic);
+        ResolveMethodInfo(args, group, generic);
     }
     if (!_methodInfo)
-        throw ScriptException("Unresolved Signature " + group->ToString() + " with parametters " + TypeList(args));
+        throw ScriptException("Unresolved Signature " + group.ToString() + " with parametters " + TypeList(args));
 
     const MethodInfo& m = *_methodInfo;
     ValueBuffer values(m.params.size());
@@ -98,7 +102,7 @@ Value MethodCallNode::_Evaluate(ExecutionContext& context) {
         Value instance = context.callerInstance;
         return m.invoke(instance, values);
     } catch (...) {
-        throw ScriptException("Method call failed " + group->ToString() + " with parametters " + TypeList(args),
+        throw ScriptException("Method call failed " + group.ToString() + " with parametters " + TypeList(args),
                               std::current_exception());
     }
 }

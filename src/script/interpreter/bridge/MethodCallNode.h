@@ -32,6 +32,9 @@ protected:
 private:
     void ResolveMethodInfo(std::span<const Value> paramsValues, const MethodDesc& methodObj, std::span<const Type* const> genericParams);
 
+    // The call of a method group's overload, with its own argument buffer:
+    // kept out of the frame a script function's call recurses through.
+    [[gnu::noinline]] Value CallGroup(ExecutionContext& context, std::span<const Value> args, const MethodDesc& group);
     // The script function a function value holds (nullptr for none).
     FunctionNode* FunctionOf(const Value& target);
 

@@ -32,12 +32,6 @@ Value FunctionNode::_Evaluate(ExecutionContext&) {
     return Value::Reference(ValueType(), this);
 }
 
-Value FunctionNode::Call(ScriptContext* context, std::span<const Value> paramsValues) {
-    ScriptContext& c = context ? *context : ScriptContext::GlobalContext();
-    ExecutionGuard::Entry entry;
-    return Call(c.RootFrame(), paramsValues);
-}
-
 Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> paramsValues) {
     ExecutionGuard::Call depth;
     ExecutionContext frame = context.CreateSubContext(true, true);
