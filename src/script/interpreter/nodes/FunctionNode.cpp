@@ -45,6 +45,14 @@ Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> param
         const FunctionParam& p = parametters[i];
         const bool given = i < paramsValues.size();
         if (!given && !p.defaultValue) throw ScriptException("Missing parametter " + p.identifier + " in call of " + ToString());
+        if (given) {
+            // What ConvertType gives back unchanged is stored as it is.
+            const Value& arg = paramsValues[i];
+            if (arg.IsNull() || !p.paramType || arg.GetType() == p.paramType) {
+                frame.DeclareVariable(p.identifier, _paramHashes[i], p.paramType, arg);
+                continue;
+            }
+        }
         Value value = given ? TypeConversions::ConvertType(paramsValues[i], p.paramType) : p.defaultValue->Evaluate(frame);
         frame.DeclareVariable(p.identifier, _paramHashes[i], p.paramType, value);
     }

@@ -82,8 +82,8 @@ void ExecutionContext::VariableMap::Reindex() {
     }
 }
 
-void ExecutionContext::VariableMap::Put(std::shared_ptr<LocalVariable> variable, size_t hash) {
-    int32_t found = Find(variable->identifier, hash);
+void ExecutionContext::VariableMap::Put(std::shared_ptr<LocalVariable> variable, size_t hash, bool mayHold) {
+    int32_t found = mayHold ? Find(variable->identifier, hash) : -1;
     if (found >= 0) {
         Slot& slot = slots[static_cast<size_t>(found)];
         slot.variable = std::move(variable);
@@ -112,8 +112,9 @@ void ExecutionContext::DeclareVariable(std::shared_ptr<LocalVariable> variable, 
     // Hiding or replacing a visible variable of this name ends the lookups remembered for it.
     if (target.GetVariable(variable->identifier, nameHash)) ++s_shadowEpoch;
     if (!target._localVariables) target._localVariables = AcquireMap();
-    target._localVariables->Put(std::move(variable), nameHash);
-    target._nameMask |= NameBit(nameHash);
+    const uint64_t bit = NameBit(nameHash);
+    target._localVariables->Put(std::move(variable), nameHash, (target._nameMask & bit) != 0);
+    target._nameMask |= bit;
 }
 
 
@@ -143,7 +144,7 @@ void ExecutionContext::DeclareVariable(std::string_view identifier, size_t nameH
     std::shared_ptr<LocalVariable> variable;
     if (VariableMap* map = target._localVariables ? target._localVariables : (target._localVariables = AcquireMap())) {
         const size_t at = map->slots.size();
-        if (at < map->spare.size() && map->spare[at] && map->spare[at]->identifier == identifier) {
+        if (at < map->spare.size() && map->spare[at] && SameName(map->spare[at]->identifier, identifier)) {
             LocalVariable& v = *map->spare[at];
             v.variableType = type;
             v.SetValue(value);  // onto its null value, as a new variable's
@@ -153,8 +154,9 @@ void ExecutionContext::DeclareVariable(std::string_view identifier, size_t nameH
     if (!variable) variable = LocalVariable::Make(std::string(identifier), type, value);
     // Hiding or replacing a visible variable of this name ends the lookups remembered for it.
     if (target.GetVariable(identifier, nameHash)) ++s_shadowEpoch;
-    target._localVariables->Put(std::move(variable), nameHash);
-    target._nameMask |= NameBit(nameHash);
+    const uint64_t bit = NameBit(nameHash);
+    target._localVariables->Put(std::move(variable), nameHash, (target._nameMask & bit) != 0);
+    target._nameMask |= bit;
 }
 
 std::shared_ptr<LocalVariable> ExecutionContext::GetOwnVariable(std::string_view identifier) const {

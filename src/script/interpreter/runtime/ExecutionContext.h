@@ -163,7 +163,8 @@ private:
         std::vector<std::shared_ptr<LocalVariable>> spare;
 
         int32_t Find(std::string_view name, size_t hash) const;
-        void Put(std::shared_ptr<LocalVariable> variable, size_t hash);
+        // `mayHold`: false when the frame's mask shows the name is not there yet.
+        void Put(std::shared_ptr<LocalVariable> variable, size_t hash, bool mayHold = true);
         void Reindex();
     };
 
