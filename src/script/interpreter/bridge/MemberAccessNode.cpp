@@ -3,6 +3,8 @@
 #include "engine/reflect/ReflectError.h"
 #include "engine/reflect/ValueTraits.h"
 #include "script/interpreter/bridge/IndexerAccessNode.h"
+#include "script/interpreter/nodes/IdentifierNode.h"
+#include "script/interpreter/runtime/ExecutionGuard.h"
 #include "script/interpreter/runtime/ExecutionContext.h"
 #include "script/interpreter/runtime/SceneBridge.h"
 #include "script/interpreter/values/ScriptException.h"
@@ -65,6 +67,42 @@ const std::shared_ptr<MethodDesc>& MemberAccessNode::GroupOf(const Type* type) {
         _members.groupResolved = true;
     }
     return _members.group;
+}
+
+MethodDesc* MemberAccessNode::GroupInPlace(ExecutionContext& context) {
+    if (!variable || variable->LeafKind() != Leaf::Variable) return nullptr;
+    const auto& id = static_cast<const IdentifierNode&>(*variable);
+    const Value* found = nullptr;
+    MethodDesc* group = nullptr;
+    try {
+        const Type* type = nullptr;
+        if (LocalVariable* v = id.FindVariable(context)) {
+            const Value& value = v->currentValue;
+            if (value.IsNull()) return nullptr;
+            if (value.GetType() == Builtins().TypeType) {
+                type = value.AsType();
+                if (!type) return nullptr;
+            } else {
+                if (!value.IsAlive()) return nullptr;
+                type = value.GetType();
+                found = &value;
+            }
+        } else {
+            type = id.PlainType();
+            if (!type) return nullptr;
+        }
+        const Members& members = MembersOf(type);
+        if (members.field || members.property) return nullptr;
+        group = GroupOf(type).get();
+    } catch (...) {
+        // The ordinary evaluation meets the failure again, with its error lines.
+        return nullptr;
+    }
+    // This node's step and its name's, one level deeper.
+    if (!group || !ExecutionGuard::LeafSteps(2, 2)) return nullptr;
+    if (found) context.callerInstance = *found;
+    else context.callerInstance.Reset();
+    return group;
 }
 
 Value MemberAccessNode::_Evaluate(ExecutionContext& context) {

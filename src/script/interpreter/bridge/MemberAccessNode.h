@@ -27,6 +27,14 @@ public:
     std::vector<const Type*> genericParametters;  // empty: none written
     bool hasGenericParametters = false;
 
+    // For a call: the method group this access yields, found without making
+    // a value, when the target is a name that finds a variable (an instance,
+    // or a type value) or a type, and the member is a method group. Counts
+    // the steps of this node and its name, records the instance in the frame
+    // as evaluation does, and returns the group; otherwise nothing is
+    // counted or changed and nullptr is returned (evaluate the ordinary way).
+    MethodDesc* GroupInPlace(ExecutionContext& context);
+
 protected:
     Value _Evaluate(ExecutionContext& context) override;
     Value _Set(const Value& value, ExecutionContext& context) override;

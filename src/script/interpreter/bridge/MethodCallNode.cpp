@@ -26,38 +26,70 @@ void MethodCallNode::ResolveMethodInfo(std::span<const Value> paramsValues, cons
     _methodInfo = methodObj.resolveMethod(types, genericParams, nullptr);
 }
 
+FunctionNode* MethodCallNode::FunctionOf(const Value& target) {
+    // The node that owns itself in the value: the same owner is the same node.
+    const void* owner = target.Owner().get();
+    if (owner && owner == _function) return _function;
+    auto* function = static_cast<FunctionNode*>(target.Pointer());
+    if (function && owner == function) _function = function;
+    return function;
+}
+
 Value MethodCallNode::_Evaluate(ExecutionContext& context) {
     ValueBuffer args(parametters.size());
     for (const NodePtr& p : parametters) args.push_made([&] { return ChildValue(Require(p), context); });
-    Value target = ChildValue(Require(method), context);
 
-    // A script function needs no interface search: its callable part is the node itself.
-    ICallable* callable = nullptr;
-    if (target.GetType() == FunctionNode::ValueType()) {
-        if (void* p = target.Pointer()) callable = static_cast<FunctionNode*>(p);
-    } else {
-        callable = ICallable::FromValue(target);
+    // A method group named on a variable or a type is found without making
+    // the group value (the access counts its steps in place).
+    if (!_accessKnown) {
+        _access = dynamic_cast<MemberAccessNode*>(method.get());
+        _accessKnown = true;
     }
-    if (callable) {
-        try {
-            return callable->Call(context.ParentScriptContext(), args);
-        } catch (...) {
-            throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " + TypeList(args),
-                                  std::current_exception());
+    MethodDesc* group = _access ? _access->GroupInPlace(context) : nullptr;
+    Value target;
+    if (!group) {
+        target = ChildValue(Require(method), context);
+        if (target.GetType() == FunctionNode::ValueType()) {
+            // A script function needs no interface search: its callable part is the node itself.
+            if (FunctionNode* function = FunctionOf(target)) {
+                try {
+                    return function->CallIn(context.ParentScriptContext(), args);
+                } catch (...) {
+                    throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " +
+                                              TypeList(args),
+                                          std::current_exception());
+                }
+            }
+        }
+        // A group is never callable: no interface search for it.
+        group = MethodDesc::FromValue(target);
+        if (!group) {
+            if (ICallable* callable = ICallable::FromValue(target)) {
+                try {
+                    return callable->Call(context.ParentScriptContext(), args);
+                } catch (...) {
+                    throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " +
+                                              TypeList(args),
+                                          std::current_exception());
+                }
+            }
+            if (target.IsNull()) throw ScriptException("Unresolved Method on null with parametters " + TypeList(args));
+            throw ScriptException("Unresolved Method on " + SafeTostring(target, "null") + " with parametters " + TypeList(args));
         }
     }
-    if (target.IsNull()) throw ScriptException("Unresolved Method on null with parametters " + TypeList(args));
-    MethodDesc* group = MethodDesc::FromValue(target);
-    if (!group) throw ScriptException("Unresolved Method on " + SafeTostring(target, "null") + " with parametters " + TypeList(args));
-    if (group->overloads.empty()) throw ScriptException("Missing Method " + group->ToString());
+    return CallGroup(context, args, *group);
+}
+
+Value MethodCallNode::CallGroup(ExecutionContext& context, std::span<const Value> args, const MethodDesc& group) {
+    if (group.overloads.empty()) throw ScriptException("Missing Method " + group.ToString());
 
     if (!_methodInfo) {
         std::span<const Type* const> generic;
-        if (auto* access = dynamic_cast<const MemberAccessNode*>(method.get())) generic = access->genericParametters;
-        ResolveMethodInfo(args, *group, generic);
+        if (_access) generic = _access->genericParametters;
+        ResolveMethodInfo(args, group, generic);
     }
     if (!_methodInfo)
-        throw ScriptException("Unresolved Signature " + group->ToString() + " with parametters " + TypeList(args));
+        throw ScriptException("Unresolved Signature " + group.ToString() + " with parametters " + TypeList(args));
 
     const MethodInfo& m = *_methodInfo;
     ValueBuffer values(m.params.size());
@@ -70,7 +102,7 @@ Value MethodCallNode::_Evaluate(ExecutionContext& context) {
         Value instance = context.callerInstance;
         return m.invoke(instance, values);
     } catch (...) {
-        throw ScriptException("Method call failed " + group->ToString() + " with parametters " + TypeList(args),
+        throw ScriptException("Method call failed " + group.ToString() + " with parametters " + TypeList(args),
                               std::current_exception());
     }
 }

@@ -12,6 +12,8 @@
 
 namespace WexScript {
 
+class FunctionNode;
+class MemberAccessNode;
 class MethodDesc;
 
 class MethodCallNode : public ASTNode {
@@ -30,7 +32,18 @@ protected:
 private:
     void ResolveMethodInfo(std::span<const Value> paramsValues, const MethodDesc& methodObj, std::span<const Type* const> genericParams);
 
+    // The call of a method group's overload, with its own argument buffer:
+    // kept out of the frame a script function's call recurses through.
+    [[gnu::noinline]] Value CallGroup(ExecutionContext& context, std::span<const Value> args, const MethodDesc& group);
+    // The script function a function value holds (nullptr for none).
+    FunctionNode* FunctionOf(const Value& target);
+
     std::shared_ptr<const MethodInfo> _methodInfo;
+    // The function last called, for a cheap check that a value holds it again.
+    FunctionNode* _function = nullptr;
+    // The target as a member access, when it is one (found at the first evaluation).
+    MemberAccessNode* _access = nullptr;
+    bool _accessKnown = false;
 };
 
 }  // namespace WexScript

@@ -32,12 +32,6 @@ Value FunctionNode::_Evaluate(ExecutionContext&) {
     return Value::Reference(ValueType(), this);
 }
 
-Value FunctionNode::Call(ScriptContext* context, std::span<const Value> paramsValues) {
-    ScriptContext& c = context ? *context : ScriptContext::GlobalContext();
-    ExecutionGuard::Entry entry;
-    return Call(c.RootFrame(), paramsValues);
-}
-
 Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> paramsValues) {
     ExecutionGuard::Call depth;
     ExecutionContext frame = context.CreateSubContext(true, true);
@@ -51,8 +45,16 @@ Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> param
         const FunctionParam& p = parametters[i];
         const bool given = i < paramsValues.size();
         if (!given && !p.defaultValue) throw ScriptException("Missing parametter " + p.identifier + " in call of " + ToString());
+        if (given) {
+            // What ConvertType gives back unchanged is stored as it is.
+            const Value& arg = paramsValues[i];
+            if (arg.IsNull() || !p.paramType || arg.GetType() == p.paramType) {
+                frame.DeclareVariable(p.identifier, _paramHashes[i], p.paramType, arg);
+                continue;
+            }
+        }
         Value value = given ? TypeConversions::ConvertType(paramsValues[i], p.paramType) : p.defaultValue->Evaluate(frame);
-        frame.DeclareVariable(LocalVariable::Make(p.identifier, p.paramType, value), _paramHashes[i]);
+        frame.DeclareVariable(p.identifier, _paramHashes[i], p.paramType, value);
     }
     if (!statements) return returnType ? TypeConversions::ConvertType(Value(), returnType) : Value();
     Value body = statements->Evaluate(frame);

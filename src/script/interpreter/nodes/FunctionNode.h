@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "script/interpreter/runtime/ASTNode.h"
+#include "script/interpreter/runtime/ExecutionGuard.h"
 #include "script/interpreter/runtime/ICallable.h"
+#include "script/interpreter/runtime/ScriptContext.h"
 
 namespace WexScript {
 
@@ -31,7 +33,13 @@ public:
     void Children(std::vector<const ASTNode*>& out) const override;
 
     // An entry from native code: arms the step budget when no script runs.
-    Value Call(ScriptContext* context, std::span<const Value> paramsValues) override;
+    Value Call(ScriptContext* context, std::span<const Value> paramsValues) override { return CallIn(context, paramsValues); }
+    // The same, inline, for a script's call: one native frame less per script call.
+    [[gnu::always_inline]] Value CallIn(ScriptContext* context, std::span<const Value> paramsValues) {
+        ScriptContext& c = context ? *context : ScriptContext::GlobalContext();
+        ExecutionGuard::Entry entry;
+        return Call(c.RootFrame(), paramsValues);
+    }
     // Runs with a frame below `context`; counts against the call depth.
     Value Call(ExecutionContext& context, std::span<const Value> paramsValues);
 

@@ -29,6 +29,9 @@ public:
     // needs nothing released: a remembered variable, a plain value of the
     // variable's type or a number that converts exactly. False otherwise,
     // and nothing is done.
+    // The type a plain name finds when no variable holds it (evaluation's
+    // next choice), or nullptr; nothing is counted.
+    const Type* PlainType() const { return _kind == Kind::Plain ? ResolvedType() : nullptr; }
     bool TryStoreInPlace(const Value& value, const ExecutionContext& context, Value& stored) const;
 
 protected:

@@ -10,7 +10,7 @@ Value LocalVariableDefinition::_Evaluate(ExecutionContext& context) {
     Value value = initializer                                     ? TypeConversions::ConvertType(ChildValue(*initializer, context), variableType)
                   : variableType && variableType->IsValueType() ? variableType->CreateDefault()
                                                                 : Value();
-    context.DeclareVariable(LocalVariable::Make(identifier, variableType, value), _hash);
+    context.DeclareVariable(identifier, _hash, variableType, value);
     return Value();
 }
 

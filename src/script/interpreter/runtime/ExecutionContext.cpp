@@ -7,18 +7,6 @@ namespace WexScript {
 
 ExecutionContext::ExecutionContext(ScriptContext* parentContext) : _top(this), _parentScriptContext(parentContext) {}
 
-ExecutionContext::ExecutionContext(ExecutionContext* parent, bool loop, bool call)
-    : _parentContext(parent),
-      _top(parent->_top),
-      _loopContext(loop),
-      _callContext(call),
-      _parentScriptContext(parent->_parentScriptContext) {}
-
-ExecutionContext::~ExecutionContext() {
-    DeepRelease::Release(_returnValue);
-    DeepRelease::Release(callerInstance);
-    if (_localVariables) ReleaseMap(_localVariables);
-}
 
 namespace {
 // Emptied maps for reuse; a map that grew past kKeptSlots is freed instead,
@@ -39,11 +27,22 @@ ExecutionContext::VariableMap* ExecutionContext::AcquireMap() {
 
 void ExecutionContext::ReleaseMap(VariableMap* map) noexcept {
     map->index.clear();
-    map->slots.clear();
     if (map->slots.capacity() > kKeptSlots) {
         delete map;
         return;
     }
+    try {
+        if (map->spare.size() < map->slots.size()) map->spare.resize(map->slots.size());
+        for (size_t i = 0; i < map->slots.size(); ++i) {
+            std::shared_ptr<LocalVariable>& v = map->slots[i].variable;
+            if (v.use_count() != 1) continue;
+            // Its value ends now, as it would with the variable.
+            DeepRelease::Release(v->currentValue);
+            map->spare[i] = std::move(v);
+        }
+    } catch (...) {
+    }
+    map->slots.clear();
     try {
         if (!t_freeMaps) t_freeMaps = new std::vector<void*>();
         if (t_freeMaps->size() < kKeptMaps) {
@@ -55,12 +54,11 @@ void ExecutionContext::ReleaseMap(VariableMap* map) noexcept {
     delete map;
 }
 
-ExecutionContext ExecutionContext::CreateSubContext(bool loop, bool call) { return ExecutionContext(this, loop, call); }
 
 int32_t ExecutionContext::VariableMap::Find(std::string_view name, size_t hash) const {
     if (index.empty()) {
         for (size_t i = 0; i < slots.size(); ++i)
-            if (slots[i].hash == hash && slots[i].name == name) return static_cast<int32_t>(i);
+            if (slots[i].hash == hash && SameName(slots[i].name, name)) return static_cast<int32_t>(i);
         return -1;
     }
     const size_t mask = index.size() - 1;
@@ -68,7 +66,7 @@ int32_t ExecutionContext::VariableMap::Find(std::string_view name, size_t hash) 
         int32_t i = index[p];
         if (i < 0) return -1;
         const Slot& s = slots[static_cast<size_t>(i)];
-        if (s.hash == hash && s.name == name) return i;
+        if (s.hash == hash && SameName(s.name, name)) return i;
     }
 }
 
@@ -84,8 +82,8 @@ void ExecutionContext::VariableMap::Reindex() {
     }
 }
 
-void ExecutionContext::VariableMap::Put(std::shared_ptr<LocalVariable> variable, size_t hash) {
-    int32_t found = Find(variable->identifier, hash);
+void ExecutionContext::VariableMap::Put(std::shared_ptr<LocalVariable> variable, size_t hash, bool mayHold) {
+    int32_t found = mayHold ? Find(variable->identifier, hash) : -1;
     if (found >= 0) {
         Slot& slot = slots[static_cast<size_t>(found)];
         slot.variable = std::move(variable);
@@ -114,10 +112,52 @@ void ExecutionContext::DeclareVariable(std::shared_ptr<LocalVariable> variable, 
     // Hiding or replacing a visible variable of this name ends the lookups remembered for it.
     if (target.GetVariable(variable->identifier, nameHash)) ++s_shadowEpoch;
     if (!target._localVariables) target._localVariables = AcquireMap();
-    target._localVariables->Put(std::move(variable), nameHash);
-    target._nameMask |= NameBit(nameHash);
+    const uint64_t bit = NameBit(nameHash);
+    target._localVariables->Put(std::move(variable), nameHash, (target._nameMask & bit) != 0);
+    target._nameMask |= bit;
 }
 
+
+LocalVariable* ExecutionContext::Search(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
+    const uint64_t bit = NameBit(nameHash);
+    for (const ExecutionContext* c = this; c; c = c->_parentContext)
+        if (c->_nameMask & bit) {
+            int32_t i = c->_localVariables->Find(identifier, nameHash);
+            if (i >= 0) {
+                LocalVariable* v = c->_localVariables->slots[static_cast<size_t>(i)].variable.get();
+                cache = LookupCache{c->_serial, s_shadowEpoch, v, static_cast<uint32_t>(i)};
+                return v;
+            }
+        }
+    return nullptr;
+}
+
+LocalVariable* ExecutionContext::RememberedSlot(LookupCache& cache, std::string_view identifier, size_t nameHash) const {
+    if (!_localVariables || cache.slot >= _localVariables->slots.size()) return nullptr;
+    const VariableMap::Slot& s = _localVariables->slots[cache.slot];
+    if (s.hash != nameHash || !SameName(s.name, identifier)) return nullptr;
+    cache = LookupCache{_serial, s_shadowEpoch, s.variable.get(), cache.slot};
+    return cache.variable;
+}
+void ExecutionContext::DeclareVariable(std::string_view identifier, size_t nameHash, const Type* type, const Value& value) {
+    ExecutionContext& target = !identifier.empty() && identifier[0] == '$' ? *_top : *this;
+    std::shared_ptr<LocalVariable> variable;
+    if (VariableMap* map = target._localVariables ? target._localVariables : (target._localVariables = AcquireMap())) {
+        const size_t at = map->slots.size();
+        if (at < map->spare.size() && map->spare[at] && SameName(map->spare[at]->identifier, identifier)) {
+            LocalVariable& v = *map->spare[at];
+            v.variableType = type;
+            v.SetValue(value);  // onto its null value, as a new variable's
+            variable = std::move(map->spare[at]);
+        }
+    }
+    if (!variable) variable = LocalVariable::Make(std::string(identifier), type, value);
+    // Hiding or replacing a visible variable of this name ends the lookups remembered for it.
+    if (target.GetVariable(identifier, nameHash)) ++s_shadowEpoch;
+    const uint64_t bit = NameBit(nameHash);
+    target._localVariables->Put(std::move(variable), nameHash, (target._nameMask & bit) != 0);
+    target._nameMask |= bit;
+}
 
 std::shared_ptr<LocalVariable> ExecutionContext::GetOwnVariable(std::string_view identifier) const {
     if (!_localVariables) return nullptr;

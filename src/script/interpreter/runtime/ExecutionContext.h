@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "script/interpreter/runtime/DeepRelease.h"
 #include "script/interpreter/runtime/LocalVariable.h"
 
 namespace WexScript {
@@ -23,12 +24,17 @@ class ExecutionContext {
 public:
     // A root frame of `parentContext`.
     explicit ExecutionContext(ScriptContext* parentContext);
-    ~ExecutionContext();
+    // Inline: a call or a branch opens a frame each time.
+    ~ExecutionContext() {
+        DeepRelease::Release(_returnValue);
+        DeepRelease::Release(callerInstance);
+        if (_localVariables) ReleaseMap(_localVariables);
+    }
     ExecutionContext(const ExecutionContext&) = delete;
     ExecutionContext& operator=(const ExecutionContext&) = delete;
 
     // A child frame; `loop` stops break and continue, `call` stops return.
-    ExecutionContext CreateSubContext(bool loop, bool call);
+    ExecutionContext CreateSubContext(bool loop, bool call) { return ExecutionContext(this, loop, call); }
 
     // The hash names are looked up by; nodes compute it once, when built.
     static size_t NameHash(std::string_view name) { return std::hash<std::string_view>{}(name); }
@@ -37,6 +43,9 @@ public:
     // replacing a same-named variable of that frame.
     void DeclareVariable(std::shared_ptr<LocalVariable> variable);
     void DeclareVariable(std::shared_ptr<LocalVariable> variable, size_t nameHash);
+    // The same for a new variable made of these parts; the variable comes
+    // from an ended frame's slot when one of that name is free there.
+    void DeclareVariable(std::string_view identifier, size_t nameHash, const Type* type, const Value& value);
     // This frame's variable, then the parent's, up to the root; null when none.
     LocalVariable* GetVariable(std::string_view identifier) const { return GetVariable(identifier, NameHash(identifier)); }
     LocalVariable* GetVariable(std::string_view identifier, size_t nameHash) const {
@@ -54,45 +63,50 @@ public:
         return i < 0 ? nullptr : _localVariables->slots[static_cast<size_t>(i)].variable.get();
     }
 
-    // A lookup remembered by a node: the variable a name found, and the
-    // serial of the frame that holds it. From a frame whose chain reaches
-    // that frame without passing a frame that may hold the name (its mask
-    // bit), the name finds the same variable, as long as no declaration has
-    // since replaced or hidden a visible variable of that name (the shadow
-    // epoch): frames never lose variables otherwise, and the frames of a
-    // live frame's chain are alive.
+    // A lookup remembered by a node: the variable a name found, the serial
+    // of the frame that holds it, and its slot there. From a frame whose
+    // chain reaches that frame without passing a frame that may hold the
+    // name (its mask bit), the name finds the same variable, as long as no
+    // declaration has since replaced or hidden a visible variable of that
+    // name (the shadow epoch): frames never lose variables otherwise, and
+    // the frames of a live frame's chain are alive. Failing that, the first
+    // frame on the chain that may hold the name is asked for the name at
+    // the remembered slot: a call's frames are laid out alike, so each call
+    // of a function finds its parameters there without a search.
     struct LookupCache {
         uint64_t serial = 0;
         uint64_t epoch = 0;
         LocalVariable* variable = nullptr;
+        uint32_t slot = 0;
     };
     // The variable of `cache` when it holds from this frame, else nullptr.
-    LocalVariable* Remembered(const LookupCache& cache, size_t nameHash) const {
-        if (!cache.variable || cache.epoch != s_shadowEpoch) return nullptr;
+    LocalVariable* Remembered(LookupCache& cache, std::string_view identifier, size_t nameHash) const {
+        if (!cache.variable) return nullptr;
         const uint64_t bit = NameBit(nameHash);
+        // Serials start at 1: a stale epoch matches no frame.
+        const uint64_t serial = cache.epoch == s_shadowEpoch ? cache.serial : 0;
         for (const ExecutionContext* c = this; c; c = c->_parentContext) {
-            if (c->_serial == cache.serial) return cache.variable;
-            if (c->_nameMask & bit) return nullptr;
+            if (c->_serial == serial) return cache.variable;
+            if (c->_nameMask & bit) return c->RememberedSlot(cache, identifier, nameHash);
         }
         return nullptr;
     }
     // GetVariable, answered from `cache` when it holds, and remembered there.
     LocalVariable* GetVariable(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
-        if (LocalVariable* v = Remembered(cache, nameHash)) return v;
-        const uint64_t bit = NameBit(nameHash);
-        for (const ExecutionContext* c = this; c; c = c->_parentContext)
-            if (c->_nameMask & bit)
-                if (LocalVariable* v = c->FindOwn(identifier, nameHash)) {
-                    cache = LookupCache{c->_serial, s_shadowEpoch, v};
-                    return v;
-                }
-        return nullptr;
+        if (LocalVariable* v = Remembered(cache, identifier, nameHash)) return v;
+        return Search(identifier, nameHash, cache);
     }
     // FindOwn, answered and remembered the same way.
     LocalVariable* FindOwn(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
-        if (LocalVariable* v = Remembered(cache, nameHash)) return v;
-        LocalVariable* v = FindOwn(identifier, nameHash);
-        if (v) cache = LookupCache{_serial, s_shadowEpoch, v};
+        if (cache.variable) {
+            if (_serial == cache.serial && cache.epoch == s_shadowEpoch) return cache.variable;
+            if (LocalVariable* v = RememberedSlot(cache, identifier, nameHash)) return v;
+        }
+        if (!(_nameMask & NameBit(nameHash))) return nullptr;
+        int32_t i = _localVariables->Find(identifier, nameHash);
+        if (i < 0) return nullptr;
+        LocalVariable* v = _localVariables->slots[static_cast<size_t>(i)].variable.get();
+        cache = LookupCache{_serial, s_shadowEpoch, v, static_cast<uint32_t>(i)};
         return v;
     }
 
@@ -111,7 +125,20 @@ public:
     Value callerInstance;
 
 private:
-    ExecutionContext(ExecutionContext* parent, bool loop, bool call);
+    ExecutionContext(ExecutionContext* parent, bool loop, bool call)
+        : _parentContext(parent),
+          _top(parent->_top),
+          _loopContext(loop),
+          _callContext(call),
+          _parentScriptContext(parent->_parentScriptContext) {}
+
+    // Names are short: compared here rather than by a library call.
+    static bool SameName(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
 
     // One bit per declared name (chosen by its hash): a frame whose mask
     // lacks a name's bit is passed over without a search.
@@ -130,11 +157,22 @@ private:
         };
         std::vector<Slot> slots;
         std::vector<int32_t> index;  // -1: empty; size a power of two, at most half full
+        // Variables of the ended frames that used this map, by slot, emptied
+        // and held by nothing else: the frames of one function declare the
+        // same names in the same order, and take them back.
+        std::vector<std::shared_ptr<LocalVariable>> spare;
 
         int32_t Find(std::string_view name, size_t hash) const;
-        void Put(std::shared_ptr<LocalVariable> variable, size_t hash);
+        // `mayHold`: false when the frame's mask shows the name is not there yet.
+        void Put(std::shared_ptr<LocalVariable> variable, size_t hash, bool mayHold = true);
         void Reindex();
     };
+
+    // The variable at the remembered slot of this frame when it has that
+    // name (then remembered for this frame), else nullptr.
+    // GetVariable's search, remembered in `cache`.
+    [[gnu::noinline]] LocalVariable* Search(std::string_view identifier, size_t nameHash, LookupCache& cache) const;
+    [[gnu::noinline]] LocalVariable* RememberedSlot(LookupCache& cache, std::string_view identifier, size_t nameHash) const;
 
     ExecutionContext* _parentContext = nullptr;
     ExecutionContext* _top = nullptr;
