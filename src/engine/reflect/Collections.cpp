@@ -274,35 +274,58 @@ Value ArrayObject::Get(std::span<const int32_t> index) const { return CopyIn(ite
 
 void ArrayObject::Set(std::span<const int32_t> index, const Value& v) { items[Offset(index)] = CopyIn(v); }
 
+namespace {
+// The entry of `key` (hash `h`) in `d`, or EntryIndex::npos.
+size_t EntryOf(const DictionaryObject& d, const Value& key, size_t h) {
+    return d.index.Find(h, [&](size_t e) { return ValueEquals(d.entries[e].first, key); });
+}
+}  // namespace
+
 const Value* DictionaryObject::Find(const Value& key) const {
-    auto it = index.find(key);
-    return it == index.end() ? nullptr : &entries[it->second].second;
+    if (index.size() == 0) return nullptr;
+    const size_t e = EntryOf(*this, key, ValueHash(key));
+    return e == EntryIndex::npos ? nullptr : &entries[e].second;
 }
 
 void DictionaryObject::Put(const Value& key, const Value& value, bool failIfPresent) {
     if (key.IsNull()) throw ReflectError(ErrorKind::Argument, "Value cannot be null. (Parameter 'key')");
-    auto it = index.find(key);
-    if (it != index.end()) {
+    size_t h;
+    size_t e = EntryIndex::npos;
+    if (index.size() == 0) {
+        WorkMeterPause notLookedUp;  // nothing to look up in: only the index needs the hash
+        h = ValueHash(key);
+    } else {
+        h = ValueHash(key);
+        e = EntryOf(*this, key, h);
+    }
+    if (e != EntryIndex::npos) {
         if (failIfPresent)
             throw ReflectError(ErrorKind::Argument, "An item with the same key has already been added. Key: " + KeyText(key));
-        entries[it->second].second = CopyIn(value);
+        entries[e].second = CopyIn(value);
         return;
     }
     CheckCount(entries.size());
+    // Grown by half, not doubled: entries are large, and old and new storage
+    // live together while they move (a big dictionary's peak memory).
+    if (entries.size() == entries.capacity()) entries.reserve(entries.size() < 16 ? 16 : entries.size() + entries.size() / 2);
     entries.emplace_back(CopyIn(key), CopyIn(value));
-    WorkMeterPause keepIndexWhole;  // the key was charged by the lookup above
-    index.emplace(entries.back().first, entries.size() - 1);
+    try {
+        index.Add(h);
+    } catch (...) {
+        entries.pop_back();  // out of memory: the dictionary stays as it was
+        throw;
+    }
 }
 
 bool DictionaryObject::Remove(const Value& key) {
     if (key.IsNull()) throw ReflectError(ErrorKind::Argument, "Value cannot be null. (Parameter 'key')");
-    auto it = index.find(key);
-    if (it == index.end()) return false;
+    const size_t e = index.size() == 0 ? EntryIndex::npos : EntryOf(*this, key, ValueHash(key));
+    if (e == EntryIndex::npos) return false;
     ChargeWork(static_cast<int64_t>(entries.size()) * kUnitsPerElement);  // the index is rebuilt
-    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(it->second));
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(e));
     WorkMeterPause keepIndexWhole;
     index.clear();
-    for (size_t i = 0; i < entries.size(); ++i) index.emplace(entries[i].first, i);
+    for (const auto& entry : entries) index.Add(ValueHash(entry.first));
     return true;
 }
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/reflect/EntryIndex.h"
 #include "engine/reflect/ListItems.h"
 #include "engine/reflect/Value.h"
 
@@ -54,7 +54,7 @@ struct DictionaryObject {
     const Type* keyType = nullptr;
     const Type* valueType = nullptr;
     std::vector<std::pair<Value, Value>> entries;  // insertion order
-    std::unordered_map<Value, size_t, ValueHasher, ValueEqual> index;
+    EntryIndex index;
 
     const Value* Find(const Value& key) const;
     // Adds or replaces; `failIfPresent` gives the duplicate-key failure.
