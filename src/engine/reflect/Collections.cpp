@@ -19,6 +19,11 @@ namespace {
 }
 [[noreturn]] void TooLarge() { throw ReflectError(ErrorKind::Overflow, "Array dimensions exceeded supported range."); }
 
+bool IsStructure(const Value& v) {
+    const Type* t = v.GetType();
+    return t && t->Kind() == TypeKind::Struct;
+}
+
 // Value-type elements are copied when they enter or leave a collection.
 Value CopyIn(const Value& v) {
     const Type* t = v.GetType();
@@ -308,7 +313,8 @@ void DictionaryObject::Put(const Value& key, const Value& value, bool failIfPres
     // Grown by half, not doubled: entries are large, and old and new storage
     // live together while they move (a big dictionary's peak memory).
     if (entries.size() == entries.capacity()) entries.reserve(entries.size() < 16 ? 16 : entries.size() + entries.size() / 2);
-    entries.emplace_back(CopyIn(key), CopyIn(value));
+    if (IsStructure(key) || IsStructure(value)) entries.emplace_back(CopyIn(key), CopyIn(value));
+    else entries.emplace_back(key, value);  // made in place: a copy of a value just made stalls
     try {
         index.Add(h);
     } catch (...) {
