@@ -19,6 +19,11 @@ namespace {
 }
 [[noreturn]] void TooLarge() { throw ReflectError(ErrorKind::Overflow, "Array dimensions exceeded supported range."); }
 
+bool IsStructure(const Value& v) {
+    const Type* t = v.GetType();
+    return t && t->Kind() == TypeKind::Struct;
+}
+
 // Value-type elements are copied when they enter or leave a collection.
 Value CopyIn(const Value& v) {
     const Type* t = v.GetType();
@@ -96,14 +101,14 @@ void FillList(TypeBuilder& b, TypeList args) {
         auto* l = Payload<ListObject>(self);
         int32_t i = IndexArg(idx[0]);
         if (i < 0 || static_cast<size_t>(i) >= l->items.size()) ListBounds();
-        return CopyIn(l->items[static_cast<size_t>(i)]);
+        return CopyIn(l->items.Get(static_cast<size_t>(i)));
     });
     item.indexParams = {P("index", bt.Int32)};
     item.set = [](const Value& self, Args idx, const Value& v) {
         auto* l = Payload<ListObject>(self);
         int32_t i = IndexArg(idx[0]);
         if (i < 0 || static_cast<size_t>(i) >= l->items.size()) ListBounds();
-        l->items[static_cast<size_t>(i)] = CopyIn(v);
+        l->items.Set(static_cast<size_t>(i), CopyIn(v));
     };
     b.AddProperty(std::move(item));
     b.AddMethod(M("Add", nullptr, {P("item", T)}, [](const Value& self, Args a) {
@@ -118,15 +123,15 @@ void FillList(TypeBuilder& b, TypeList args) {
         if (i < 0 || static_cast<size_t>(i) > l->items.size()) ListBounds();
         CheckCount(l->items.size());
         Walk(l->items.size() - static_cast<size_t>(i));
-        l->items.insert(l->items.begin() + i, CopyIn(a[1]));
+        l->items.insert(static_cast<size_t>(i), CopyIn(a[1]));
         return Value();
     }));
     b.AddMethod(M("Remove", bt.Boolean, {P("item", T)}, [](const Value& self, Args a) {
         auto* l = Payload<ListObject>(self);
         Walk(l->items.size());
         for (size_t i = 0; i < l->items.size(); ++i) {
-            if (ValueEquals(l->items[i], a[0])) {
-                l->items.erase(l->items.begin() + static_cast<std::ptrdiff_t>(i));
+            if (ValueEquals(l->items.Get(i), a[0])) {
+                l->items.erase(i);
                 return Value::Boolean(true);
             }
         }
@@ -137,7 +142,7 @@ void FillList(TypeBuilder& b, TypeList args) {
         int32_t i = IndexArg(a[0]);
         if (i < 0 || static_cast<size_t>(i) >= l->items.size()) ListBounds();
         Walk(l->items.size() - static_cast<size_t>(i));
-        l->items.erase(l->items.begin() + i);
+        l->items.erase(static_cast<size_t>(i));
         return Value();
     }));
     b.AddMethod(M("Clear", nullptr, {}, [](const Value& self, Args) {
@@ -145,22 +150,23 @@ void FillList(TypeBuilder& b, TypeList args) {
         return Value();
     }));
     b.AddMethod(M("Contains", bt.Boolean, {P("item", T)}, [](const Value& self, Args a) {
-        Walk(Payload<ListObject>(self)->items.size());
-        for (const Value& v : Payload<ListObject>(self)->items)
-            if (ValueEquals(v, a[0])) return Value::Boolean(true);
+        const ListItems& items = Payload<ListObject>(self)->items;
+        Walk(items.size());
+        for (size_t i = 0; i < items.size(); ++i)
+            if (ValueEquals(items.Get(i), a[0])) return Value::Boolean(true);
         return Value::Boolean(false);
     }));
     b.AddMethod(M("IndexOf", bt.Int32, {P("item", T)}, [](const Value& self, Args a) {
         auto* l = Payload<ListObject>(self);
         Walk(l->items.size());
         for (size_t i = 0; i < l->items.size(); ++i)
-            if (ValueEquals(l->items[i], a[0])) return Value::Int32(static_cast<int32_t>(i));
+            if (ValueEquals(l->items.Get(i), a[0])) return Value::Int32(static_cast<int32_t>(i));
         return Value::Int32(-1);
     }));
     b.AddMethod(M("Reverse", nullptr, {}, [](const Value& self, Args) {
         auto& items = Payload<ListObject>(self)->items;
         Walk(items.size());
-        std::reverse(items.begin(), items.end());
+        items.reverse();
         return Value();
     }));
     const Type* arrayType = TypeRegistry::Instance().MakeArrayType(T, 1);
@@ -169,7 +175,7 @@ void FillList(TypeBuilder& b, TypeList args) {
         int32_t n = static_cast<int32_t>(l->items.size());
         Value arr = NewArray(arrayType, std::span<const int32_t>(&n, 1));
         auto* a = AsArray(arr);
-        for (size_t i = 0; i < l->items.size(); ++i) a->items[i] = CopyIn(l->items[i]);
+        for (size_t i = 0; i < l->items.size(); ++i) a->items[i] = CopyIn(l->items.Get(i));
         return arr;
     }));
 }
@@ -273,35 +279,59 @@ Value ArrayObject::Get(std::span<const int32_t> index) const { return CopyIn(ite
 
 void ArrayObject::Set(std::span<const int32_t> index, const Value& v) { items[Offset(index)] = CopyIn(v); }
 
+namespace {
+// The entry of `key` (hash `h`) in `d`, or EntryIndex::npos.
+size_t EntryOf(const DictionaryObject& d, const Value& key, size_t h) {
+    return d.index.Find(h, [&](size_t e) { return ValueEquals(d.entries[e].first, key); });
+}
+}  // namespace
+
 const Value* DictionaryObject::Find(const Value& key) const {
-    auto it = index.find(key);
-    return it == index.end() ? nullptr : &entries[it->second].second;
+    if (index.size() == 0) return nullptr;
+    const size_t e = EntryOf(*this, key, ValueHash(key));
+    return e == EntryIndex::npos ? nullptr : &entries[e].second;
 }
 
 void DictionaryObject::Put(const Value& key, const Value& value, bool failIfPresent) {
     if (key.IsNull()) throw ReflectError(ErrorKind::Argument, "Value cannot be null. (Parameter 'key')");
-    auto it = index.find(key);
-    if (it != index.end()) {
+    size_t h;
+    size_t e = EntryIndex::npos;
+    if (index.size() == 0) {
+        WorkMeterPause notLookedUp;  // nothing to look up in: only the index needs the hash
+        h = ValueHash(key);
+    } else {
+        h = ValueHash(key);
+        e = EntryOf(*this, key, h);
+    }
+    if (e != EntryIndex::npos) {
         if (failIfPresent)
             throw ReflectError(ErrorKind::Argument, "An item with the same key has already been added. Key: " + KeyText(key));
-        entries[it->second].second = CopyIn(value);
+        entries[e].second = CopyIn(value);
         return;
     }
     CheckCount(entries.size());
-    entries.emplace_back(CopyIn(key), CopyIn(value));
-    WorkMeterPause keepIndexWhole;  // the key was charged by the lookup above
-    index.emplace(entries.back().first, entries.size() - 1);
+    // Grown by half, not doubled: entries are large, and old and new storage
+    // live together while they move (a big dictionary's peak memory).
+    if (entries.size() == entries.capacity()) entries.reserve(entries.size() < 16 ? 16 : entries.size() + entries.size() / 2);
+    if (IsStructure(key) || IsStructure(value)) entries.emplace_back(CopyIn(key), CopyIn(value));
+    else entries.emplace_back(key, value);  // made in place: a copy of a value just made stalls
+    try {
+        index.Add(h);
+    } catch (...) {
+        entries.pop_back();  // out of memory: the dictionary stays as it was
+        throw;
+    }
 }
 
 bool DictionaryObject::Remove(const Value& key) {
     if (key.IsNull()) throw ReflectError(ErrorKind::Argument, "Value cannot be null. (Parameter 'key')");
-    auto it = index.find(key);
-    if (it == index.end()) return false;
+    const size_t e = index.size() == 0 ? EntryIndex::npos : EntryOf(*this, key, ValueHash(key));
+    if (e == EntryIndex::npos) return false;
     ChargeWork(static_cast<int64_t>(entries.size()) * kUnitsPerElement);  // the index is rebuilt
-    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(it->second));
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(e));
     WorkMeterPause keepIndexWhole;
     index.clear();
-    for (size_t i = 0; i < entries.size(); ++i) index.emplace(entries[i].first, i);
+    for (const auto& entry : entries) index.Add(ValueHash(entry.first));
     return true;
 }
 
@@ -387,8 +417,7 @@ Value NewArray(const Type* arrayType, std::span<const int32_t> lengths) {
 }
 
 Value NewList(const Type* listType) {
-    auto l = std::make_shared<ListObject>();
-    l->elementType = listType->GenericArguments().at(0);
+    auto l = std::make_shared<ListObject>(listType->GenericArguments().at(0));
     ListObject* p = l.get();
     return Value::Boxed(listType, p, std::move(l));
 }
@@ -449,7 +478,7 @@ bool TryEnumerate(const Value& v, std::vector<Value>& out) {
         return true;
     }
     if (auto* l = AsList(v)) {
-        for (const Value& e : l->items) out.push_back(CopyIn(e));
+        for (size_t i = 0; i < l->items.size(); ++i) out.push_back(CopyIn(l->items.Get(i)));
         return true;
     }
     if (auto* d = AsDictionary(v)) {
@@ -463,6 +492,22 @@ bool TryEnumerate(const Value& v, std::vector<Value>& out) {
         return true;
     }
     return false;
+}
+
+bool Enumeration::Start(const Value& v) {
+    list_.reset();
+    items_.clear();
+    if (auto* l = AsList(v)) {
+        ChargeWork(static_cast<int64_t>(l->items.size()) * kUnitsPerElement);
+        list_ = l->items;
+        return true;
+    }
+    return TryEnumerate(v, items_);
+}
+
+Value Enumeration::At(size_t i) const {
+    if (!list_) return items_[i];
+    return CopyIn(list_->Get(i));  // as TryEnumerate copies it
 }
 
 void FillArrayType(TypeBuilder& b) {

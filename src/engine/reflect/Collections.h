@@ -5,10 +5,12 @@
 // caller converts); structure elements are copied in and out, as value-type
 // elements are.
 #include <cstdint>
+#include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/reflect/EntryIndex.h"
+#include "engine/reflect/ListItems.h"
 #include "engine/reflect/Value.h"
 
 namespace engine::reflect {
@@ -31,8 +33,9 @@ struct ArrayObject {
 };
 
 struct ListObject {
+    explicit ListObject(const Type* element) : elementType(element), items(element) {}
     const Type* elementType = nullptr;
-    std::vector<Value> items;
+    ListItems items;
 };
 
 // Equality of element values: same type and same contents for numbers, text
@@ -51,7 +54,7 @@ struct DictionaryObject {
     const Type* keyType = nullptr;
     const Type* valueType = nullptr;
     std::vector<std::pair<Value, Value>> entries;  // insertion order
-    std::unordered_map<Value, size_t, ValueHasher, ValueEqual> index;
+    EntryIndex index;
 
     const Value* Find(const Value& key) const;
     // Adds or replaces; `failIfPresent` gives the duplicate-key failure.
@@ -89,5 +92,21 @@ KeyValuePairObject* AsKeyValuePair(const Value& v);
 // storage order, list items, dictionary entries as KeyValuePair values, the
 // characters of a text. False for a value that cannot be enumerated.
 bool TryEnumerate(const Value& v, std::vector<Value>& out);
+
+// What a foreach visits: the elements TryEnumerate gives, taken at the start
+// and charged alike, but a list's items are shared instead of copied (a
+// change to the list during the loop copies them then, see ListItems).
+class Enumeration {
+public:
+    // False for a value that cannot be enumerated.
+    bool Start(const Value& v);
+    size_t Count() const { return list_ ? list_->size() : items_.size(); }
+    // Element i (i < Count()); structures come as copies of their own.
+    Value At(size_t i) const;
+
+private:
+    std::optional<ListItems> list_;
+    std::vector<Value> items_;
+};
 
 }  // namespace engine::reflect

@@ -271,7 +271,11 @@ struct ValueTraits<std::vector<T, A>> {
         const ListObject* l = AsList(v);
         const ArrayObject* a = l ? nullptr : AsArray(v);
         if (!l && !a) ThrowCannotConvert(v, GetType());
-        for (const Value& e : l ? l->items : a->items) out.push_back(ValueTraits<T>::Unbox(e));
+        if (l) {
+            for (size_t i = 0; i < l->items.size(); ++i) out.push_back(ValueTraits<T>::Unbox(l->items.Get(i)));
+        } else {
+            for (const Value& e : a->items) out.push_back(ValueTraits<T>::Unbox(e));
+        }
         return out;
     }
 };

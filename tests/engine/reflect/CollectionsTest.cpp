@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <set>
 
 #include "engine/math/Vector3.h"
@@ -198,3 +200,187 @@ TEST(Collections, StructureKeysHashByTheirContents) {
 }
 
 }  // namespace
+
+namespace {
+
+Value NewListOf(const Type* element) { return NewList(Closed("System.Collections.Generic.List`1", {element})); }
+
+// Same type and the same payload, NaN and the sign of zero included.
+void ExpectIdentical(const Value& got, const Value& want) {
+    ASSERT_EQ(got.GetType(), want.GetType());
+    if (want.IsNull()) return;
+    if (want.GetType() == Builtins().Single) {
+        float a = got.AsSingle(), b = want.AsSingle();
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+    } else if (want.GetType() == Builtins().Double) {
+        double a = got.AsDouble(), b = want.AsDouble();
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+    } else {
+        EXPECT_TRUE(got.SameInstance(want));
+    }
+}
+
+}  // namespace
+
+// Lists of numbers keep their items packed; every item must come back as it
+// went in, through the indexer, the native view and a foreach alike.
+TEST(Collections, ListItemsComeBackExactlyAsStored) {
+    const BuiltinTypes& b = Builtins();
+    struct Row {
+        const Type* element;
+        std::vector<Value> items;
+    };
+    const Row rows[] = {
+        {b.Int32, {Value::Int32(0), Value::Int32(INT32_MIN), Value::Int32(INT32_MAX)}},
+        {b.Int64, {Value::Int64(INT64_MIN), Value::Int64(-1)}},
+        {b.UInt64, {Value::UInt64(UINT64_MAX), Value::UInt64(1)}},
+        {b.UInt32, {Value::UInt32(UINT32_MAX)}},
+        {b.Int16, {Value::Int16(-5)}},
+        {b.SByte, {Value::SByte(-128)}},
+        {b.Byte, {Value::Byte(255)}},
+        {b.Char, {Value::Char(u'\xe9'), Value::Char(0xffff)}},
+        {b.Boolean, {Value::Boolean(true), Value::Boolean(false)}},
+        {b.Single, {Value::Single(-0.0f), Value::Single(std::nanf("7")), Value::Single(1.5f)}},
+        {b.Double, {Value::Double(-0.0), Value::Double(std::nan("9")), Value::Double(1e300)}},
+        {b.String, {Value::String("a"), Value()}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.element->FullName());
+        Value list = NewListOf(row.element);
+        for (const Value& v : row.items) Call(list, "Add", {v});
+        const PropertyInfo* item = list.GetType()->GetIndexers().at(0);
+        Enumeration seen;
+        ASSERT_TRUE(seen.Start(list));
+        ASSERT_EQ(seen.Count(), row.items.size());
+        for (size_t i = 0; i < row.items.size(); ++i) {
+            Value at[] = {Value::Int32(static_cast<int32_t>(i))};
+            ExpectIdentical(item->get(list, at), row.items[i]);
+            ExpectIdentical(seen.At(i), row.items[i]);
+            ExpectIdentical(AsList(list)->items.Get(i), row.items[i]);
+        }
+        Value arr = Call(list, "ToArray");
+        for (size_t i = 0; i < row.items.size(); ++i) ExpectIdentical(AsArray(arr)->items[i], row.items[i]);
+    }
+}
+
+// A list of ints still takes whatever native code or a null stores; the items
+// already there keep their values and types.
+TEST(Collections, AListOfNumbersTakesOtherValuesAsTheyCome) {
+    Value list = NewListOf(Builtins().Int32);
+    Call(list, "Add", {Value::Int32(1)});
+    Call(list, "Add", {Value::Int32(2)});
+    Call(list, "Insert", {Value::Int32(1), Value()});
+    AsList(list)->items.push_back(Value::Int64(7));
+    ListItems& items = AsList(list)->items;
+    ASSERT_EQ(items.size(), 4u);
+    ExpectIdentical(items.Get(0), Value::Int32(1));
+    ExpectIdentical(items.Get(1), Value());
+    ExpectIdentical(items.Get(2), Value::Int32(2));
+    ExpectIdentical(items.Get(3), Value::Int64(7));
+    EXPECT_EQ(Call(list, "IndexOf", {Value::Int32(2)}).AsInt64(), 2);
+    EXPECT_FALSE(Call(list, "Contains", {Value::Int32(7)}).AsBool());  // an Int64 is not an Int32
+    Call(list, "Clear");
+    Call(list, "Add", {Value::Int32(3)});
+    ASSERT_EQ(items.size(), 1u);
+    ExpectIdentical(items.Get(0), Value::Int32(3));
+    items[0] = Value::Int32(4);  // written in place through the full values
+    ExpectIdentical(items.Get(0), Value::Int32(4));
+}
+
+// A foreach shares the list's items; whatever changes the list during the
+// loop, the loop goes on over the items of its start.
+TEST(Collections, AnEnumerationSeesTheItemsOfItsStart) {
+    const PropertyInfo* item = Closed("System.Collections.Generic.List`1", {Builtins().Int32})->GetIndexers().at(0);
+    Value zero[] = {Value::Int32(0)};
+    struct Change {
+        const char* name;
+        std::function<void(const Value&)> apply;
+        std::vector<int64_t> after;
+    };
+    const Change changes[] = {
+        {"Add", [](const Value& l) { Call(l, "Add", {Value::Int32(4)}); }, {1, 2, 3, 4, 4}},
+        {"indexer", [&](const Value& l) { item->set(l, zero, Value::Int32(9)); }, {9, 2, 3}},
+        {"Insert", [](const Value& l) { Call(l, "Insert", {Value::Int32(0), Value::Int32(0)}); }, {0, 0, 1, 2, 3}},
+        {"RemoveAt", [](const Value& l) { Call(l, "RemoveAt", {Value::Int32(0)}); }, {3}},
+        {"Remove", [](const Value& l) { Call(l, "Remove", {Value::Int32(2)}); }, {1, 3}},
+        {"Clear", [](const Value& l) { Call(l, "Clear"); }, {}},
+        {"Reverse", [](const Value& l) { Call(l, "Reverse"); }, {1, 2, 3}},
+        {"a null stored", [](const Value& l) { Call(l, "Add", {Value()}); }, {1, 2, 3, 0, 0}},
+        {"native write", [](const Value& l) { AsList(l)->items[1] = Value::Int32(5); }, {1, 5, 3}},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        Value list = NewListOf(Builtins().Int32);
+        for (int i = 1; i <= 3; ++i) Call(list, "Add", {Value::Int32(i)});
+        Enumeration first, second;
+        ASSERT_TRUE(first.Start(list));
+        ASSERT_TRUE(second.Start(list));
+        c.apply(list);
+        c.apply(list);  // the second change finds the items unshared already
+        Enumeration later;
+        ASSERT_TRUE(later.Start(list));
+        for (const Enumeration* e : {&first, &second}) {
+            ASSERT_EQ(e->Count(), 3u);
+            for (size_t i = 0; i < 3; ++i) ExpectIdentical(e->At(i), Value::Int32(static_cast<int32_t>(i + 1)));
+        }
+        const ListItems& items = AsList(list)->items;
+        ASSERT_EQ(later.Count(), items.size());
+        for (size_t i = 0; i < items.size(); ++i) ExpectIdentical(later.At(i), items.Get(i));
+        std::vector<int64_t> now;
+        for (size_t i = 0; i < items.size(); ++i) now.push_back(items.Get(i).IsNull() ? 0 : items.Get(i).AsInt64());
+        EXPECT_EQ(now, c.after);
+    }
+}
+
+// Structures in a list are copied out by a foreach, one copy per element.
+TEST(Collections, AnEnumerationCopiesStructureElements) {
+    const Type* vec = TypeRegistry::Instance().FindType("Engine.Vector3");
+    Value list = NewListOf(vec);
+    Call(list, "Add", {Box(engine::Vector3(1, 2, 3))});
+    Enumeration e;
+    ASSERT_TRUE(e.Start(list));
+    Value first = e.At(0);
+    vec->GetField("x")->set(first, Value::Single(50));
+    EXPECT_EQ(vec->GetField("x")->get(e.At(0)).AsSingle(), 1.0f);
+    EXPECT_FALSE(e.At(0).SameInstance(e.At(0)));
+    EXPECT_EQ(vec->GetField("x")->get(AsList(list)->items.Get(0)).AsSingle(), 1.0f);
+}
+
+// The index finds every key after it grew, after removals and a clear;
+// missing keys (strides of the table's sizes among them) are not found.
+TEST(Collections, ADictionaryIndexFindsExactlyItsKeys) {
+    const Type* dictType = Closed("System.Collections.Generic.Dictionary`2", {Builtins().Int32, Builtins().Int32});
+    Value dict = NewDictionary(dictType);
+    DictionaryObject* d = AsDictionary(dict);
+    for (int32_t i = 0; i < 3000; ++i) d->Put(Value::Int32(i * 13), Value::Int32(i), false);
+    for (int32_t i = 0; i < 3000; i += 2) d->Put(Value::Int32(i * 13), Value::Int32(-i), false);  // replaced, not added
+    EXPECT_EQ(d->entries.size(), 3000u);
+    EXPECT_EQ(d->index.size(), 3000u);
+    for (int32_t i = 0; i < 3000; ++i) {
+        const Value* v = d->Find(Value::Int32(i * 13));
+        ASSERT_NE(v, nullptr) << i;
+        EXPECT_EQ(v->AsInt64(), i % 2 == 0 ? -i : i);
+        EXPECT_EQ(d->Find(Value::Int32(i * 13 + 1)), nullptr);
+        EXPECT_EQ(d->Find(Value::Int64(i * 13)), nullptr);  // another type is another key
+    }
+    for (int32_t size : {13, 29, 59, 127, 4201, 8419})
+        for (int32_t k = 1; k < 40; ++k) EXPECT_EQ(d->Find(Value::Int32(size * k * 1000 + 1)), nullptr);
+    EXPECT_TRUE(d->Remove(Value::Int32(13)));
+    EXPECT_FALSE(d->Remove(Value::Int32(13)));
+    EXPECT_EQ(d->Find(Value::Int32(13)), nullptr);
+    EXPECT_EQ(d->Find(Value::Int32(26))->AsInt64(), -2);
+    EXPECT_EQ(d->entries[1].first.AsInt64(), 26);  // insertion order kept
+    const PropertyInfo* item = dictType->GetIndexers().at(0);
+    Value missing[] = {Value::Int32(13)};
+    try {
+        item->get(dict, missing);
+        ADD_FAILURE() << "a removed key was found";
+    } catch (const ReflectError& e) {
+        EXPECT_STREQ(e.what(), "The given key '13' was not present in the dictionary.");
+    }
+    Call(dict, "Clear");
+    EXPECT_EQ(d->index.size(), 0u);
+    EXPECT_EQ(d->Find(Value::Int32(0)), nullptr);
+    d->Put(Value::Int32(5), Value::Int32(6), true);
+    EXPECT_EQ(d->Find(Value::Int32(5))->AsInt64(), 6);
+}

@@ -2,6 +2,8 @@
 // step budget also bounds a single call on a huge array or text.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/reflect/Collections.h"
 #include "engine/reflect/Convert.h"
 #include "engine/reflect/ReflectError.h"
@@ -117,6 +119,63 @@ TEST_F(WorkMeterTest, ADictionaryStaysWholeWhenTheMeterStopsAChange) {
     EXPECT_EQ(d->Find(removed), nullptr);
     for (int i = 0; i < 40; ++i)
         if (i != 7) EXPECT_NE(d->Find(Value::String("key" + std::to_string(i))), nullptr) << i;
+}
+
+// A foreach's enumeration shares a list instead of copying it, but charges
+// what the copy was charged, for every kind of collection.
+TEST_F(WorkMeterTest, AnEnumerationChargesWhatTheCopyOfTheElementsCharges) {
+    TypeRegistry& reg = TypeRegistry::Instance();
+    Value list = NewList(reg.FindType("System.Collections.Generic.List`1")->MakeGenericType(std::vector<const Type*>{Builtins().Int32}));
+    for (int i = 0; i < 37; ++i) Call(list, "Add", {Value::Int32(i)});
+    int32_t n[] = {21};
+    Value array = NewArray(reg.MakeArrayType(Builtins().Double, 1), n);
+    Value dict = NewDictionary(reg.FindType("System.Collections.Generic.Dictionary`2")->MakeGenericType(
+        std::vector<const Type*>{Builtins().Int32, Builtins().Int32}));
+    for (int i = 0; i < 9; ++i) AsDictionary(dict)->Put(Value::Int32(i), Value::Int32(i), false);
+    const Value values[] = {list, array, dict, Value::String("some text"), NewList(list.GetType())};
+    for (const Value& v : values) {
+        SCOPED_TRACE(v.GetType()->FullName());
+        g_units = 0;
+        std::vector<Value> copy;
+        ASSERT_TRUE(TryEnumerate(v, copy));
+        const int64_t copied = g_units;
+        g_units = 0;
+        Enumeration shared;
+        ASSERT_TRUE(shared.Start(v));
+        EXPECT_EQ(g_units, copied);
+        EXPECT_EQ(shared.Count(), copy.size());
+    }
+    g_limit = 0;  // a charge that stops the loop comes before it starts
+    Enumeration stopped;
+    EXPECT_THROW(stopped.Start(list), ReflectError);
+}
+
+// Text keys are charged by their bytes: the hash of each lookup, and the
+// comparison with a key of the same hash; an empty dictionary looks nothing up.
+TEST_F(WorkMeterTest, DictionaryLookupsChargeTheirTextKeys) {
+    const Type* dictType = TypeRegistry::Instance().FindType("System.Collections.Generic.Dictionary`2")->MakeGenericType(
+        std::vector<const Type*>{Builtins().String, Builtins().Int32});
+    Value dict = NewDictionary(dictType);
+    DictionaryObject* d = AsDictionary(dict);
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        int64_t units;
+    };
+    const Step steps[] = {
+        {"find in an empty dictionary", [&] { d->Find(Value::String("zz")); }, 0},
+        {"first key", [&] { d->Put(Value::String("abc"), Value::Int32(1), false); }, 0},
+        {"second key", [&] { d->Put(Value::String("defg"), Value::Int32(1), false); }, 4},
+        {"replace", [&] { d->Put(Value::String("defg"), Value::Int32(2), false); }, 8},
+        {"miss", [&] { d->Find(Value::String("xyzzy")); }, 5},
+        {"remove (the index rebuilt)", [&] { d->Remove(Value::String("abc")); }, 3 + 3 + 2 * kUnitsPerElement},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        g_units = 0;
+        s.run();
+        EXPECT_EQ(g_units, s.units);
+    }
 }
 
 }  // namespace

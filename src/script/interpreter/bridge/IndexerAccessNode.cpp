@@ -1,6 +1,7 @@
 #include "script/interpreter/bridge/IndexerAccessNode.h"
 
 #include "engine/reflect/ReflectError.h"
+#include "script/interpreter/nodes/ChildValue.h"
 #include "script/interpreter/runtime/ExecutionContext.h"
 #include "script/interpreter/runtime/ScriptContext.h"
 #include "script/interpreter/values/ScriptException.h"
@@ -23,7 +24,7 @@ void IndexerAccessNode::Children(std::vector<const ASTNode*>& out) const {
 std::vector<int32_t> IndexerAccessNode::ArrayIndices(ExecutionContext& context) {
     std::vector<int32_t> out;
     out.reserve(indicesExpression.size());
-    for (const NodePtr& i : indicesExpression) out.push_back(engine::reflect::Convert::ToInt32(Require(i).Evaluate(context)));
+    for (const NodePtr& i : indicesExpression) out.push_back(engine::reflect::Convert::ToInt32(ChildValue(Require(i), context)));
     return out;
 }
 
@@ -36,17 +37,21 @@ void IndexerAccessNode::ResolveIndexerProperty(const Type* varType, std::span<co
 }
 
 void IndexerAccessNode::ResolveIndices(ExecutionContext& context, const Value& container, ValueBuffer& out) {
-    for (const NodePtr& i : indicesExpression) out.push_made([&] { return Require(i).Evaluate(context); });
+    for (const NodePtr& i : indicesExpression) out.push_made([&] { return ChildValue(Require(i), context); });
     ResolveIndexerProperty(container.GetType(), out);
     const auto& params = _indexerProperty->indexParams;
     const size_t given = out.size();
-    for (size_t k = 0; k < given && k < params.size(); ++k) out[k] = TypeConversions::ConvertType(out[k], params[k].type.Get());
+    for (size_t k = 0; k < given && k < params.size(); ++k) {
+        const Type* wanted = params[k].type.Get();
+        // Already of its parameter's type (a dictionary's int key): nothing to convert.
+        if (!out[k].IsNull() && out[k].GetType() != wanted) out[k] = TypeConversions::ConvertType(out[k], wanted);
+    }
     // An index left out takes its parameter's default, as a call does.
     for (size_t k = given; k < params.size(); ++k) out.push_back(params[k].defaultValue);
 }
 
 Value IndexerAccessNode::_Evaluate(ExecutionContext& context) {
-    Value container = Require(variable).Evaluate(context);
+    Value container = ChildValue(Require(variable), context);
     if (container.IsNull()) {
         if (nullConditional) return Value();
         ThrowNullReference();
@@ -73,7 +78,7 @@ Value IndexerAccessNode::_Evaluate(ExecutionContext& context) {
 }
 
 Value IndexerAccessNode::_Set(const Value& value, ExecutionContext& context) {
-    Value container = Require(variable).Evaluate(context);
+    Value container = ChildValue(Require(variable), context);
     if (container.IsNull()) ThrowNullReference();
     if (ArrayObject* array = AsArray(container)) {
         std::vector<int32_t> intIndices = ArrayIndices(context);

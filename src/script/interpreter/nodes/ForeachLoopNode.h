@@ -1,6 +1,7 @@
 #pragma once
 // foreach: one loop frame holding the loop variable; the elements, taken at
-// the start, are stored in it unconverted (structures copied).
+// the start (a list's items shared, not copied, until the list changes), are
+// stored in it unconverted (structures copied).
 #include <memory>
 
 #include "script/interpreter/nodes/LocalVariableDefinition.h"

@@ -1,0 +1,48 @@
+#include "engine/reflect/EntryIndex.h"
+
+namespace engine::reflect {
+
+namespace {
+// Primes, each about twice the one before (a dictionary holds at most 2^24 keys).
+constexpr size_t kSizes[] = {13,      29,      59,      127,      257,      521,      1049,     2099,
+                             4201,    8419,    16843,   33703,    67411,    134837,   269683,   539389,
+                             1078787, 2157587, 4315183, 8630387, 17260781, 34521589};
+
+size_t NextSize(size_t now) {
+    for (size_t s : kSizes)
+        if (s > now) return s;
+    return now * 2 + 1;
+}
+}  // namespace
+
+void EntryIndex::clear() {
+    buckets_.clear();
+    next_.clear();
+    hashes_.clear();
+}
+
+void EntryIndex::Link(uint32_t entry) {
+    uint32_t& head = buckets_[hashes_[entry] % buckets_.size()];
+    next_[entry] = head;
+    head = entry;
+}
+
+void EntryIndex::Grow() {
+    buckets_.assign(NextSize(buckets_.size()), kNone);
+    for (size_t e = 0; e + 1 < hashes_.size(); ++e) Link(static_cast<uint32_t>(e));
+}
+
+void EntryIndex::Add(size_t h) {
+    hashes_.push_back(h);
+    try {
+        next_.push_back(kNone);
+        if (hashes_.size() > buckets_.size()) Grow();  // links every entry but the new one
+    } catch (...) {
+        next_.resize(hashes_.size() - 1);  // out of memory: the index stays as it was
+        hashes_.pop_back();
+        throw;
+    }
+    Link(static_cast<uint32_t>(hashes_.size() - 1));
+}
+
+}  // namespace engine::reflect

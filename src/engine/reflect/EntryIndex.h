@@ -1,0 +1,42 @@
+#pragma once
+// A dictionary's index: for each key's hash, the position of its entry.
+// Buckets hold chains of entry positions, with each entry's full hash kept
+// beside: adding a key allocates nothing of its own (the keys live in the
+// entries only), and a lookup compares keys only where the hash is the key's
+// own, as a node-based map with stored hashes does. Buckets are chosen by the
+// hash modulo a prime, so neighbouring integer keys fill neighbouring buckets
+// (a loop over them walks memory in order) and strides spread as well.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine::reflect {
+
+class EntryIndex {
+public:
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+    size_t size() const { return hashes_.size(); }
+    void clear();
+    // The entry whose key has hash `h` and for which `isKey(entry)` holds, or npos.
+    template <class IsKey>
+    size_t Find(size_t h, IsKey&& isKey) const {
+        if (buckets_.empty()) return npos;
+        for (uint32_t e = buckets_[h % buckets_.size()]; e != kNone; e = next_[e])
+            if (hashes_[e] == h && isKey(static_cast<size_t>(e))) return e;
+        return npos;
+    }
+    // Records the next entry (position size()), whose key is not present yet.
+    void Add(size_t h);
+
+private:
+    static constexpr uint32_t kNone = UINT32_MAX;
+    void Link(uint32_t entry);
+    void Grow();
+
+    std::vector<uint32_t> buckets_;  // first entry of each chain; a prime number of them, at least one per entry
+    std::vector<uint32_t> next_;     // by entry: the next in its chain
+    std::vector<size_t> hashes_;     // by entry
+};
+
+}  // namespace engine::reflect
