@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "script/parser/BoundedPrediction.h"
+#include "script/parser/DirectParser.h"
 #include "script/parser/ErrorNodeScan.h"
 #include "script/parser/NestingGuard.h"
 #include "script/parser/ParseDepthExceeded.h"
@@ -47,7 +48,13 @@ ParseResult ScriptParse::Parse(std::string_view utf8Text, EntryRule rule, antlr4
         if (!NestingGuard::WithinLimit(result.tokens_->getTokens())) throw ParseDepthExceeded();
 
         std::uint64_t budget = BoundedPrediction::DefaultWorkBudget;
-        if (strategy == ParseStrategy::TwoStage) {
+        if (strategy == ParseStrategy::Direct && rule == EntryRule::StatementList) {
+            result.parser_ = MakeParser(result.tokens_.get(), budget);
+            result.tree_ = DirectParser::StatementList(*result.parser_, result.tokens_->getTokens());
+            if (result.tree_ != nullptr) return result;
+            result.parser_.reset();
+        }
+        if (strategy != ParseStrategy::FullContext) {
             result.parser_ = MakeParser(result.tokens_.get(), budget);
             CSharpParser& parser = *result.parser_;
             parser.removeErrorListeners();

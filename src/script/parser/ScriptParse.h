@@ -12,6 +12,10 @@
 // prediction, the default error strategy and the listeners, so a script with
 // errors gets exactly the reports and error nodes of a single full parse.
 // Both stages share one prediction budget (BoundedPrediction).
+//
+// Before either, DirectParser reads the statement list of a valid script
+// without prediction and builds the same tree; anything it does not take
+// goes through the stages above as if it had not been tried.
 #include <string_view>
 
 #include "script/parser/EntryRule.h"
@@ -20,6 +24,7 @@
 namespace WexScript {
 
 enum class ParseStrategy {
+    Direct,       // DirectParser first; two-stage when it gives up
     TwoStage,     // SLL first, full context only after a syntax error
     FullContext,  // full-context prediction from the start
 };
@@ -30,7 +35,7 @@ public:
     // (tests count reports with it); it must outlive the call only.
     static ParseResult Parse(std::string_view utf8Text, EntryRule rule,
                              antlr4::ANTLRErrorListener* extraListener = nullptr,
-                             ParseStrategy strategy = ParseStrategy::TwoStage);
+                             ParseStrategy strategy = ParseStrategy::Direct);
 };
 
 // Shorthand for ScriptParse::Parse.
