@@ -744,7 +744,8 @@ private:
                 auto* is = Make<P::IsTypeContext>(c);
                 Type(is);
                 while (RankAt(pos_)) RankSpecifier(is);
-                if (T(0) == P::INTERR) Term(is);
+                // A '?' before what only an expression starts with is the "?:".
+                if (T(0) == P::INTERR && !OnlyAfterCast(T(1)) && T(1) != P::OPEN_PARENS) Term(is);
                 Close(is);
                 continue;
             } else if (level == Relational && T(0) == P::AS) {

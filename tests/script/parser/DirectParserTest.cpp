@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -21,6 +22,8 @@
 namespace WexScript {
 namespace {
 
+// The interpreter's fixture files hold many cases ("=== name", the script,
+// then "--- ..." sections); the fuzz seeds are one script each.
 std::vector<std::string> FixtureScripts() {
     namespace fs = std::filesystem;
     const fs::path tests = fs::path(SORVELO_CONTENT_DIR) / ".." / "tests";
@@ -32,7 +35,24 @@ std::vector<std::string> FixtureScripts() {
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) {
             std::ifstream in(file, std::ios::binary);
-            texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (whole.rfind("=== ", 0) != 0) {
+                texts.push_back(whole);
+                continue;
+            }
+            std::istringstream lines(whole);
+            std::string line;
+            bool inScript = false;
+            while (std::getline(lines, line)) {
+                if (line.rfind("=== ", 0) == 0) {
+                    texts.emplace_back();
+                    inScript = true;
+                } else if (line.rfind("---", 0) == 0) {
+                    inScript = false;
+                } else if (inScript && !(texts.back().empty() && line.rfind("options:", 0) == 0)) {
+                    texts.back() += line + "\n";
+                }
+            }
         }
     }
     return texts;
@@ -115,7 +135,7 @@ bool DirectTakes(const std::string& text) {
 
 TEST(DirectParser, FixturesGiveTheGeneratedTree) {
     const std::vector<std::string> fixtures = FixtureScripts();
-    ASSERT_GE(fixtures.size(), 10u);
+    ASSERT_GE(fixtures.size(), 50u);
     std::size_t taken = 0;
     for (const std::string& text : fixtures) {
         const Outcome o = Compare(text);
@@ -128,13 +148,14 @@ TEST(DirectParser, FixturesGiveTheGeneratedTree) {
 TEST(DirectParser, BrokenAndCutFixturesGiveTheGeneratedOutcome) {
     for (const std::string& text : FixtureScripts()) {
         std::vector<std::string> variants;
-        const std::size_t step = text.size() > 400 ? 17 : 3;
+        const std::size_t step = text.size() > 400 ? 17 : text.size() > 100 ? 7 : 3;
         for (std::size_t n = 0; n < text.size(); n += step) variants.push_back(text.substr(0, n));
         for (std::size_t i = 1; i < text.size(); i += step + 2) variants.push_back(text.substr(0, i) + text.substr(i + 1));
         std::mt19937 random(static_cast<unsigned>(text.size()));
         const std::string punctuation = "(){}[];,.=+-<>!?:'\"$@/ 1x";
-        for (int n = 0; n < 30; ++n) {
+        for (int n = 0; n < 10; ++n) {
             std::string m = text;
+            if (m.empty()) break;
             m.insert(random() % m.size(), 1, punctuation[random() % punctuation.size()]);
             variants.push_back(m);
         }
