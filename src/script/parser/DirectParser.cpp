@@ -50,9 +50,39 @@ bool OnlyAfterCast(std::size_t t) {
            t == P::TILDE || t == P::NEW || t == P::TYPEOF;
 }
 
+// Children most nodes of a rule get, reserved at once (growing the list one
+// by one costs more allocations than the rest of the node).
+template <class C> constexpr std::size_t kChildren = 1;
+template <> constexpr std::size_t kChildren<P::IfStatementContext> = 7;
+template <> constexpr std::size_t kChildren<P::ForeachStatementContext> = 8;
+template <> constexpr std::size_t kChildren<P::ForStatementContext> = 9;
+template <> constexpr std::size_t kChildren<P::WhileStatementContext> = 5;
+template <> constexpr std::size_t kChildren<P::BlockContext> = 3;
+template <> constexpr std::size_t kChildren<P::Statement_listContext> = 8;
+template <> constexpr std::size_t kChildren<P::DeclarationStatementContext> = 2;
+template <> constexpr std::size_t kChildren<P::FunctionDeclarationStatementContext> = 2;
+template <> constexpr std::size_t kChildren<P::ExpressionStatementContext> = 2;
+template <> constexpr std::size_t kChildren<P::ReturnStatementContext> = 3;
+template <> constexpr std::size_t kChildren<P::Method_declarationContext> = 4;
+template <> constexpr std::size_t kChildren<P::Local_variable_declarationContext> = 2;
+template <> constexpr std::size_t kChildren<P::Local_variable_declaratorContext> = 3;
+template <> constexpr std::size_t kChildren<P::AssignmentContext> = 3;
+template <> constexpr std::size_t kChildren<P::ParenthesisExpressionsContext> = 3;
+template <> constexpr std::size_t kChildren<P::ObjectCreationExpressionContext> = 3;
+template <> constexpr std::size_t kChildren<P::Object_creation_expressionContext> = 3;
+template <> constexpr std::size_t kChildren<P::Method_invocationContext> = 3;
+template <> constexpr std::size_t kChildren<P::Member_accessContext> = 2;
+template <> constexpr std::size_t kChildren<P::Type_argument_listContext> = 3;
+template <> constexpr std::size_t kChildren<P::Collection_initializerContext> = 7;
+template <> constexpr std::size_t kChildren<P::Argument_listContext> = 3;
+template <> constexpr std::size_t kChildren<P::Right_arrowContext> = 2;
+template <> constexpr std::size_t kChildren<P::Arg_declarationContext> = 2;
+template <> constexpr std::size_t kChildren<P::Fixed_parametersContext> = 3;
+template <> constexpr std::size_t kChildren<P::Lambda_expressionContext> = 3;
+
 class Reader {
 public:
-    Reader(P& parser, const std::vector<Token*>& all) : parser_(parser) {
+    Reader(NodeArena& nodes, const std::vector<Token*>& all) : nodes_(nodes) {
         on_.reserve(all.size() / 2 + 2);
         for (Token* t : all) {
             if (t->getChannel() != Token::DEFAULT_CHANNEL) continue;
@@ -80,7 +110,7 @@ public:
     }
 
 private:
-    P& parser_;
+    NodeArena& nodes_;
     std::vector<Token*> on_;  // default-channel tokens, EOF last
     std::vector<std::size_t> types_;
     std::vector<std::size_t> indexes_;  // stream indexes (every channel counts)
@@ -107,7 +137,8 @@ private:
 
     template <class C>
     C* Make(ParserRuleContext* parent, std::size_t start) {
-        C* c = parser_.Track<C>(parent, std::size_t{0});
+        C* c = nodes_.Make<C>(parent, std::size_t{0});
+        if constexpr (kChildren<C> > 1) c->children.reserve(kChildren<C>);
         c->start = on_[start];
         if (parent != nullptr) parent->children.push_back(c);
         return c;
@@ -122,7 +153,8 @@ private:
     Alt* MakeAlt(ParserRuleContext* parent) {
         Base base(parent, 0);
         base.start = on_[pos_];
-        Alt* c = parser_.Track<Alt>(&base);
+        Alt* c = nodes_.Make<Alt>(&base);
+        if constexpr (kChildren<Alt> > 1) c->children.reserve(kChildren<Alt>);
         if (parent != nullptr) parent->children.push_back(c);
         return c;
     }
@@ -137,7 +169,7 @@ private:
     }
     Token* Term(ParserRuleContext* ctx) {
         Token* t = on_[pos_];
-        ctx->addChild(parser_.Track<antlr4::tree::TerminalNodeImpl>(t));
+        ctx->addChild(nodes_.Make<antlr4::tree::TerminalNodeImpl>(t));
         ++pos_;
         return t;
     }
@@ -981,9 +1013,11 @@ private:
 
 }  // namespace
 
-antlr4::ParserRuleContext* DirectParser::StatementList(CSharpParser& parser, const std::vector<antlr4::Token*>& tokens) {
-    Reader reader(parser, tokens);
-    return reader.Run();
+antlr4::ParserRuleContext* DirectParser::StatementList(NodeArena& nodes, const std::vector<antlr4::Token*>& tokens) {
+    Reader reader(nodes, tokens);
+    ParserRuleContext* tree = reader.Run();
+    if (tree == nullptr) nodes.Clear();
+    return tree;
 }
 
 }  // namespace WexScript

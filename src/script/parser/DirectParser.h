@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "CSharpParser.h"
+#include "script/parser/NodeArena.h"
 
 namespace WexScript {
 
@@ -30,9 +31,9 @@ public:
     static constexpr std::size_t MaxNesting = 48;
 
     // The statement_list tree of `tokens` (the filled stream's tokens, every
-    // channel, ending with EOF), or null when it gives up. Nodes belong to
-    // `parser`'s tracker, as the generated rules' nodes do.
-    static antlr4::ParserRuleContext* StatementList(CSharpParser& parser, const std::vector<antlr4::Token*>& tokens);
+    // channel, ending with EOF), or null when it gives up (`nodes` is then
+    // empty again). The nodes live in `nodes`.
+    static antlr4::ParserRuleContext* StatementList(NodeArena& nodes, const std::vector<antlr4::Token*>& tokens);
 };
 
 }  // namespace WexScript

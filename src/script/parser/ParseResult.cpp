@@ -7,6 +7,7 @@ namespace WexScript {
 ParseResult::~ParseResult() {
     // Members go in reverse order; spelled out because the order matters.
     tree_ = nullptr;
+    nodes_.reset();
     parser_.reset();
     tokens_.reset();
     lexer_.reset();

@@ -49,10 +49,14 @@ ParseResult ScriptParse::Parse(std::string_view utf8Text, EntryRule rule, antlr4
 
         std::uint64_t budget = BoundedPrediction::DefaultWorkBudget;
         if (strategy == ParseStrategy::Direct && rule == EntryRule::StatementList) {
-            result.parser_ = MakeParser(result.tokens_.get(), budget);
-            result.tree_ = DirectParser::StatementList(*result.parser_, result.tokens_->getTokens());
-            if (result.tree_ != nullptr) return result;
-            result.parser_.reset();
+            result.nodes_ = std::make_unique<NodeArena>();
+            result.tree_ = DirectParser::StatementList(*result.nodes_, result.tokens_->getTokens());
+            if (result.tree_ != nullptr) {
+                // Rule names, counts and the like are still the parser's.
+                result.parser_ = MakeParser(result.tokens_.get(), budget);
+                return result;
+            }
+            result.nodes_.reset();
         }
         if (strategy != ParseStrategy::FullContext) {
             result.parser_ = MakeParser(result.tokens_.get(), budget);

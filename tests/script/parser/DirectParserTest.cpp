@@ -129,8 +129,8 @@ bool DirectTakes(const std::string& text) {
     lexer.removeErrorListeners();
     antlr4::CommonTokenStream tokens(&lexer);
     tokens.fill();
-    CSharpParser parser(&tokens);
-    return DirectParser::StatementList(parser, tokens.getTokens()) != nullptr;
+    NodeArena nodes;
+    return DirectParser::StatementList(nodes, tokens.getTokens()) != nullptr;
 }
 
 TEST(DirectParser, FixturesGiveTheGeneratedTree) {
