@@ -6,7 +6,7 @@ void* NodeArena::Allocate(std::size_t size, std::size_t align) {
     std::size_t at = (used_ + align - 1) & ~(align - 1);
     if (blocks_.empty() || at + size > BlockSize) {
         // Nodes are a few hundred bytes at most.
-        blocks_.push_back(std::make_unique<std::byte[]>(BlockSize));
+        blocks_.push_back(std::unique_ptr<std::byte[]>(new std::byte[BlockSize]));  // left uninitialised
         at = 0;
     }
     used_ = at + size;

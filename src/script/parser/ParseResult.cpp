@@ -10,6 +10,7 @@ ParseResult::~ParseResult() {
     nodes_.reset();
     parser_.reset();
     tokens_.reset();
+    directTokens_.reset();
     lexer_.reset();
     chars_.reset();
 }

@@ -54,6 +54,7 @@ private:
     // Destroyed bottom-up: the parser before the stream it reads, and so on.
     std::unique_ptr<ScriptCharStream> chars_;
     std::unique_ptr<CSharpLexer> lexer_;
+    std::unique_ptr<antlr4::TokenSource> directTokens_;  // DirectLexer's tokens, until the stream takes them
     std::unique_ptr<antlr4::CommonTokenStream> tokens_;
     std::unique_ptr<CSharpParser> parser_;
     std::unique_ptr<NodeArena> nodes_;  // the tree's nodes when DirectParser built it

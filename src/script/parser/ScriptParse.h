@@ -15,7 +15,10 @@
 //
 // Before either, DirectParser reads the statement list of a valid script
 // without prediction and builds the same tree; anything it does not take
-// goes through the stages above as if it had not been tried.
+// goes through the stages above as if it had not been tried. Its tokens come
+// from DirectLexer where that takes the text (the same tokens); the stages
+// always read the generated lexer's.
+#include <cstdint>
 #include <string_view>
 
 #include "script/parser/EntryRule.h"
@@ -36,6 +39,10 @@ public:
     static ParseResult Parse(std::string_view utf8Text, EntryRule rule,
                              antlr4::ANTLRErrorListener* extraListener = nullptr,
                              ParseStrategy strategy = ParseStrategy::Direct);
+
+private:
+    // DirectParser over the filled stream; false (and nothing kept) when it gives up.
+    static bool TryDirect(ParseResult& result, std::uint64_t budget);
 };
 
 // Shorthand for ScriptParse::Parse.
