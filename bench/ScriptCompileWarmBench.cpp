@@ -1,8 +1,8 @@
 // Warm compile of configuration-style scripts, the way a configuration is
 // compiled at start-up once the prediction caches are filled: the whole
 // compile (parse and tree build) of 1,000 mixed lines, and the parse of 1,000
-// "if" lines with and without "else", in the two-stage parse and in the
-// full-context parse it replaced.
+// "if" lines with and without "else", in the direct reading, in the
+// two-stage parse it falls back to and in the full-context parse.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -90,6 +90,15 @@ void BM_CompileIfElseLinesWarm(benchmark::State& state) { CompileWarm(state, IfL
 BENCHMARK(BM_CompileConfigurationWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompileIfLinesWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompileIfElseLinesWarm)->Unit(benchmark::kMillisecond);
+
+void BM_ParseIfLinesWarmDirect(benchmark::State& state) {
+    ParseWarm(state, IfLines(false), WexScript::ParseStrategy::Direct);
+}
+void BM_ParseIfElseLinesWarmDirect(benchmark::State& state) {
+    ParseWarm(state, IfLines(true), WexScript::ParseStrategy::Direct);
+}
+BENCHMARK(BM_ParseIfLinesWarmDirect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseIfElseLinesWarmDirect)->Unit(benchmark::kMillisecond);
 
 void BM_ParseIfLinesWarm(benchmark::State& state) {
     ParseWarm(state, IfLines(false), WexScript::ParseStrategy::TwoStage);

@@ -7,8 +7,10 @@ namespace WexScript {
 ParseResult::~ParseResult() {
     // Members go in reverse order; spelled out because the order matters.
     tree_ = nullptr;
+    nodes_.reset();
     parser_.reset();
     tokens_.reset();
+    directTokens_.reset();
     lexer_.reset();
     chars_.reset();
 }

@@ -9,6 +9,7 @@
 
 #include "CSharpLexer.h"
 #include "CSharpParser.h"
+#include "script/parser/NodeArena.h"
 #include "script/parser/ScriptCharStream.h"
 #include "script/parser/SyntaxErrorNode.h"
 
@@ -53,8 +54,10 @@ private:
     // Destroyed bottom-up: the parser before the stream it reads, and so on.
     std::unique_ptr<ScriptCharStream> chars_;
     std::unique_ptr<CSharpLexer> lexer_;
+    std::unique_ptr<antlr4::TokenSource> directTokens_;  // DirectLexer's tokens, until the stream takes them
     std::unique_ptr<antlr4::CommonTokenStream> tokens_;
     std::unique_ptr<CSharpParser> parser_;
+    std::unique_ptr<NodeArena> nodes_;  // the tree's nodes when DirectParser built it
     antlr4::ParserRuleContext* tree_ = nullptr;
     bool failed_ = false;
     bool fullContext_ = false;

@@ -3,6 +3,7 @@
 // stream, filled from UTF-8 text through Utf8Decoder, so malformed bytes
 // become U+FFFD instead of aborting (the run time's own loader throws on them).
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "ANTLRInputStream.h"
@@ -12,6 +13,9 @@ namespace WexScript {
 class ScriptCharStream : public antlr4::ANTLRInputStream {
 public:
     explicit ScriptCharStream(std::string_view utf8Text);
+
+    // The decoded text, one code point per character index.
+    std::u32string_view CodePoints() const { return {_data.data(), _data.size()}; }
 
     // U+FFFD substitutions made while decoding the text.
     std::size_t ReplacedCount() const { return replaced_; }

@@ -6,6 +6,13 @@ namespace WexScript {
 
 ScriptLexer::ScriptLexer(ScriptCharStream* input) : CSharpLexer(input), lastCommentClose_(input->LastCommentClose()) {}
 
+// The simulator is always the lexer's own (set in the generated constructor).
+size_t ScriptLexer::getLine() const { return static_cast<antlr4::atn::LexerATNSimulator*>(_interpreter)->getLine(); }
+
+size_t ScriptLexer::getCharPositionInLine() {
+    return static_cast<antlr4::atn::LexerATNSimulator*>(_interpreter)->getCharPositionInLine();
+}
+
 std::unique_ptr<antlr4::Token> ScriptLexer::nextToken() {
     // "/*" at index i is a comment only with a "*/" starting at i + 2 or later.
     const bool unclosedComment = mode == DEFAULT_MODE && !hitEOF && _input->LA(1) == '/' && _input->LA(2) == '*' &&

@@ -20,6 +20,11 @@ public:
 
     std::unique_ptr<antlr4::Token> nextToken() override;
 
+    // As the run time's, without its cast of the simulator per call (every
+    // token made asks twice).
+    size_t getLine() const override;
+    size_t getCharPositionInLine() override;
+
 private:
     std::ptrdiff_t lastCommentClose_;
 };

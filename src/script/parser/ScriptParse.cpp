@@ -5,6 +5,8 @@
 #include <exception>
 
 #include "script/parser/BoundedPrediction.h"
+#include "script/parser/DirectLexer.h"
+#include "script/parser/DirectParser.h"
 #include "script/parser/ErrorNodeScan.h"
 #include "script/parser/NestingGuard.h"
 #include "script/parser/ParseDepthExceeded.h"
@@ -36,18 +38,47 @@ antlr4::ParserRuleContext* ParseRule(CSharpParser& parser, EntryRule rule) {
 
 }  // namespace
 
+bool ScriptParse::TryDirect(ParseResult& result, std::uint64_t budget) {
+    result.nodes_ = std::make_unique<NodeArena>();
+    result.tree_ = DirectParser::StatementList(*result.nodes_, result.tokens_->getTokens());
+    if (result.tree_ == nullptr) {
+        result.nodes_.reset();
+        return false;
+    }
+    // Rule names, counts and the like are still the parser's.
+    result.parser_ = MakeParser(result.tokens_.get(), budget);
+    return true;
+}
+
 ParseResult ScriptParse::Parse(std::string_view utf8Text, EntryRule rule, antlr4::ANTLRErrorListener* extraListener,
                                ParseStrategy strategy) {
     ParseResult result;
     try {
         result.chars_ = std::make_unique<ScriptCharStream>(utf8Text);
         result.lexer_ = std::make_unique<ScriptLexer>(result.chars_.get());
-        result.tokens_ = std::make_unique<antlr4::CommonTokenStream>(result.lexer_.get());
-        result.tokens_->fill();
-        if (!NestingGuard::WithinLimit(result.tokens_->getTokens())) throw ParseDepthExceeded();
-
         std::uint64_t budget = BoundedPrediction::DefaultWorkBudget;
-        if (strategy == ParseStrategy::TwoStage) {
+        bool direct = strategy == ParseStrategy::Direct && rule == EntryRule::StatementList;
+        if (direct) {
+            std::vector<std::unique_ptr<antlr4::Token>> lexed;
+            if (DirectLexer::Lex(*result.chars_, *result.lexer_, lexed)) {
+                result.directTokens_ = std::make_unique<antlr4::ListTokenSource>(std::move(lexed));
+                result.tokens_ = std::make_unique<antlr4::CommonTokenStream>(result.directTokens_.get());
+                result.tokens_->fill();
+                if (!NestingGuard::WithinLimit(result.tokens_->getTokens())) throw ParseDepthExceeded();
+                if (TryDirect(result, budget)) return result;
+                // The generated parser reads the generated lexer's tokens, as always.
+                result.tokens_.reset();
+                result.directTokens_.reset();
+                direct = false;
+            }
+        }
+        if (result.tokens_ == nullptr) {
+            result.tokens_ = std::make_unique<antlr4::CommonTokenStream>(result.lexer_.get());
+            result.tokens_->fill();
+            if (!NestingGuard::WithinLimit(result.tokens_->getTokens())) throw ParseDepthExceeded();
+            if (direct && TryDirect(result, budget)) return result;
+        }
+        if (strategy != ParseStrategy::FullContext) {
             result.parser_ = MakeParser(result.tokens_.get(), budget);
             CSharpParser& parser = *result.parser_;
             parser.removeErrorListeners();

@@ -12,6 +12,13 @@
 // prediction, the default error strategy and the listeners, so a script with
 // errors gets exactly the reports and error nodes of a single full parse.
 // Both stages share one prediction budget (BoundedPrediction).
+//
+// Before either, DirectParser reads the statement list of a valid script
+// without prediction and builds the same tree; anything it does not take
+// goes through the stages above as if it had not been tried. Its tokens come
+// from DirectLexer where that takes the text (the same tokens); the stages
+// always read the generated lexer's.
+#include <cstdint>
 #include <string_view>
 
 #include "script/parser/EntryRule.h"
@@ -20,6 +27,7 @@
 namespace WexScript {
 
 enum class ParseStrategy {
+    Direct,       // DirectParser first; two-stage when it gives up
     TwoStage,     // SLL first, full context only after a syntax error
     FullContext,  // full-context prediction from the start
 };
@@ -30,7 +38,11 @@ public:
     // (tests count reports with it); it must outlive the call only.
     static ParseResult Parse(std::string_view utf8Text, EntryRule rule,
                              antlr4::ANTLRErrorListener* extraListener = nullptr,
-                             ParseStrategy strategy = ParseStrategy::TwoStage);
+                             ParseStrategy strategy = ParseStrategy::Direct);
+
+private:
+    // DirectParser over the filled stream; false (and nothing kept) when it gives up.
+    static bool TryDirect(ParseResult& result, std::uint64_t budget);
 };
 
 // Shorthand for ScriptParse::Parse.

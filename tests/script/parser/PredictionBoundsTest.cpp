@@ -47,6 +47,11 @@ std::string ConfigurationScript(bool withElse) {
     return text;
 }
 
+// The generated parser's parse (the default one may not predict at all).
+ParseResult ParsePredicted(const std::string& text) {
+    return ScriptParse::Parse(text, EntryRule::StatementList, nullptr, ParseStrategy::TwoStage);
+}
+
 void ClearPredictionCaches() {
     ParseResult result = ScriptParse::Parse("x;", EntryRule::StatementList, nullptr, ParseStrategy::FullContext);
     result.Parser()->getInterpreter<antlr4::atn::ParserATNSimulator>()->clearDFA();
@@ -153,7 +158,7 @@ TEST(PredictionBounds, ConfigurationScriptsStayFarBelowTheBudget) {
     // Cold: right after start-up every decision is computed afresh.
     const std::string text = ConfigurationScript(true);
     ClearPredictionCaches();
-    const ParseResult cold = ParseScript(text);
+    const ParseResult cold = ParsePredicted(text);
     ASSERT_FALSE(cold.Failed()) << cold.FailureMessage();
     EXPECT_EQ(cold.SyntaxErrorCount(), 0u);
     EXPECT_FALSE(cold.UsedFullContext());
@@ -161,7 +166,7 @@ TEST(PredictionBounds, ConfigurationScriptsStayFarBelowTheBudget) {
 
     // With a syntax error both stages run, cold, over twice the text.
     ClearPredictionCaches();
-    const ParseResult broken = ParseScript(text + "x = ;\n" + text);
+    const ParseResult broken = ParsePredicted(text + "x = ;\n" + text);
     ASSERT_FALSE(broken.Failed()) << broken.FailureMessage();
     EXPECT_EQ(broken.SyntaxErrorCount(), 1u);
     EXPECT_TRUE(broken.UsedFullContext());
@@ -169,8 +174,8 @@ TEST(PredictionBounds, ConfigurationScriptsStayFarBelowTheBudget) {
 }
 
 TEST(PredictionBounds, ElseBranchesCostAboutWhatIfsCost) {
-    const ParseResult plain = ParseScript(ConfigurationScript(false));
-    const ParseResult withElse = ParseScript(ConfigurationScript(true));
+    const ParseResult plain = ParsePredicted(ConfigurationScript(false));
+    const ParseResult withElse = ParsePredicted(ConfigurationScript(true));
     ASSERT_FALSE(plain.Failed());
     ASSERT_FALSE(withElse.Failed());
     EXPECT_FALSE(withElse.UsedFullContext());

@@ -2,6 +2,7 @@
 #include "script/interpreter/builder/BuildAstVisitor.h"
 
 #include <typeinfo>
+#include <unordered_map>
 
 #include "script/interpreter/bridge/MemberAccessNode.h"
 #include "script/interpreter/builder/TreeDepth.h"
@@ -55,6 +56,107 @@ bool PassesOnlyChild(size_t rule) {
         default: return false;
     }
 }
+
+// The visit of each parse-tree class, found by its type_info (no cast
+// through the visitor hierarchy per node, as accept() does). Classes not
+// listed, terminals and error nodes take accept().
+using VisitFunction = antlrcpp::Any (*)(BuildAstVisitor&, ParseTree*);
+
+template <class C, antlrcpp::Any (BuildAstVisitor::*M)(C*)>
+antlrcpp::Any Call(BuildAstVisitor& v, ParseTree* t) {
+    return (v.*M)(static_cast<C*>(t));
+}
+
+antlrcpp::Any CallChildren(BuildAstVisitor& v, ParseTree* t) { return v.visitChildren(t); }
+
+const std::unordered_map<const std::type_info*, VisitFunction>& VisitTable() {
+#define VISIT(C, M) {&typeid(CSharpParser::C), &Call<CSharpParser::C, &BuildAstVisitor::M>}
+// Rules the base visitor visits child by child.
+#define CHILDREN(C) {&typeid(CSharpParser::C), &CallChildren}
+    static const std::unordered_map<const std::type_info*, VisitFunction> table = {
+        VISIT(Namespace_or_type_nameContext, visitNamespace_or_type_name),
+        VISIT(Type_Context, visitType_),
+        VISIT(Simple_typeContext, visitSimple_type),
+        VISIT(Class_typeContext, visitClass_type),
+        VISIT(Type_argument_listContext, visitType_argument_list),
+        VISIT(Predefined_typeContext, visitPredefined_type),
+        VISIT(IsTypeContext, visitIsType),
+        VISIT(Statement_listContext, visitStatement_list),
+        VISIT(DeclarationStatementContext, visitDeclarationStatement),
+        VISIT(FunctionDeclarationStatementContext, visitFunctionDeclarationStatement),
+        VISIT(UsingClassDirectiveContext, visitUsingClassDirective),
+        VISIT(BlockContext, visitBlock),
+        VISIT(ExpressionStatementContext, visitExpressionStatement),
+        VISIT(IfStatementContext, visitIfStatement),
+        VISIT(SwitchStatementContext, visitSwitchStatement),
+        VISIT(WhileStatementContext, visitWhileStatement),
+        VISIT(DoStatementContext, visitDoStatement),
+        VISIT(ForStatementContext, visitForStatement),
+        VISIT(ForeachStatementContext, visitForeachStatement),
+        VISIT(BreakStatementContext, visitBreakStatement),
+        VISIT(ContinueStatementContext, visitContinueStatement),
+        VISIT(ReturnStatementContext, visitReturnStatement),
+        VISIT(Local_variable_declarationContext, visitLocal_variable_declaration),
+        VISIT(For_initializerContext, visitFor_initializer),
+        VISIT(For_iteratorContext, visitFor_iterator),
+        VISIT(AssignmentContext, visitAssignment),
+        VISIT(Conditional_expressionContext, visitConditional_expression),
+        VISIT(Null_coalescing_expressionContext, visitNull_coalescing_expression),
+        VISIT(Conditional_or_expressionContext, visitConditional_or_expression),
+        VISIT(Conditional_and_expressionContext, visitConditional_and_expression),
+        VISIT(Inclusive_or_expressionContext, visitInclusive_or_expression),
+        VISIT(Exclusive_or_expressionContext, visitExclusive_or_expression),
+        VISIT(And_expressionContext, visitAnd_expression),
+        VISIT(Equality_expressionContext, visitEquality_expression),
+        VISIT(Relational_expressionContext, visitRelational_expression),
+        VISIT(Shift_expressionContext, visitShift_expression),
+        VISIT(Additive_expressionContext, visitAdditive_expression),
+        VISIT(Multiplicative_expressionContext, visitMultiplicative_expression),
+        VISIT(Unary_expressionContext, visitUnary_expression),
+        VISIT(Primary_expressionContext, visitPrimary_expression),
+        VISIT(ParenthesisExpressionsContext, visitParenthesisExpressions),
+        VISIT(ObjectCreationExpressionContext, visitObjectCreationExpression),
+        VISIT(TypeofExpressionContext, visitTypeofExpression),
+        VISIT(LiteralContext, visitLiteral),
+        VISIT(IdentifierContext, visitIdentifier),
+        VISIT(Argument_listContext, visitArgument_list),
+        VISIT(Expression_listContext, visitExpression_list),
+        VISIT(Collection_initializerContext, visitCollection_initializer),
+        VISIT(Element_initializerContext, visitElement_initializer),
+        VISIT(Array_initializerContext, visitArray_initializer),
+        VISIT(Lambda_expressionContext, visitLambda_expression),
+        CHILDREN(EmbeddedStatementContext),
+        CHILDREN(Embedded_statementContext),
+        CHILDREN(If_bodyContext),
+        CHILDREN(LiteralExpressionContext),
+        CHILDREN(SimpleNameExpressionContext),
+        CHILDREN(MemberAccessExpressionContext),
+        CHILDREN(LiteralAccessExpressionContext),
+        CHILDREN(Local_variable_initializerContext),
+        CHILDREN(Local_variable_declaratorContext),
+        CHILDREN(Local_variable_typeContext),
+        CHILDREN(ArgumentContext),
+        CHILDREN(ExpressionContext),
+        CHILDREN(Non_assignment_expressionContext),
+        CHILDREN(Boolean_literalContext),
+        CHILDREN(String_literalContext),
+        CHILDREN(Base_typeContext),
+        CHILDREN(Numeric_typeContext),
+        CHILDREN(Integral_typeContext),
+        CHILDREN(Floating_point_typeContext),
+        CHILDREN(Object_or_collection_initializerContext),
+        CHILDREN(Variable_initializerContext),
+        CHILDREN(Method_invocationContext),
+        CHILDREN(Member_accessContext),
+        CHILDREN(Assignment_operatorContext),
+        CHILDREN(Bracket_expressionContext),
+        CHILDREN(Object_creation_expressionContext),
+        CHILDREN(Method_bodyContext),
+    };
+#undef VISIT
+#undef CHILDREN
+    return table;
+}
 }  // namespace
 
 std::string TextOf(ParseTree* tree) {
@@ -71,7 +173,10 @@ NodePtr BuildAstVisitor::V(ParseTree* tree) {
         tree = tree->children[0];
     if (!tree) return nullptr;
     _result = nullptr;
-    tree->accept(this);
+    const auto& table = VisitTable();
+    const auto visit = table.find(&typeid(*tree));
+    if (visit != table.end()) visit->second(*this, tree);
+    else tree->accept(this);
     NodePtr node = std::move(_result);
     TreeDepth::Finish(node.get());
     return node;
