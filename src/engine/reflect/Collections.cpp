@@ -114,7 +114,8 @@ void FillList(TypeBuilder& b, TypeList args) {
     b.AddMethod(M("Add", nullptr, {P("item", T)}, [](const Value& self, Args a) {
         auto* l = Payload<ListObject>(self);
         CheckCount(l->items.size());
-        l->items.push_back(CopyIn(a[0]));
+        if (IsStructure(a[0])) l->items.push_back(CopyIn(a[0]));
+        else l->items.push_back(a[0]);
         return Value();
     }));
     b.AddMethod(M("Insert", nullptr, {P("index", bt.Int32), P("item", T)}, [](const Value& self, Args a) {
@@ -507,7 +508,9 @@ bool Enumeration::Start(const Value& v) {
 
 Value Enumeration::At(size_t i) const {
     if (!list_) return items_[i];
-    return CopyIn(list_->Get(i));  // as TryEnumerate copies it
+    Value v = list_->Get(i);
+    if (IsStructure(v)) v = CopyIn(v);  // as TryEnumerate copies it
+    return v;
 }
 
 void FillArrayType(TypeBuilder& b) {
