@@ -349,6 +349,7 @@ bool ValueEquals(const Value& a, const Value& b) {
         case TypeCode::Decimal: return a.AsDecimal() == b.AsDecimal();
         default: break;
     }
+    if (t->IsPrimitive() || t->IsEnum()) return a.AsInt64() == b.AsInt64();  // the payload, as SameInstance compares it
     if (t->Kind() == TypeKind::Struct) {
         if (a.SameInstance(b)) return true;
         if (auto* ka = AsKeyValuePair(a)) {
