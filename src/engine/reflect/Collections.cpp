@@ -114,7 +114,8 @@ void FillList(TypeBuilder& b, TypeList args) {
     b.AddMethod(M("Add", nullptr, {P("item", T)}, [](const Value& self, Args a) {
         auto* l = Payload<ListObject>(self);
         CheckCount(l->items.size());
-        l->items.push_back(CopyIn(a[0]));
+        if (IsStructure(a[0])) l->items.push_back(CopyIn(a[0]));
+        else l->items.push_back(a[0]);
         return Value();
     }));
     b.AddMethod(M("Insert", nullptr, {P("index", bt.Int32), P("item", T)}, [](const Value& self, Args a) {
@@ -196,10 +197,13 @@ void FillDictionary(TypeBuilder& b, TypeList args) {
         return Value::Int32(static_cast<int32_t>(Payload<DictionaryObject>(self)->entries.size()));
     }));
     PropertyInfo item = Prop("Item", V, [](const Value& self, Args idx) {
-        const Value* v = Payload<DictionaryObject>(self)->Find(idx[0]);
-        if (!v)
+        const DictionaryObject* d = Payload<DictionaryObject>(self);
+        const size_t e = d->EntryOf(idx[0]);
+        if (e == EntryIndex::npos)
             throw ReflectError(ErrorKind::KeyNotFound, "The given key '" + KeyText(idx[0]) + "' was not present in the dictionary.");
-        return CopyIn(*v);
+        Value v = d->entries.ValueAt(e);
+        if (IsStructure(v)) v = CopyIn(v);
+        return v;
     });
     item.indexParams = {P("key", K)};
     item.set = [](const Value& self, Args idx, const Value& v) { Payload<DictionaryObject>(self)->Put(idx[0], v, false); };
@@ -207,13 +211,15 @@ void FillDictionary(TypeBuilder& b, TypeList args) {
     b.AddProperty(Prop("Keys", keysList, [keysList](const Value& self, Args) {
         Value out = NewList(keysList);
         Walk(Payload<DictionaryObject>(self)->entries.size());
-        for (auto& e : Payload<DictionaryObject>(self)->entries) AsList(out)->items.push_back(CopyIn(e.first));
+        const DictionaryEntries& entries = Payload<DictionaryObject>(self)->entries;
+        for (size_t i = 0; i < entries.size(); ++i) AsList(out)->items.push_back(CopyIn(entries.Key(i)));
         return out;
     }));
     b.AddProperty(Prop("Values", valuesList, [valuesList](const Value& self, Args) {
         Value out = NewList(valuesList);
         Walk(Payload<DictionaryObject>(self)->entries.size());
-        for (auto& e : Payload<DictionaryObject>(self)->entries) AsList(out)->items.push_back(CopyIn(e.second));
+        const DictionaryEntries& entries = Payload<DictionaryObject>(self)->entries;
+        for (size_t i = 0; i < entries.size(); ++i) AsList(out)->items.push_back(CopyIn(entries.ValueAt(i)));
         return out;
     }));
     b.AddMethod(M("Add", nullptr, {P("key", K), P("value", V)}, [](const Value& self, Args a) {
@@ -222,12 +228,13 @@ void FillDictionary(TypeBuilder& b, TypeList args) {
     }));
     b.AddMethod(M("ContainsKey", bt.Boolean, {P("key", K)}, [](const Value& self, Args a) {
         if (a[0].IsNull()) throw ReflectError(ErrorKind::Argument, "Value cannot be null. (Parameter 'key')");
-        return Value::Boolean(Payload<DictionaryObject>(self)->Find(a[0]) != nullptr);
+        return Value::Boolean(Payload<DictionaryObject>(self)->EntryOf(a[0]) != EntryIndex::npos);
     }));
     b.AddMethod(M("ContainsValue", bt.Boolean, {P("value", V)}, [](const Value& self, Args a) {
         Walk(Payload<DictionaryObject>(self)->entries.size());
-        for (auto& e : Payload<DictionaryObject>(self)->entries)
-            if (ValueEquals(e.second, a[0])) return Value::Boolean(true);
+        const DictionaryEntries& entries = Payload<DictionaryObject>(self)->entries;
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (ValueEquals(entries.ValueAt(i), a[0])) return Value::Boolean(true);
         return Value::Boolean(false);
     }));
     b.AddMethod(M("Remove", bt.Boolean, {P("key", K)}, [](const Value& self, Args a) {
@@ -281,15 +288,19 @@ void ArrayObject::Set(std::span<const int32_t> index, const Value& v) { items[Of
 
 namespace {
 // The entry of `key` (hash `h`) in `d`, or EntryIndex::npos.
-size_t EntryOf(const DictionaryObject& d, const Value& key, size_t h) {
-    return d.index.Find(h, [&](size_t e) { return ValueEquals(d.entries[e].first, key); });
+size_t EntryWithHash(const DictionaryObject& d, const Value& key, size_t h) {
+    return d.index.Find(h, [&](size_t e) { return d.entries.KeyEquals(e, key); });
 }
 }  // namespace
 
-const Value* DictionaryObject::Find(const Value& key) const {
-    if (index.size() == 0) return nullptr;
-    const size_t e = EntryOf(*this, key, ValueHash(key));
-    return e == EntryIndex::npos ? nullptr : &entries[e].second;
+size_t DictionaryObject::EntryOf(const Value& key) const {
+    // An empty dictionary looks nothing up (and charges no hash).
+    return index.size() == 0 ? EntryIndex::npos : EntryWithHash(*this, key, ValueHash(key));
+}
+
+FoundValue DictionaryObject::Find(const Value& key) const {
+    const size_t e = EntryOf(key);
+    return e == EntryIndex::npos ? FoundValue() : FoundValue(entries.ValueAt(e));
 }
 
 void DictionaryObject::Put(const Value& key, const Value& value, bool failIfPresent) {
@@ -301,20 +312,20 @@ void DictionaryObject::Put(const Value& key, const Value& value, bool failIfPres
         h = ValueHash(key);
     } else {
         h = ValueHash(key);
-        e = EntryOf(*this, key, h);
+        e = EntryWithHash(*this, key, h);
     }
     if (e != EntryIndex::npos) {
         if (failIfPresent)
             throw ReflectError(ErrorKind::Argument, "An item with the same key has already been added. Key: " + KeyText(key));
-        entries[e].second = CopyIn(value);
+        entries.SetValue(e, IsStructure(value) ? CopyIn(value) : value);
         return;
     }
     CheckCount(entries.size());
     // Grown by half, not doubled: entries are large, and old and new storage
     // live together while they move (a big dictionary's peak memory).
     if (entries.size() == entries.capacity()) entries.reserve(entries.size() < 16 ? 16 : entries.size() + entries.size() / 2);
-    if (IsStructure(key) || IsStructure(value)) entries.emplace_back(CopyIn(key), CopyIn(value));
-    else entries.emplace_back(key, value);  // made in place: a copy of a value just made stalls
+    if (IsStructure(key) || IsStructure(value)) entries.push_back(CopyIn(key), CopyIn(value));
+    else entries.push_back(key, value);
     try {
         index.Add(h);
     } catch (...) {
@@ -325,13 +336,13 @@ void DictionaryObject::Put(const Value& key, const Value& value, bool failIfPres
 
 bool DictionaryObject::Remove(const Value& key) {
     if (key.IsNull()) throw ReflectError(ErrorKind::Argument, "Value cannot be null. (Parameter 'key')");
-    const size_t e = index.size() == 0 ? EntryIndex::npos : EntryOf(*this, key, ValueHash(key));
+    const size_t e = EntryOf(key);
     if (e == EntryIndex::npos) return false;
     ChargeWork(static_cast<int64_t>(entries.size()) * kUnitsPerElement);  // the index is rebuilt
-    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(e));
+    entries.erase(e);
     WorkMeterPause keepIndexWhole;
     index.clear();
-    for (const auto& entry : entries) index.Add(ValueHash(entry.first));
+    for (size_t i = 0; i < entries.size(); ++i) index.Add(ValueHash(entries.Key(i)));
     return true;
 }
 
@@ -348,6 +359,7 @@ bool ValueEquals(const Value& a, const Value& b) {
         case TypeCode::Decimal: return a.AsDecimal() == b.AsDecimal();
         default: break;
     }
+    if (t->IsPrimitive() || t->IsEnum()) return a.AsInt64() == b.AsInt64();  // the payload, as SameInstance compares it
     if (t->Kind() == TypeKind::Struct) {
         if (a.SameInstance(b)) return true;
         if (auto* ka = AsKeyValuePair(a)) {
@@ -423,9 +435,7 @@ Value NewList(const Type* listType) {
 }
 
 Value NewDictionary(const Type* dictionaryType) {
-    auto d = std::make_shared<DictionaryObject>();
-    d->keyType = dictionaryType->GenericArguments().at(0);
-    d->valueType = dictionaryType->GenericArguments().at(1);
+    auto d = std::make_shared<DictionaryObject>(dictionaryType->GenericArguments().at(0), dictionaryType->GenericArguments().at(1));
     DictionaryObject* p = d.get();
     return Value::Boxed(dictionaryType, p, std::move(d));
 }
@@ -484,7 +494,7 @@ bool TryEnumerate(const Value& v, std::vector<Value>& out) {
     if (auto* d = AsDictionary(v)) {
         const Type* pair = TypeRegistry::Instance().MakeGenericType(
             Builtins().KeyValuePairDef, std::vector<const Type*>{d->keyType, d->valueType});
-        for (auto& e : d->entries) out.push_back(NewKeyValuePair(pair, e.first, e.second));
+        for (size_t i = 0; i < d->entries.size(); ++i) out.push_back(NewKeyValuePair(pair, d->entries.Key(i), d->entries.ValueAt(i)));
         return true;
     }
     if (v.GetType() == Builtins().String) {
@@ -507,7 +517,9 @@ bool Enumeration::Start(const Value& v) {
 
 Value Enumeration::At(size_t i) const {
     if (!list_) return items_[i];
-    return CopyIn(list_->Get(i));  // as TryEnumerate copies it
+    Value v = list_->Get(i);
+    if (IsStructure(v)) v = CopyIn(v);  // as TryEnumerate copies it
+    return v;
 }
 
 void FillArrayType(TypeBuilder& b) {

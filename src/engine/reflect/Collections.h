@@ -4,11 +4,13 @@
 // any element types. Elements are Values already of the element type (the
 // caller converts); structure elements are copied in and out, as value-type
 // elements are.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/reflect/DictionaryEntries.h"
 #include "engine/reflect/EntryIndex.h"
 #include "engine/reflect/ListItems.h"
 #include "engine/reflect/Value.h"
@@ -50,13 +52,32 @@ struct ValueEqual {
     bool operator()(const Value& a, const Value& b) const { return ValueEquals(a, b); }
 };
 
+// A value found in a dictionary (a value of its own), or none: compares
+// equal to nullptr when nothing was found.
+class FoundValue {
+public:
+    FoundValue() = default;
+    explicit FoundValue(Value v) : value_(std::move(v)), found_(true) {}
+    explicit operator bool() const { return found_; }
+    const Value& operator*() const { return value_; }
+    const Value* operator->() const { return &value_; }
+    bool operator==(std::nullptr_t) const { return !found_; }
+
+private:
+    Value value_;
+    bool found_ = false;
+};
+
 struct DictionaryObject {
+    DictionaryObject(const Type* key, const Type* value) : keyType(key), valueType(value), entries(key, value) {}
     const Type* keyType = nullptr;
     const Type* valueType = nullptr;
-    std::vector<std::pair<Value, Value>> entries;  // insertion order
+    DictionaryEntries entries;  // insertion order
     EntryIndex index;
 
-    const Value* Find(const Value& key) const;
+    // The position of the entry of `key` in `entries`, or EntryIndex::npos.
+    size_t EntryOf(const Value& key) const;
+    FoundValue Find(const Value& key) const;
     // Adds or replaces; `failIfPresent` gives the duplicate-key failure.
     void Put(const Value& key, const Value& value, bool failIfPresent);
     bool Remove(const Value& key);

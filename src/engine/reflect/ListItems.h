@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/reflect/ScalarPacking.h"
 #include "engine/reflect/Value.h"
 
 namespace engine::reflect {
@@ -30,7 +31,7 @@ public:
     // Item i (i < size()), a value of its own.
     Value Get(size_t i) const {
         const Store& s = *store_;
-        return s.packed ? Unpack(s.bits[i]) : s.values[i];
+        return s.packed ? packing_.Unpack(s.bits[i]) : s.values[i];
     }
     // The items are stored as they come; the caller copies structures.
     void Set(size_t i, const Value& v);
@@ -47,8 +48,6 @@ public:
     operator std::vector<Value>&() { return Values(); }
 
 private:
-    // How items of the element type are packed (None: never).
-    enum class Pack : uint8_t { None, Int32, Int64, Integer, Single, Double };
     struct Store {
         bool packed = false;
         std::vector<int64_t> bits;  // while packed
@@ -56,20 +55,12 @@ private:
         size_t Size() const { return packed ? bits.size() : values.size(); }
     };
 
-    Value Unpack(int64_t x) const {
-        if (pack_ == Pack::Int32) return Value::Int32(static_cast<int32_t>(x));
-        return UnpackOther(x);
-    }
-    Value UnpackOther(int64_t x) const;
-    // The payload of `v` when it can be kept packed.
-    bool TryPack(const Value& v, int64_t& out) const;
     // The storage, made or unshared, ready to change.
     Store& Mutable();
     // Turns packed storage into full values.
     void Spill(Store& s) const;
 
-    const Type* element_ = nullptr;
-    Pack pack_ = Pack::None;
+    ScalarPacking packing_;
     std::shared_ptr<Store> store_;
 };
 

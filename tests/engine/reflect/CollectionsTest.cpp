@@ -357,8 +357,8 @@ TEST(Collections, ADictionaryIndexFindsExactlyItsKeys) {
     EXPECT_EQ(d->entries.size(), 3000u);
     EXPECT_EQ(d->index.size(), 3000u);
     for (int32_t i = 0; i < 3000; ++i) {
-        const Value* v = d->Find(Value::Int32(i * 13));
-        ASSERT_NE(v, nullptr) << i;
+        FoundValue v = d->Find(Value::Int32(i * 13));
+        ASSERT_TRUE(v) << i;
         EXPECT_EQ(v->AsInt64(), i % 2 == 0 ? -i : i);
         EXPECT_EQ(d->Find(Value::Int32(i * 13 + 1)), nullptr);
         EXPECT_EQ(d->Find(Value::Int64(i * 13)), nullptr);  // another type is another key
@@ -369,7 +369,7 @@ TEST(Collections, ADictionaryIndexFindsExactlyItsKeys) {
     EXPECT_FALSE(d->Remove(Value::Int32(13)));
     EXPECT_EQ(d->Find(Value::Int32(13)), nullptr);
     EXPECT_EQ(d->Find(Value::Int32(26))->AsInt64(), -2);
-    EXPECT_EQ(d->entries[1].first.AsInt64(), 26);  // insertion order kept
+    EXPECT_EQ(d->entries.Key(1).AsInt64(), 26);  // insertion order kept
     const PropertyInfo* item = dictType->GetIndexers().at(0);
     Value missing[] = {Value::Int32(13)};
     try {
@@ -383,4 +383,32 @@ TEST(Collections, ADictionaryIndexFindsExactlyItsKeys) {
     EXPECT_EQ(d->Find(Value::Int32(0)), nullptr);
     d->Put(Value::Int32(5), Value::Int32(6), true);
     EXPECT_EQ(d->Find(Value::Int32(5))->AsInt64(), 6);
+}
+
+// A dictionary of ints keeps its entries packed until a value of another
+// type arrives; every entry reads back the same before and after.
+TEST(Collections, DictionaryEntriesComeBackExactlyAsStored) {
+    const Type* dictType = Closed("System.Collections.Generic.Dictionary`2", {Builtins().Int32, Builtins().Double});
+    Value dict = NewDictionary(dictType);
+    DictionaryObject* d = AsDictionary(dict);
+    const Value values[] = {Value::Double(-0.0), Value::Double(std::nan("3")), Value::Double(2.5)};
+    for (int32_t i = 0; i < 3; ++i) d->Put(Value::Int32(i), values[i], false);
+    auto expectAll = [&](size_t n) {
+        ASSERT_EQ(d->entries.size(), n);
+        for (int32_t i = 0; i < 3; ++i) {
+            ExpectIdentical(d->entries.Key(static_cast<size_t>(i)), Value::Int32(i));
+            ExpectIdentical(d->entries.ValueAt(static_cast<size_t>(i)), values[i]);
+            ExpectIdentical(*d->Find(Value::Int32(i)), values[i]);
+        }
+    };
+    expectAll(3);
+    EXPECT_FALSE(d->Find(Value::Int64(1)));  // another key type is another key
+    d->Put(Value::Int32(3), Value(), false);  // a null value: full pairs from now on
+    expectAll(4);
+    ExpectIdentical(*d->Find(Value::Int32(3)), Value());
+    d->entries.Pairs()[0].second = Value::Double(9);  // written in place through the full pairs
+    ExpectIdentical(*d->Find(Value::Int32(0)), Value::Double(9));
+    EXPECT_TRUE(d->Remove(Value::Int32(0)));
+    ExpectIdentical(d->entries.Key(0), Value::Int32(1));
+    EXPECT_EQ(d->Find(Value::Int32(0)), nullptr);
 }

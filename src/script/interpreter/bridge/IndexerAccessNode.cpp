@@ -56,6 +56,11 @@ Value IndexerAccessNode::_Evaluate(ExecutionContext& context) {
         if (nullConditional) return Value();
         ThrowNullReference();
     }
+    return Read(context, container);
+}
+
+// One named result returned (made in the caller's place, not copied out).
+Value IndexerAccessNode::Read(ExecutionContext& context, const Value& container) {
     ArrayObject* array = AsArray(container);
     const bool isArray = array != nullptr;
     std::vector<int32_t> intIndices;
@@ -86,6 +91,10 @@ Value IndexerAccessNode::_Set(const Value& value, ExecutionContext& context) {
         array->Set(intIndices, TypeConversions::ConvertType(value, element));
         return value;
     }
+    return Write(value, context, container);
+}
+
+Value IndexerAccessNode::Write(const Value& value, ExecutionContext& context, const Value& container) {
     ValueBuffer indices(indicesExpression.size());
     ResolveIndices(context, container, indices);
     if (!_indexerProperty->CanWrite()) throw ReflectError(ErrorKind::Argument, "Property set method not found.");

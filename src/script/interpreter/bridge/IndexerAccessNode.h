@@ -32,6 +32,9 @@ protected:
     Value _Set(const Value& value, ExecutionContext& context) override;
 
 private:
+    // The read and the write through a non-null container.
+    Value Read(ExecutionContext& context, const Value& container);
+    Value Write(const Value& value, ExecutionContext& context, const Value& container);
     std::vector<int32_t> ArrayIndices(ExecutionContext& context);
     // The indices converted to the indexer's parameters, into `out` (no allocation for a few).
     void ResolveIndices(ExecutionContext& context, const Value& container, ValueBuffer& out);
