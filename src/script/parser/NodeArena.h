@@ -33,12 +33,16 @@ public:
     void Clear();
 
 private:
-    static constexpr std::size_t BlockSize = 64 * 1024;
+    // Blocks double from the first size to the last, so that a one-line
+    // script does not take a large block.
+    static constexpr std::size_t FirstBlockSize = 2 * 1024;
+    static constexpr std::size_t LastBlockSize = 64 * 1024;
 
     void* Allocate(std::size_t size, std::size_t align);
 
     std::vector<std::unique_ptr<std::byte[]>> blocks_;
-    std::size_t used_ = BlockSize;  // in the last block
+    std::size_t blockSize_ = 0;  // of the last block
+    std::size_t used_ = 0;       // in the last block
     std::vector<antlr4::tree::ParseTree*> made_;
 };
 
