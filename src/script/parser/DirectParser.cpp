@@ -90,6 +90,7 @@ public:
             types_.push_back(t->getType());
             indexes_.push_back(t->getTokenIndex());
         }
+        nodes_.Reserve(on_.size() * 4);  // about three rule nodes and a terminal per token
         // Lookahead past the end reads EOF.
         for (int i = 0; i < 4; ++i) {
             types_.push_back(Token::EOF);

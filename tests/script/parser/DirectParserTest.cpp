@@ -182,5 +182,19 @@ TEST(DirectParser, CompetingReadingsGiveTheGeneratedTree) {
         EXPECT_TRUE(DirectTakes(text)) << text;
 }
 
+TEST(DirectParser, AResultTakesAnotherOverWhatItHeld) {
+    // Direct parses keep their tokens and nodes in blocks: replacing one must
+    // release the old tokens before their storage.
+    ParseResult result = ParseScript("x = 1;");
+    ASSERT_NE(result.Tree(), nullptr);
+    result = ParseScript("y = (int)2;");
+    ASSERT_NE(result.Tree(), nullptr);
+    EXPECT_EQ(result.Tokens()->get(2)->getText(), "=");
+    result = ParseScript("y = ;");  // the generated parser's result over a direct one
+    EXPECT_EQ(result.SyntaxErrorCount(), 1u);
+    result = ParseScript("z;");
+    EXPECT_EQ(result.Dump(), "simple_embedded_statement\n    z\n    ;\n");
+}
+
 }  // namespace
 }  // namespace WexScript
