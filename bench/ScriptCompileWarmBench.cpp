@@ -100,6 +100,17 @@ void BM_ParseIfElseLinesWarmDirect(benchmark::State& state) {
 BENCHMARK(BM_ParseIfLinesWarmDirect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseIfElseLinesWarmDirect)->Unit(benchmark::kMillisecond);
 
+// A one-line script, as most configuration values are: the cost of a parse
+// beyond its text.
+void BM_ParseOneLineDirect(benchmark::State& state) {
+    ParseWarm(state, "$reward = Math.Max(10, $level * 3 + 2);", WexScript::ParseStrategy::Direct);
+}
+void BM_ParseOneLineTwoStage(benchmark::State& state) {
+    ParseWarm(state, "$reward = Math.Max(10, $level * 3 + 2);", WexScript::ParseStrategy::TwoStage);
+}
+BENCHMARK(BM_ParseOneLineDirect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseOneLineTwoStage)->Unit(benchmark::kMicrosecond);
+
 void BM_ParseIfLinesWarm(benchmark::State& state) {
     ParseWarm(state, IfLines(false), WexScript::ParseStrategy::TwoStage);
 }

@@ -1,11 +1,13 @@
 // Lexer throughput: tokens per second over a 10,000-line script, for the
-// generated lexer alone and for the front end's lexer built on it.
+// generated lexer alone, for the front end's lexer built on it and for the
+// hand-written lexer tried before them.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "CSharpLexer.h"
 #include "script/parser/ScriptCharStream.h"
+#include "script/parser/DirectLexer.h"
 #include "script/parser/ScriptLexer.h"
 
 namespace {
@@ -47,5 +49,22 @@ void BM_LexTenThousandLines(benchmark::State& state) { LexTenThousandLines<WexSc
 void BM_ScriptLexerTenThousandLines(benchmark::State& state) { LexTenThousandLines<WexScript::ScriptLexer>(state); }
 BENCHMARK(BM_LexTenThousandLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScriptLexerTenThousandLines)->Unit(benchmark::kMillisecond);
+
+// The hand-written lexer the front end tries first (same tokens).
+void BM_DirectLexerTenThousandLines(benchmark::State& state) {
+    const std::string text = TenThousandLines();
+    std::size_t tokens = 0;
+    for (auto _ : state) {
+        WexScript::ScriptCharStream chars(text);
+        WexScript::ScriptLexer lexer(&chars);
+        WexScript::DirectTokenSource out(&lexer, &chars);
+        if (!WexScript::DirectLexer::Lex(chars, out)) state.SkipWithError("the direct lexer gave up");
+        benchmark::DoNotOptimize(out.Made().size());
+        tokens += out.Made().size();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(tokens));
+    state.counters["tokens/s"] = benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DirectLexerTenThousandLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -47,21 +47,17 @@ const std::unordered_map<std::string_view, std::size_t>& Keywords() {
 
 class Scanner {
 public:
-    Scanner(ScriptCharStream& chars, antlr4::TokenSource& lexer, std::vector<std::unique_ptr<antlr4::Token>>& out)
-        : text_(chars.CodePoints()), source_(&lexer, &chars), factory_(*lexer.getTokenFactory()), out_(out) {}
+    Scanner(ScriptCharStream& chars, DirectTokenSource& out) : text_(chars.CodePoints()), out_(out) {}
 
     void Run() {
-        out_.reserve(text_.size() / 3 + 1);
+        out_.Reserve(text_.size() / 3 + 1);
         while (i_ < text_.size()) Next();
-        out_.push_back(factory_.create(source_, antlr4::Token::EOF, "", antlr4::Token::DEFAULT_CHANNEL, i_, i_ - 1,
-                                       line_, column_));
+        out_.Add(antlr4::Token::EOF, antlr4::Token::DEFAULT_CHANNEL, i_, i_ - 1, line_, column_);
     }
 
 private:
     std::u32string_view text_;
-    std::pair<antlr4::TokenSource*, antlr4::CharStream*> source_;
-    antlr4::TokenFactory<antlr4::CommonToken>& factory_;
-    std::vector<std::unique_ptr<antlr4::Token>>& out_;
+    DirectTokenSource& out_;
     std::size_t i_ = 0;
     std::size_t line_ = 1;
     std::size_t column_ = 0;
@@ -71,7 +67,7 @@ private:
     // The token [i_, end): lines and columns advance as the generated
     // lexer's do (only "\n" starts a line).
     void Emit(std::size_t type, std::size_t end, std::size_t channel = antlr4::Token::DEFAULT_CHANNEL) {
-        out_.push_back(factory_.create(source_, type, "", channel, i_, end - 1, line_, column_));
+        out_.Add(type, channel, i_, end - 1, line_, column_);
         for (; i_ < end; ++i_) {
             if (text_[i_] == U'\n') {
                 ++line_;
@@ -320,13 +316,12 @@ private:
 
 }  // namespace
 
-bool DirectLexer::Lex(ScriptCharStream& chars, antlr4::TokenSource& lexer,
-                      std::vector<std::unique_ptr<antlr4::Token>>& out) {
+bool DirectLexer::Lex(ScriptCharStream& chars, DirectTokenSource& out) {
     try {
-        Scanner(chars, lexer, out).Run();
+        Scanner(chars, out).Run();
         return true;
     } catch (const GiveUp&) {
-        out.clear();
+        out.Clear();
         return false;
     }
 }

@@ -7,20 +7,17 @@
 // ASCII outside strings, "#", "/**", an unclosed comment, a number glued to a
 // member name or a large-number literal, a malformed literal - it gives up,
 // and the text is lexed by the generated lexer as before.
-#include <memory>
-#include <vector>
-
-#include "antlr4-runtime.h"
+#include "script/parser/DirectTokens.h"
 #include "script/parser/ScriptCharStream.h"
 
 namespace WexScript {
 
 class DirectLexer {
 public:
-    // Appends the tokens of `chars` to `out` (EOF last), made as `lexer`
-    // would make them (their source is `lexer` and `chars`); false, with
-    // `out` cleared, when it gives up. `chars` is not moved.
-    static bool Lex(ScriptCharStream& chars, antlr4::TokenSource& lexer, std::vector<std::unique_ptr<antlr4::Token>>& out);
+    // Adds the tokens of `chars` to `out` (EOF last), made as the generated
+    // lexer would make them; false, with `out` cleared, when it gives up.
+    // `chars` is not moved.
+    static bool Lex(ScriptCharStream& chars, DirectTokenSource& out);
 };
 
 }  // namespace WexScript

@@ -11,10 +11,9 @@
 // not handle (rare forms, deep nesting, long runs whose prediction the
 // generated parser bounds), it gives up and returns null; the caller then
 // parses with the generated parser, so syntax errors, reports, recovery and
-// every failure stay exactly the generated parser's.
-//
-// Contexts other than the root get invoking state 0 (the generated parser
-// records the automaton state it called from; nothing here reads it).
+// every failure stay exactly the generated parser's. Each context records
+// the invoking state the generated rules record (the automaton state of its
+// call site), so the trees agree field for field.
 #include <cstddef>
 #include <vector>
 

@@ -2,22 +2,10 @@
 
 namespace WexScript {
 
-void* NodeArena::Allocate(std::size_t size, std::size_t align) {
-    std::size_t at = (used_ + align - 1) & ~(align - 1);
-    if (blocks_.empty() || at + size > BlockSize) {
-        // Nodes are a few hundred bytes at most.
-        blocks_.push_back(std::unique_ptr<std::byte[]>(new std::byte[BlockSize]));  // left uninitialised
-        at = 0;
-    }
-    used_ = at + size;
-    return blocks_.back().get() + at;
-}
-
 void NodeArena::Clear() {
     for (auto node = made_.rbegin(); node != made_.rend(); ++node) (*node)->~ParseTree();
     made_.clear();
-    blocks_.clear();
-    used_ = BlockSize;
+    blocks_.Clear();
 }
 
 }  // namespace WexScript

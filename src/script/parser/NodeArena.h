@@ -4,13 +4,13 @@
 // allocation and one free per node (allocating and freeing nodes one by one
 // was about half the time of a warm parse).
 #include <cstddef>
-#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "antlr4-runtime.h"
+#include "script/parser/ByteBlocks.h"
 
 namespace WexScript {
 
@@ -24,21 +24,18 @@ public:
     template <class T, class... Args>
     T* Make(Args&&... args) {
         static_assert(std::is_base_of_v<antlr4::tree::ParseTree, T>);
-        T* node = new (Allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+        T* node = new (blocks_.Allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
         made_.push_back(node);
         return node;
     }
+
+    void Reserve(std::size_t nodes) { made_.reserve(nodes); }
 
     // Destroys every node (newest first) and frees the blocks.
     void Clear();
 
 private:
-    static constexpr std::size_t BlockSize = 64 * 1024;
-
-    void* Allocate(std::size_t size, std::size_t align);
-
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;
-    std::size_t used_ = BlockSize;  // in the last block
+    ByteBlocks blocks_;
     std::vector<antlr4::tree::ParseTree*> made_;
 };
 

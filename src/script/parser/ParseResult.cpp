@@ -1,5 +1,8 @@
 #include "script/parser/ParseResult.h"
 
+#include <new>
+#include <utility>
+
 #include "script/parser/ParseTreeDump.h"
 
 namespace WexScript {
@@ -13,6 +16,14 @@ ParseResult::~ParseResult() {
     directTokens_.reset();
     lexer_.reset();
     chars_.reset();
+}
+
+ParseResult& ParseResult::operator=(ParseResult&& other) noexcept {
+    if (this != &other) {
+        this->~ParseResult();
+        new (this) ParseResult(std::move(other));
+    }
+    return *this;
 }
 
 std::size_t ParseResult::SyntaxErrorCount() const {

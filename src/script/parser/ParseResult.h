@@ -9,6 +9,7 @@
 
 #include "CSharpLexer.h"
 #include "CSharpParser.h"
+#include "script/parser/DirectTokens.h"
 #include "script/parser/NodeArena.h"
 #include "script/parser/ScriptCharStream.h"
 #include "script/parser/SyntaxErrorNode.h"
@@ -19,7 +20,8 @@ class ParseResult {
 public:
     ParseResult() = default;
     ParseResult(ParseResult&&) noexcept = default;
-    ParseResult& operator=(ParseResult&&) noexcept = default;
+    // Releases what this held in the destructor's order first.
+    ParseResult& operator=(ParseResult&& other) noexcept;
     ParseResult(const ParseResult&) = delete;
     ParseResult& operator=(const ParseResult&) = delete;
     ~ParseResult();
@@ -54,7 +56,7 @@ private:
     // Destroyed bottom-up: the parser before the stream it reads, and so on.
     std::unique_ptr<ScriptCharStream> chars_;
     std::unique_ptr<CSharpLexer> lexer_;
-    std::unique_ptr<antlr4::TokenSource> directTokens_;  // DirectLexer's tokens, until the stream takes them
+    std::unique_ptr<DirectTokenSource> directTokens_;  // storage of DirectLexer's tokens
     std::unique_ptr<antlr4::CommonTokenStream> tokens_;
     std::unique_ptr<CSharpParser> parser_;
     std::unique_ptr<NodeArena> nodes_;  // the tree's nodes when DirectParser built it

@@ -59,11 +59,13 @@ ParseResult ScriptParse::Parse(std::string_view utf8Text, EntryRule rule, antlr4
         std::uint64_t budget = BoundedPrediction::DefaultWorkBudget;
         bool direct = strategy == ParseStrategy::Direct && rule == EntryRule::StatementList;
         if (direct) {
-            std::vector<std::unique_ptr<antlr4::Token>> lexed;
-            if (DirectLexer::Lex(*result.chars_, *result.lexer_, lexed)) {
-                result.directTokens_ = std::make_unique<antlr4::ListTokenSource>(std::move(lexed));
-                result.tokens_ = std::make_unique<antlr4::CommonTokenStream>(result.directTokens_.get());
-                result.tokens_->fill();
+            result.directTokens_ = std::make_unique<DirectTokenSource>(result.lexer_.get(), result.chars_.get());
+            if (!DirectLexer::Lex(*result.chars_, *result.directTokens_)) {
+                result.directTokens_.reset();
+            } else {
+                auto stream = std::make_unique<DirectTokenStream>(result.directTokens_.get());
+                stream->FillDirect();
+                result.tokens_ = std::move(stream);
                 if (!NestingGuard::WithinLimit(result.tokens_->getTokens())) throw ParseDepthExceeded();
                 if (TryDirect(result, budget)) return result;
                 // The generated parser reads the generated lexer's tokens, as always.

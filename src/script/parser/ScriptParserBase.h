@@ -6,7 +6,6 @@
 // script could otherwise exhaust the stack. Past MaxRuleDepth the next rule
 // entry throws ParseDepthExceeded, which ends the parse as a failure.
 #include <cstddef>
-#include <utility>
 
 #include "antlr4-runtime.h"
 
@@ -27,13 +26,6 @@ public:
     // Parser::exitRule is not virtual; the generated rules call it unqualified
     // from CSharpParser, so this declaration is the one they reach.
     void exitRule();
-
-    // A node owned by this parser like the nodes its rules make (DirectParser
-    // builds its trees through it).
-    template <class T, class... Args>
-    T* Track(Args&&... args) {
-        return _tracker.createInstance<T>(std::forward<Args>(args)...);
-    }
 
     std::size_t RuleDepth() const { return ruleDepth_; }
     std::size_t MaxRuleDepthReached() const { return maxDepthReached_; }

@@ -36,10 +36,11 @@ std::string Describe(const antlr4::Token& t) {
 std::string Difference(const std::string& text, bool* taken = nullptr) {
     ScriptCharStream chars(text);
     ScriptLexer lexer(&chars);
-    std::vector<std::unique_ptr<antlr4::Token>> mine;
-    const bool took = DirectLexer::Lex(chars, lexer, mine);
+    DirectTokenSource source(&lexer, &chars);
+    const bool took = DirectLexer::Lex(chars, source);
     if (taken != nullptr) *taken = took;
-    if (!took) return mine.empty() ? "" : "tokens left after giving up";
+    if (!took) return source.Made().empty() ? "" : "tokens left after giving up";
+    const std::vector<antlr4::CommonToken*>& mine = source.Made();
     if (chars.index() != 0) return "the stream was moved";
 
     ScriptCharStream theirChars(text);

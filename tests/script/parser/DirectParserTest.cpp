@@ -1,9 +1,9 @@
 // The direct reader builds exactly the generated parser's tree - classes,
-// children, tokens, start and stop tokens, labels - or gives up; whenever it
-// gives up the parse is the generated parser's in every detail. Compared on
-// every fixture script, on prefixes, deletions and insertions of them (most
-// of which are broken), on the benchmark scripts and on a table of forms
-// where two readings fit.
+// children, tokens, start and stop tokens, labels, invoking states - or gives
+// up; whenever it gives up the parse is the generated parser's in every
+// detail. Compared on every fixture script, on prefixes, deletions and
+// insertions of them (most of which are broken), on the benchmark scripts
+// and on a table of forms where two readings fit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +37,8 @@ std::string Difference(antlr4::tree::ParseTree* a, antlr4::tree::ParseTree* b, c
     if (IndexOf(ra->start) != IndexOf(rb->start)) return path + ": start";
     if (IndexOf(ra->stop) != IndexOf(rb->stop)) return path + ": stop";
     if ((ra->exception == nullptr) != (rb->exception == nullptr)) return path + ": exception";
-    if (ra->isEmpty() != rb->isEmpty()) return path + ": root or not";
+    if (ra->invokingState != rb->invokingState)
+        return path + ": invoking state " + std::to_string(ra->invokingState) + " vs " + std::to_string(rb->invokingState);
     if (ra->children.size() != rb->children.size()) return path + ": child count";
     auto childIndex = [](antlr4::ParserRuleContext* r, antlr4::tree::ParseTree* c) {
         return std::find(r->children.begin(), r->children.end(), c) - r->children.begin();
@@ -179,6 +180,20 @@ TEST(DirectParser, CompetingReadingsGiveTheGeneratedTree) {
     for (const char* text : {"x = (int)b;", "var x = 1;", "int f(int a) => a * 2;", "f(x => x * 2);",
                              "x = new List<int> { 1, 2, 3 };", "if (a) if (b) x(); else y();", "x >>= 1;"})
         EXPECT_TRUE(DirectTakes(text)) << text;
+}
+
+TEST(DirectParser, AResultTakesAnotherOverWhatItHeld) {
+    // Direct parses keep their tokens and nodes in blocks: replacing one must
+    // release the old tokens before their storage.
+    ParseResult result = ParseScript("x = 1;");
+    ASSERT_NE(result.Tree(), nullptr);
+    result = ParseScript("y = (int)2;");
+    ASSERT_NE(result.Tree(), nullptr);
+    EXPECT_EQ(result.Tokens()->get(2)->getText(), "=");
+    result = ParseScript("y = ;");  // the generated parser's result over a direct one
+    EXPECT_EQ(result.SyntaxErrorCount(), 1u);
+    result = ParseScript("z;");
+    EXPECT_EQ(result.Dump(), "simple_embedded_statement\n    z\n    ;\n");
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "script/parser/DirectTokens.h"
+
+#include <new>
+#include <stdexcept>
+
+namespace WexScript {
+
+void DirectTokenSource::Add(std::size_t type, std::size_t channel, std::size_t start, std::size_t stop,
+                            std::size_t line, std::size_t column) {
+    auto* token = new (blocks_.Allocate(sizeof(antlr4::CommonToken), alignof(antlr4::CommonToken)))
+        antlr4::CommonToken(source_, type, channel, start, stop);
+    token->setLine(line);
+    token->setCharPositionInLine(column);
+    made_.push_back(token);
+}
+
+void DirectTokenSource::Clear() {
+    for (std::size_t i = next_; i < made_.size(); ++i) made_[i]->~CommonToken();
+    made_.clear();
+    next_ = 0;
+    blocks_.Clear();
+}
+
+std::unique_ptr<antlr4::Token> DirectTokenSource::nextToken() {
+    // The stream stops at the end-of-input token, which is always last.
+    if (next_ >= made_.size()) throw std::logic_error("no token past the end of the input");
+    return std::unique_ptr<antlr4::Token>(made_[next_++]);
+}
+
+size_t DirectTokenSource::getLine() const { return made_.empty() ? 1 : made_.back()->getLine(); }
+
+size_t DirectTokenSource::getCharPositionInLine() {
+    return made_.empty() ? 0 : made_.back()->getCharPositionInLine();
+}
+
+void DirectTokenStream::FillDirect() {
+    const std::vector<antlr4::CommonToken*>& tokens = source_.TakeAll();
+    _tokens.reserve(_tokens.size() + tokens.size());
+    for (antlr4::CommonToken* token : tokens) {
+        token->setTokenIndex(_tokens.size());
+        _tokens.emplace_back(token);
+    }
+    _fetchedEOF = true;
+    fill();  // sets the stream's position as after a fill
+}
+
+DirectTokenStream::~DirectTokenStream() {
+    for (std::unique_ptr<antlr4::Token>& token : _tokens) {
+        if (token == nullptr) continue;
+        token->~Token();
+        (void)token.release();  // its storage belongs to the source's blocks
+    }
+}
+
+}  // namespace WexScript

@@ -1,0 +1,68 @@
+#pragma once
+// DirectLexer's tokens in blocks rather than one heap allocation each (a
+// token costs about as much to allocate and free as to lex). They are plain
+// CommonTokens made as the generated lexer's token factory makes them;
+// DirectTokenSource hands them to a DirectTokenStream, the one stream that
+// destroys them in place instead of deleting them. The stream must go before
+// the source that holds their storage.
+#include <cstddef>
+#include <vector>
+
+#include "antlr4-runtime.h"
+#include "script/parser/ByteBlocks.h"
+
+namespace WexScript {
+
+class DirectTokenSource : public antlr4::TokenSource {
+public:
+    // `lexer` and `chars` are the tokens' source, as for the generated lexer's.
+    DirectTokenSource(antlr4::TokenSource* lexer, antlr4::CharStream* chars) : source_(lexer, chars) {}
+    DirectTokenSource(const DirectTokenSource&) = delete;
+    DirectTokenSource& operator=(const DirectTokenSource&) = delete;
+    ~DirectTokenSource() override { Clear(); }
+
+    // A token as CommonTokenFactory makes one without copying its text.
+    void Add(std::size_t type, std::size_t channel, std::size_t start, std::size_t stop, std::size_t line,
+             std::size_t column);
+    // Destroys the tokens not handed out yet and frees the storage.
+    void Clear();
+    const std::vector<antlr4::CommonToken*>& Made() const { return made_; }
+    void Reserve(std::size_t tokens) { made_.reserve(tokens); }
+
+    // Every token, now the caller's (a DirectTokenStream's) to destroy.
+    const std::vector<antlr4::CommonToken*>& TakeAll() {
+        next_ = made_.size();
+        return made_;
+    }
+
+    // Hands the tokens out in order (to a DirectTokenStream only).
+    std::unique_ptr<antlr4::Token> nextToken() override;
+    size_t getLine() const override;
+    size_t getCharPositionInLine() override;
+    antlr4::CharStream* getInputStream() override { return source_.second; }
+    std::string getSourceName() override { return source_.first->getSourceName(); }
+    antlr4::TokenFactory<antlr4::CommonToken>* getTokenFactory() override {
+        return source_.first->getTokenFactory();
+    }
+
+private:
+    std::pair<antlr4::TokenSource*, antlr4::CharStream*> source_;
+    ByteBlocks blocks_;
+    std::vector<antlr4::CommonToken*> made_;
+    std::size_t next_ = 0;
+};
+
+class DirectTokenStream : public antlr4::CommonTokenStream {
+public:
+    explicit DirectTokenStream(DirectTokenSource* source) : antlr4::CommonTokenStream(source), source_(*source) {}
+    ~DirectTokenStream() override;
+
+    // Takes every token of the source: what fill() does, without its cast
+    // of each token.
+    void FillDirect();
+
+private:
+    DirectTokenSource& source_;
+};
+
+}  // namespace WexScript
