@@ -92,11 +92,24 @@ Value MethodCallNode::CallGroup(ExecutionContext& context, std::span<const Value
         throw ScriptException("Unresolved Signature " + group.ToString() + " with parametters " + TypeList(args));
 
     const MethodInfo& m = *_methodInfo;
+    // Arguments that ConvertType would give back unchanged are passed as they are.
+    bool asGiven = args.size() == m.params.size();
+    for (size_t i = 0; asGiven && i < args.size(); ++i) {
+        const Type* want = m.params[i].type.Get();
+        asGiven = args[i].IsNull() || !want || args[i].GetType() == want;
+    }
+    if (asGiven) return Invoke(context, group, args, args);
     ValueBuffer values(m.params.size());
     for (size_t i = 0; i < m.params.size(); ++i) {
         if (i < args.size()) values.push_made([&] { return TypeConversions::ConvertType(args[i], m.params[i].type.Get()); });
         else values.push_back(m.params[i].defaultValue);
     }
+    return Invoke(context, group, values, args);
+}
+
+Value MethodCallNode::Invoke(ExecutionContext& context, const MethodDesc& group, std::span<const Value> values,
+                             std::span<const Value> args) {
+    const MethodInfo& m = *_methodInfo;
     try {
         if (m.isStatic) return m.invoke(Value(), values);
         Value instance = context.callerInstance;

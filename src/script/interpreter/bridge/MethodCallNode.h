@@ -35,6 +35,8 @@ private:
     // The call of a method group's overload, with its own argument buffer:
     // kept out of the frame a script function's call recurses through.
     [[gnu::noinline]] Value CallGroup(ExecutionContext& context, std::span<const Value> args, const MethodDesc& group);
+    // The chosen overload on the recorded instance, with `values` converted from `args`.
+    Value Invoke(ExecutionContext& context, const MethodDesc& group, std::span<const Value> values, std::span<const Value> args);
     // The script function a function value holds (nullptr for none).
     FunctionNode* FunctionOf(const Value& target);
 

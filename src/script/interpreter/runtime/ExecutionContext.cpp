@@ -120,7 +120,12 @@ void ExecutionContext::DeclareVariable(std::shared_ptr<LocalVariable> variable, 
 
 LocalVariable* ExecutionContext::Search(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
     const uint64_t bit = NameBit(nameHash);
-    for (const ExecutionContext* c = this; c; c = c->_parentContext)
+    const ExecutionContext* first = this;
+    while (first && !(first->_nameMask & bit)) first = first->_parentContext;
+    if (!first) return nullptr;
+    if (cache.variable)
+        if (LocalVariable* v = first->AtRememberedSlot(cache, identifier, nameHash)) return v;
+    for (const ExecutionContext* c = first; c; c = c->_parentContext)
         if (c->_nameMask & bit) {
             int32_t i = c->_localVariables->Find(identifier, nameHash);
             if (i >= 0) {
@@ -132,7 +137,7 @@ LocalVariable* ExecutionContext::Search(std::string_view identifier, size_t name
     return nullptr;
 }
 
-LocalVariable* ExecutionContext::RememberedSlot(LookupCache& cache, std::string_view identifier, size_t nameHash) const {
+LocalVariable* ExecutionContext::AtRememberedSlot(LookupCache& cache, std::string_view identifier, size_t nameHash) const {
     if (!_localVariables || cache.slot >= _localVariables->slots.size()) return nullptr;
     const VariableMap::Slot& s = _localVariables->slots[cache.slot];
     if (s.hash != nameHash || !SameName(s.name, identifier)) return nullptr;

@@ -80,27 +80,25 @@ public:
         uint32_t slot = 0;
     };
     // The variable of `cache` when it holds from this frame, else nullptr.
-    LocalVariable* Remembered(LookupCache& cache, std::string_view identifier, size_t nameHash) const {
-        if (!cache.variable) return nullptr;
+    LocalVariable* Remembered(const LookupCache& cache, size_t nameHash) const {
+        if (!cache.variable || cache.epoch != s_shadowEpoch) return nullptr;
         const uint64_t bit = NameBit(nameHash);
-        // Serials start at 1: a stale epoch matches no frame.
-        const uint64_t serial = cache.epoch == s_shadowEpoch ? cache.serial : 0;
         for (const ExecutionContext* c = this; c; c = c->_parentContext) {
-            if (c->_serial == serial) return cache.variable;
-            if (c->_nameMask & bit) return c->RememberedSlot(cache, identifier, nameHash);
+            if (c->_serial == cache.serial) return cache.variable;
+            if (c->_nameMask & bit) return nullptr;
         }
         return nullptr;
     }
     // GetVariable, answered from `cache` when it holds, and remembered there.
     LocalVariable* GetVariable(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
-        if (LocalVariable* v = Remembered(cache, identifier, nameHash)) return v;
+        if (LocalVariable* v = Remembered(cache, nameHash)) return v;
         return Search(identifier, nameHash, cache);
     }
     // FindOwn, answered and remembered the same way.
     LocalVariable* FindOwn(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
         if (cache.variable) {
             if (_serial == cache.serial && cache.epoch == s_shadowEpoch) return cache.variable;
-            if (LocalVariable* v = RememberedSlot(cache, identifier, nameHash)) return v;
+            if (LocalVariable* v = AtRememberedSlot(cache, identifier, nameHash)) return v;
         }
         if (!(_nameMask & NameBit(nameHash))) return nullptr;
         int32_t i = _localVariables->Find(identifier, nameHash);
@@ -170,9 +168,10 @@ private:
 
     // The variable at the remembered slot of this frame when it has that
     // name (then remembered for this frame), else nullptr.
-    // GetVariable's search, remembered in `cache`.
+    // GetVariable's search, remembered in `cache`: the remembered slot of
+    // the first frame that may hold the name, else every such frame.
     [[gnu::noinline]] LocalVariable* Search(std::string_view identifier, size_t nameHash, LookupCache& cache) const;
-    [[gnu::noinline]] LocalVariable* RememberedSlot(LookupCache& cache, std::string_view identifier, size_t nameHash) const;
+    LocalVariable* AtRememberedSlot(LookupCache& cache, std::string_view identifier, size_t nameHash) const;
 
     ExecutionContext* _parentContext = nullptr;
     ExecutionContext* _top = nullptr;
