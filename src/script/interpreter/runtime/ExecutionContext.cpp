@@ -7,6 +7,21 @@ namespace WexScript {
 
 ExecutionContext::ExecutionContext(ScriptContext* parentContext) : _top(this), _parentScriptContext(parentContext) {}
 
+ExecutionContext::ExecutionContext(ExecutionContext* parent, bool loop, bool call)
+    : _parentContext(parent),
+      _top(parent->_top),
+      _loopContext(loop),
+      _callContext(call),
+      _parentScriptContext(parent->_parentScriptContext) {}
+
+ExecutionContext::~ExecutionContext() {
+    DeepRelease::Release(_returnValue);
+    DeepRelease::Release(callerInstance);
+    if (_localVariables) ReleaseMap(_localVariables);
+}
+
+ExecutionContext ExecutionContext::CreateSubContext(bool loop, bool call) { return ExecutionContext(this, loop, call); }
+
 
 namespace {
 // Emptied maps for reuse; a map that grew past kKeptSlots is freed instead,

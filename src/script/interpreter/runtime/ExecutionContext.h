@@ -24,17 +24,12 @@ class ExecutionContext {
 public:
     // A root frame of `parentContext`.
     explicit ExecutionContext(ScriptContext* parentContext);
-    // Inline: a call or a branch opens a frame each time.
-    ~ExecutionContext() {
-        DeepRelease::Release(_returnValue);
-        DeepRelease::Release(callerInstance);
-        if (_localVariables) ReleaseMap(_localVariables);
-    }
+    ~ExecutionContext();
     ExecutionContext(const ExecutionContext&) = delete;
     ExecutionContext& operator=(const ExecutionContext&) = delete;
 
     // A child frame; `loop` stops break and continue, `call` stops return.
-    ExecutionContext CreateSubContext(bool loop, bool call) { return ExecutionContext(this, loop, call); }
+    ExecutionContext CreateSubContext(bool loop, bool call);
 
     // The hash names are looked up by; nodes compute it once, when built.
     static size_t NameHash(std::string_view name) { return std::hash<std::string_view>{}(name); }
@@ -123,12 +118,7 @@ public:
     Value callerInstance;
 
 private:
-    ExecutionContext(ExecutionContext* parent, bool loop, bool call)
-        : _parentContext(parent),
-          _top(parent->_top),
-          _loopContext(loop),
-          _callContext(call),
-          _parentScriptContext(parent->_parentScriptContext) {}
+    ExecutionContext(ExecutionContext* parent, bool loop, bool call);
 
     // Names are short: compared here rather than by a library call.
     static bool SameName(std::string_view a, std::string_view b) {
