@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "script/interpreter/runtime/DeepRelease.h"
 #include "script/interpreter/runtime/LocalVariable.h"
 
 namespace WexScript {
