@@ -135,12 +135,16 @@ void ExecutionContext::DeclareVariable(std::shared_ptr<LocalVariable> variable, 
 
 LocalVariable* ExecutionContext::Search(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
     const uint64_t bit = NameBit(nameHash);
-    const ExecutionContext* first = this;
-    while (first && !(first->_nameMask & bit)) first = first->_parentContext;
-    if (!first) return nullptr;
+    for (const ExecutionContext* c = this; c; c = c->_parentContext)
+        if (c->_nameMask & bit) return c->SearchFrom(identifier, nameHash, cache);
+    return nullptr;
+}
+
+LocalVariable* ExecutionContext::SearchFrom(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
     if (cache.variable)
-        if (LocalVariable* v = first->AtRememberedSlot(cache, identifier, nameHash)) return v;
-    for (const ExecutionContext* c = first; c; c = c->_parentContext)
+        if (LocalVariable* v = AtRememberedSlot(cache, identifier, nameHash)) return v;
+    const uint64_t bit = NameBit(nameHash);
+    for (const ExecutionContext* c = this; c; c = c->_parentContext)
         if (c->_nameMask & bit) {
             int32_t i = c->_localVariables->Find(identifier, nameHash);
             if (i >= 0) {

@@ -86,7 +86,10 @@ public:
     // GetVariable, answered from `cache` when it holds, and remembered there.
     LocalVariable* GetVariable(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
         if (LocalVariable* v = Remembered(cache, nameHash)) return v;
-        return Search(identifier, nameHash, cache);
+        const uint64_t bit = NameBit(nameHash);
+        for (const ExecutionContext* c = this; c; c = c->_parentContext)
+            if (c->_nameMask & bit) return c->SearchFrom(identifier, nameHash, cache);
+        return nullptr;
     }
     // FindOwn, answered and remembered the same way.
     LocalVariable* FindOwn(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
@@ -160,6 +163,8 @@ private:
     // GetVariable's search, remembered in `cache`: the remembered slot of
     // the first frame that may hold the name, else every such frame.
     [[gnu::noinline]] LocalVariable* Search(std::string_view identifier, size_t nameHash, LookupCache& cache) const;
+    // The same from this frame, the first that may hold the name.
+    [[gnu::noinline]] LocalVariable* SearchFrom(std::string_view identifier, size_t nameHash, LookupCache& cache) const;
     LocalVariable* AtRememberedSlot(LookupCache& cache, std::string_view identifier, size_t nameHash) const;
 
     ExecutionContext* _parentContext = nullptr;
