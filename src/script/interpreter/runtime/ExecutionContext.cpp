@@ -133,13 +133,6 @@ void ExecutionContext::DeclareVariable(std::shared_ptr<LocalVariable> variable, 
 }
 
 
-LocalVariable* ExecutionContext::Search(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
-    const uint64_t bit = NameBit(nameHash);
-    for (const ExecutionContext* c = this; c; c = c->_parentContext)
-        if (c->_nameMask & bit) return c->SearchFrom(identifier, nameHash, cache);
-    return nullptr;
-}
-
 LocalVariable* ExecutionContext::SearchFrom(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
     if (cache.variable)
         if (LocalVariable* v = AtRememberedSlot(cache, identifier, nameHash)) return v;

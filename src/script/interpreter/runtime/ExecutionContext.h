@@ -158,13 +158,12 @@ private:
         void Reindex();
     };
 
+    // GetVariable's search from this frame, the first on the chain that may
+    // hold the name: its remembered slot, else every frame that may hold it;
+    // remembered in `cache`.
+    [[gnu::noinline]] LocalVariable* SearchFrom(std::string_view identifier, size_t nameHash, LookupCache& cache) const;
     // The variable at the remembered slot of this frame when it has that
     // name (then remembered for this frame), else nullptr.
-    // GetVariable's search, remembered in `cache`: the remembered slot of
-    // the first frame that may hold the name, else every such frame.
-    [[gnu::noinline]] LocalVariable* Search(std::string_view identifier, size_t nameHash, LookupCache& cache) const;
-    // The same from this frame, the first that may hold the name.
-    [[gnu::noinline]] LocalVariable* SearchFrom(std::string_view identifier, size_t nameHash, LookupCache& cache) const;
     LocalVariable* AtRememberedSlot(LookupCache& cache, std::string_view identifier, size_t nameHash) const;
 
     ExecutionContext* _parentContext = nullptr;
