@@ -91,9 +91,13 @@ MethodDesc* MemberAccessNode::GroupInPlace(ExecutionContext& context) {
             type = id.PlainType();
             if (!type) return nullptr;
         }
-        const Members& members = MembersOf(type);
-        if (members.field || members.property) return nullptr;
-        group = GroupOf(type).get();
+        if (_members.type == type && _members.generation == engine::reflect::TypeGeneration() && _members.groupResolved) {
+            group = _members.group.get();  // no field or property: the group was looked up after them
+        } else {
+            const Members& members = MembersOf(type);
+            if (members.field || members.property) return nullptr;
+            group = GroupOf(type).get();
+        }
     } catch (...) {
         // The ordinary evaluation meets the failure again, with its error lines.
         return nullptr;

@@ -92,11 +92,31 @@ Value MethodCallNode::CallGroup(ExecutionContext& context, std::span<const Value
         throw ScriptException("Unresolved Signature " + group.ToString() + " with parametters " + TypeList(args));
 
     const MethodInfo& m = *_methodInfo;
+    if (_paramTypes.size() != m.params.size()) {
+        // Resolved types never change; one never registered is looked up (and fails) each time.
+        _paramTypes.clear();
+        for (const auto& p : m.params) _paramTypes.push_back(p.type.TryGet());
+    }
+    // Arguments that ConvertType would give back unchanged are passed as they are.
+    bool asGiven = args.size() == m.params.size();
+    for (size_t i = 0; asGiven && i < args.size(); ++i)
+        asGiven = _paramTypes[i] && (args[i].IsNull() || args[i].GetType() == _paramTypes[i]);
+    if (asGiven) return Invoke(context, group, args, args);
     ValueBuffer values(m.params.size());
     for (size_t i = 0; i < m.params.size(); ++i) {
-        if (i < args.size()) values.push_made([&] { return TypeConversions::ConvertType(args[i], m.params[i].type.Get()); });
-        else values.push_back(m.params[i].defaultValue);
+        if (i < args.size()) {
+            const Type* want = _paramTypes[i] ? _paramTypes[i] : m.params[i].type.Get();
+            values.push_made([&] { return TypeConversions::ConvertType(args[i], want); });
+        } else {
+            values.push_back(m.params[i].defaultValue);
+        }
     }
+    return Invoke(context, group, values, args);
+}
+
+Value MethodCallNode::Invoke(ExecutionContext& context, const MethodDesc& group, std::span<const Value> values,
+                             std::span<const Value> args) {
+    const MethodInfo& m = *_methodInfo;
     try {
         if (m.isStatic) return m.invoke(Value(), values);
         Value instance = context.callerInstance;

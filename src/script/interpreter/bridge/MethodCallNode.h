@@ -35,10 +35,14 @@ private:
     // The call of a method group's overload, with its own argument buffer:
     // kept out of the frame a script function's call recurses through.
     [[gnu::noinline]] Value CallGroup(ExecutionContext& context, std::span<const Value> args, const MethodDesc& group);
+    // The chosen overload on the recorded instance, with `values` converted from `args`.
+    [[gnu::always_inline]] Value Invoke(ExecutionContext& context, const MethodDesc& group, std::span<const Value> values, std::span<const Value> args);
     // The script function a function value holds (nullptr for none).
     FunctionNode* FunctionOf(const Value& target);
 
     std::shared_ptr<const MethodInfo> _methodInfo;
+    // The parameter types of the chosen overload (nullptr: not registered).
+    std::vector<const Type*> _paramTypes;
     // The function last called, for a cheap check that a value holds it again.
     FunctionNode* _function = nullptr;
     // The target as a member access, when it is one (found at the first evaluation).

@@ -1,5 +1,7 @@
 #include "script/interpreter/nodes/FunctionNode.h"
 
+#include <cstdint>
+
 #include "engine/reflect/Register.h"
 #include "script/interpreter/runtime/ExecutionContext.h"
 #include "script/interpreter/runtime/ExecutionGuard.h"
@@ -52,6 +54,12 @@ Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> param
                 frame.DeclareVariable(p.identifier, _paramHashes[i], p.paramType, arg);
                 continue;
             }
+            // An arithmetic result for an int parameter, as ConvertType makes it when it fits.
+            const auto& hot = engine::reflect::detail::gHotTypes;
+            if (p.paramType == hot.Int32 && arg.GetType() == hot.Int64 && arg.AsInt64() >= INT32_MIN && arg.AsInt64() <= INT32_MAX) {
+                frame.DeclareVariable(p.identifier, _paramHashes[i], p.paramType, Value::Int32(static_cast<int32_t>(arg.AsInt64())));
+                continue;
+            }
         }
         Value value = given ? TypeConversions::ConvertType(paramsValues[i], p.paramType) : p.defaultValue->Evaluate(frame);
         frame.DeclareVariable(p.identifier, _paramHashes[i], p.paramType, value);
@@ -59,7 +67,8 @@ Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> param
     if (!statements) return returnType ? TypeConversions::ConvertType(Value(), returnType) : Value();
     Value body = statements->Evaluate(frame);
     const Value& result = expressionBody && !frame.NeedBreak() ? body : frame.ReturnValue();
-    if (returnType) return TypeConversions::ConvertType(result, returnType);
+    // What ConvertType gives back unchanged is returned as it is.
+    if (returnType && !result.IsNull() && result.GetType() != returnType) return TypeConversions::ConvertType(result, returnType);
     return result;
 }
 

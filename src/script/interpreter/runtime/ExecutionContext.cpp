@@ -7,6 +7,21 @@ namespace WexScript {
 
 ExecutionContext::ExecutionContext(ScriptContext* parentContext) : _top(this), _parentScriptContext(parentContext) {}
 
+ExecutionContext::ExecutionContext(ExecutionContext* parent, bool loop, bool call)
+    : _parentContext(parent),
+      _top(parent->_top),
+      _loopContext(loop),
+      _callContext(call),
+      _parentScriptContext(parent->_parentScriptContext) {}
+
+ExecutionContext::~ExecutionContext() {
+    DeepRelease::Release(_returnValue);
+    DeepRelease::Release(callerInstance);
+    if (_localVariables) ReleaseMap(_localVariables);
+}
+
+ExecutionContext ExecutionContext::CreateSubContext(bool loop, bool call) { return ExecutionContext(this, loop, call); }
+
 
 namespace {
 // Emptied maps for reuse; a map that grew past kKeptSlots is freed instead,
@@ -118,7 +133,9 @@ void ExecutionContext::DeclareVariable(std::shared_ptr<LocalVariable> variable, 
 }
 
 
-LocalVariable* ExecutionContext::Search(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
+LocalVariable* ExecutionContext::SearchFrom(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
+    if (cache.variable)
+        if (LocalVariable* v = AtRememberedSlot(cache, identifier, nameHash)) return v;
     const uint64_t bit = NameBit(nameHash);
     for (const ExecutionContext* c = this; c; c = c->_parentContext)
         if (c->_nameMask & bit) {
@@ -132,7 +149,7 @@ LocalVariable* ExecutionContext::Search(std::string_view identifier, size_t name
     return nullptr;
 }
 
-LocalVariable* ExecutionContext::RememberedSlot(LookupCache& cache, std::string_view identifier, size_t nameHash) const {
+LocalVariable* ExecutionContext::AtRememberedSlot(LookupCache& cache, std::string_view identifier, size_t nameHash) const {
     if (!_localVariables || cache.slot >= _localVariables->slots.size()) return nullptr;
     const VariableMap::Slot& s = _localVariables->slots[cache.slot];
     if (s.hash != nameHash || !SameName(s.name, identifier)) return nullptr;

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "script/interpreter/runtime/DeepRelease.h"
 #include "script/interpreter/runtime/LocalVariable.h"
 
 namespace WexScript {
@@ -24,17 +23,12 @@ class ExecutionContext {
 public:
     // A root frame of `parentContext`.
     explicit ExecutionContext(ScriptContext* parentContext);
-    // Inline: a call or a branch opens a frame each time.
-    ~ExecutionContext() {
-        DeepRelease::Release(_returnValue);
-        DeepRelease::Release(callerInstance);
-        if (_localVariables) ReleaseMap(_localVariables);
-    }
+    ~ExecutionContext();
     ExecutionContext(const ExecutionContext&) = delete;
     ExecutionContext& operator=(const ExecutionContext&) = delete;
 
     // A child frame; `loop` stops break and continue, `call` stops return.
-    ExecutionContext CreateSubContext(bool loop, bool call) { return ExecutionContext(this, loop, call); }
+    ExecutionContext CreateSubContext(bool loop, bool call);
 
     // The hash names are looked up by; nodes compute it once, when built.
     static size_t NameHash(std::string_view name) { return std::hash<std::string_view>{}(name); }
@@ -80,27 +74,28 @@ public:
         uint32_t slot = 0;
     };
     // The variable of `cache` when it holds from this frame, else nullptr.
-    LocalVariable* Remembered(LookupCache& cache, std::string_view identifier, size_t nameHash) const {
-        if (!cache.variable) return nullptr;
+    LocalVariable* Remembered(const LookupCache& cache, size_t nameHash) const {
+        if (!cache.variable || cache.epoch != s_shadowEpoch) return nullptr;
         const uint64_t bit = NameBit(nameHash);
-        // Serials start at 1: a stale epoch matches no frame.
-        const uint64_t serial = cache.epoch == s_shadowEpoch ? cache.serial : 0;
         for (const ExecutionContext* c = this; c; c = c->_parentContext) {
-            if (c->_serial == serial) return cache.variable;
-            if (c->_nameMask & bit) return c->RememberedSlot(cache, identifier, nameHash);
+            if (c->_serial == cache.serial) return cache.variable;
+            if (c->_nameMask & bit) return nullptr;
         }
         return nullptr;
     }
     // GetVariable, answered from `cache` when it holds, and remembered there.
     LocalVariable* GetVariable(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
-        if (LocalVariable* v = Remembered(cache, identifier, nameHash)) return v;
-        return Search(identifier, nameHash, cache);
+        if (LocalVariable* v = Remembered(cache, nameHash)) return v;
+        const uint64_t bit = NameBit(nameHash);
+        for (const ExecutionContext* c = this; c; c = c->_parentContext)
+            if (c->_nameMask & bit) return c->SearchFrom(identifier, nameHash, cache);
+        return nullptr;
     }
     // FindOwn, answered and remembered the same way.
     LocalVariable* FindOwn(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
         if (cache.variable) {
             if (_serial == cache.serial && cache.epoch == s_shadowEpoch) return cache.variable;
-            if (LocalVariable* v = RememberedSlot(cache, identifier, nameHash)) return v;
+            if (LocalVariable* v = AtRememberedSlot(cache, identifier, nameHash)) return v;
         }
         if (!(_nameMask & NameBit(nameHash))) return nullptr;
         int32_t i = _localVariables->Find(identifier, nameHash);
@@ -125,12 +120,7 @@ public:
     Value callerInstance;
 
 private:
-    ExecutionContext(ExecutionContext* parent, bool loop, bool call)
-        : _parentContext(parent),
-          _top(parent->_top),
-          _loopContext(loop),
-          _callContext(call),
-          _parentScriptContext(parent->_parentScriptContext) {}
+    ExecutionContext(ExecutionContext* parent, bool loop, bool call);
 
     // Names are short: compared here rather than by a library call.
     static bool SameName(std::string_view a, std::string_view b) {
@@ -168,11 +158,13 @@ private:
         void Reindex();
     };
 
+    // GetVariable's search from this frame, the first on the chain that may
+    // hold the name: its remembered slot, else every frame that may hold it;
+    // remembered in `cache`.
+    [[gnu::noinline]] LocalVariable* SearchFrom(std::string_view identifier, size_t nameHash, LookupCache& cache) const;
     // The variable at the remembered slot of this frame when it has that
     // name (then remembered for this frame), else nullptr.
-    // GetVariable's search, remembered in `cache`.
-    [[gnu::noinline]] LocalVariable* Search(std::string_view identifier, size_t nameHash, LookupCache& cache) const;
-    [[gnu::noinline]] LocalVariable* RememberedSlot(LookupCache& cache, std::string_view identifier, size_t nameHash) const;
+    LocalVariable* AtRememberedSlot(LookupCache& cache, std::string_view identifier, size_t nameHash) const;
 
     ExecutionContext* _parentContext = nullptr;
     ExecutionContext* _top = nullptr;
