@@ -22,7 +22,7 @@ public:
 
     [[gnu::always_inline]] LocalVariable* Find(const ExecutionContext& context) const {
         const ExecutionContext& from = _global ? context.Top() : context;
-        if (LocalVariable* v = from.Remembered(_cache, _name, _hash)) return v;
+        if (LocalVariable* v = from.Remembered(_cache, _hash)) return v;
         return FindSlow(context);
     }
 
