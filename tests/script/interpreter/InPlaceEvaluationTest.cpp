@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScriptFixtures.h"
@@ -187,6 +188,52 @@ TEST_F(InPlaceEvaluationTest, FailuresWriteTheErrorLinesOfTheOrdinaryEvaluation)
         scripttest::Outcome o = scripttest::Run(c.text);
         EXPECT_EQ(Innermost(o), c.thrown);
         EXPECT_EQ(Errors(o), c.errors);
+    }
+}
+
+// Statements done in place reach as deep as their evaluation would: run
+// just below the nesting bound, one more enclosing level fails them exactly
+// where it fails their decimal twins.
+TEST_F(InPlaceEvaluationTest, InPlaceStatementsMeetTheNestingBoundWhereTheOrdinaryOnesDo) {
+    const std::pair<const char*, const char*> bodies[] = {
+        {"long x = 0; for (int i = 0; i < 2; i++) { x = x + i * 2 - 1; }",
+         "decimal x = 0; for (decimal i = 0; i < 2; i++) { x = x + i * 2 - 1; }"},
+        {"int x = 0; int i = 0; while (i < 2) { x += i; ++i; }", "decimal x = 0; decimal i = 0; while (i < 2) { x += i; ++i; }"},
+    };
+    // Some 60 nested evaluations per call; `wrap` more levels around the outermost call.
+    auto script = [](const std::string& body, int calls, int wrap) {
+        std::string chain;
+        for (int i = 0; i < 60; ++i) chain += "1 + (";
+        const std::string f = "int f(int n) { if (n <= 0) { " + body + " return 0; } return " + chain + "f(n - 1)" +
+                              std::string(60, ')') + "; }\n";
+        std::string top;
+        for (int i = 0; i < wrap; ++i) top += "- ";  // one level each, shallow to parse
+        return f + "$r = " + top + "f(" + std::to_string(calls) + ");";
+    };
+    // The fewest wrapping levels that reach the bound, under the most calls that fit.
+    auto threshold = [&](const std::string& body, int calls) {
+        int low = 0, high = 100;  // fits at `low`, fails at `high` (a call nests fewer)
+        EXPECT_TRUE(scripttest::Run(script(body, calls, low)).thrown.empty());
+        EXPECT_EQ(Innermost(scripttest::Run(script(body, calls, high))), ScriptLimits::kNestingMessage);
+        while (high - low > 1) {
+            const int mid = (low + high) / 2;
+            scripttest::Outcome o = scripttest::Run(script(body, calls, mid));
+            if (o.thrown.empty()) low = mid;
+            else {
+                EXPECT_EQ(Innermost(o), ScriptLimits::kNestingMessage);
+                high = mid;
+            }
+        }
+        return high;
+    };
+    for (const auto& [inPlace, ordinary] : bodies) {
+        SCOPED_TRACE(inPlace);
+        int calls = 1, over = 100;  // the most calls that fit, and a count that does not
+        while (over - calls > 1) {
+            const int mid = (calls + over) / 2;
+            (scripttest::Run(script(inPlace, mid, 0)).thrown.empty() ? calls : over) = mid;
+        }
+        EXPECT_EQ(threshold(inPlace, calls), threshold(ordinary, calls));
     }
 }
 
