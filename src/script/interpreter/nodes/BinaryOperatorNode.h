@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "script/interpreter/nodes/IdentifierNode.h"
+#include "script/interpreter/nodes/LitteralNode.h"
 #include "script/interpreter/runtime/ASTNode.h"
 #include "script/interpreter/values/FastOperation.h"
 #include "script/interpreter/values/OperatorCode.h"
@@ -35,7 +37,13 @@ public:
     // The value of the in-place tree as a number, nothing counted; kind None
     // when some part needs the ordinary path. The steps it stands for are
     // InPlaceNodes() at InPlaceDepth() levels (leaves count 1).
-    FastNumber Compute(ExecutionContext& context);
+    [[gnu::always_inline]] FastNumber Compute(ExecutionContext& context) {
+        // Two leaves (the most common tree: «i < n», «i * 2») without a call.
+        if (_leafPair) return FastCompute(LeafNumber(*expressionA, context), LeafNumber(*expressionB, context), _op);
+        return ComputeTree(context);
+    }
+    // The same, through the operands one native call per operation below.
+    FastNumber ComputeTree(ExecutionContext& context);
     int InPlaceNodes() const { return _inPlaceNodes; }
     OperatorCode Op() const { return _op; }
     int InPlaceDepth() const { return _inPlaceDepth; }
@@ -56,6 +64,12 @@ protected:
 
 private:
     enum class Kind { And, Or, Is, As, Other };
+    // A constant's or a found variable's number; kind None otherwise.
+    [[gnu::always_inline]] static FastNumber LeafNumber(ASTNode& node, ExecutionContext& context) {
+        if (node.LeafKind() == Leaf::Literal) return NumberOf(static_cast<LitteralNode&>(node).value);
+        if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindVariable(context)) return NumberOf(v->currentValue);
+        return FastNumber();
+    }
 
     const Type* RightType() const;
     Kind _kind;
@@ -63,6 +77,7 @@ private:
     // Of the in-place tree: levels (leaves count 1) and nodes.
     int _inPlaceDepth = 0;
     int _inPlaceNodes = 0;
+    bool _leafPair = false;  // an in-place operation over two leaves
 };
 
 }  // namespace WexScript
