@@ -51,7 +51,7 @@ public:
     // counted in place as Evaluate would count it, with `outerSteps` more
     // steps of the caller's at once (a loop's pass); false (nothing counted)
     // when it must be evaluated.
-    bool TruthInPlace(ExecutionContext& context, bool& truth, int64_t outerSteps = 0) {
+    [[gnu::always_inline]] bool TruthInPlace(ExecutionContext& context, bool& truth, int64_t outerSteps = 0) {
         const FastNumber n = Compute(context);
         if (n.kind != NumberKind::Boolean || !ExecutionGuard::LeafSteps(outerSteps + _inPlaceNodes, _inPlaceDepth)) return false;
         truth = n.i != 0;
