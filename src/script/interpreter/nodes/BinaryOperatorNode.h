@@ -2,7 +2,6 @@
 // A two-operand operator: "&&" and "||" short-circuit on truth values; "is"
 // and "as" test and convert against the type of their TypeNode operand by
 // conversion score; every other operator is TypeConversions::Operation.
-#include <memory>
 #include <string>
 
 #include "script/interpreter/nodes/IdentifierNode.h"
