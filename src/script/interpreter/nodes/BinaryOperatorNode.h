@@ -57,6 +57,14 @@ public:
         return true;
     }
 
+    // An operation over two leaves (Compute's inline case).
+    bool LeafPair() const { return _leafPair; }
+    // Of such an operation, what Compute gives when its left leaf reads
+    // `left` (a loop's condition right after its increment stored it).
+    [[gnu::always_inline]] FastNumber ComputeWithLeft(FastNumber left, ExecutionContext& context) {
+        return FastCompute(left, LeafNumber(*expressionB, context), _op);
+    }
+
 protected:
     Value _Evaluate(ExecutionContext& context) override;
     std::string ErrorContext() const override { return "Operator: " + operatorStr; }
