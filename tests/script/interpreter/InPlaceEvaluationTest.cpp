@@ -107,9 +107,9 @@ TEST_F(InPlaceEvaluationTest, ABudgetEndingInsideAPassLeavesWhatTheOrdinaryPathL
 }
 
 // A for loop whose increment steps the name its condition compares first
-// runs the step and the next pass's condition at once. Its twin puts the
-// name on the right of the comparison (the same nodes, run apart): results,
-// steps, and a budget ending at any step of the last passes must agree.
+// runs the step and the next pass's condition at once. Its decimal twin runs
+// them apart, the ordinary way: the same steps, and a budget ending at any
+// step of the last passes must fail at the same node with the same state.
 TEST_F(InPlaceEvaluationTest, AnIncrementJoinedWithTheNextConditionCountsAsBothApart) {
     struct Case {
         const char* joined;
@@ -117,52 +117,51 @@ TEST_F(InPlaceEvaluationTest, AnIncrementJoinedWithTheNextConditionCountsAsBothA
         const char* result;
     };
     const Case cases[] = {
-        {"$s = 0; for (int i = 0; i < 6; i++) { $s = $s + i; } $r = $s;",
-         "$s = 0; for (int i = 0; 6 > i; i++) { $s = $s + i; } $r = $s;", "System.Int64 15"},
-        {"$s = 0; for (int i = 9; i >= 2; --i) { $s = $s * 2 + i; } $r = $s;",
-         "$s = 0; for (int i = 9; 2 <= i; --i) { $s = $s * 2 + i; } $r = $s;", "System.Int64 2037"},
-        {"$s = 0; for (long i = 5; i != 0; i--) $s = $s - i; $r = $s;",
-         "$s = 0; for (long i = 5; 0 != i; i--) $s = $s - i; $r = $s;", "System.Int64 -15"},
-        {"$s = 0; int n = 8; for (int i = 0; i < n; ++i) { n = n - 1; $s = n; } $r = $s;",
-         "$s = 0; int n = 8; for (int i = 0; n > i; ++i) { n = n - 1; $s = n; } $r = $s;", "System.Int64 4"},
-        {"$s = 0; for (int i = 0; i < 2.5; i++) $s = $s + i; $r = $s;",
-         "$s = 0; for (int i = 0; 2.5 > i; i++) $s = $s + i; $r = $s;", "System.Int64 3"},
-        {"$s = 0; for (int i = 0; i < 10; i++) { if (i == 3) continue; $s = $s + i; if (i == 6) break; } $r = $s;",
-         "$s = 0; for (int i = 0; 10 > i; i++) { if (i == 3) continue; $s = $s + i; if (i == 6) break; } $r = $s;",
-         "System.Int64 18"},
-        // At the bound the step is the ordinary one (an Int32 past its bound).
-        {"$s = 0; for (int i = 2147483645; i > 0; i++) { $s = $s + 1; } $r = \"\" + $s;",
-         "$s = 0; for (int i = 2147483645; 0 < i; i++) { $s = $s + 1; } $r = \"\" + $s;", ""},
-        // A stepped variable read by the loop body with a typed store in it.
-        {"$s = 0; for (int i = 0; i < 4; i++) { i = i + 1; $s = $s + i; } $r = $s;",
-         "$s = 0; for (int i = 0; 4 > i; i++) { i = i + 1; $s = $s + i; } $r = $s;", "System.Int64 4"},
+        {"$s = 0; for (int i = 0; i < 6; i++) { $s = $s + i; }", "$s = 0; for (decimal i = 0; i < 6; i++) { $s = $s + i; }", "15"},
+        {"$s = 0; for (int i = 9; i >= 2; --i) { $s = $s * 2 + i; }",
+         "$s = 0; for (decimal i = 9; i >= 2; --i) { $s = $s * 2 + i; }", "2048"},
+        {"$s = 0; for (long i = 5; i != 0; i--) $s = $s - i;", "$s = 0; for (decimal i = 5; i != 0; i--) $s = $s - i;", "-15"},
+        {"$s = 0; int n = 8; for (int i = 0; i < n; ++i) { n = n - 1; $s = n; }",
+         "$s = 0; int n = 8; for (decimal i = 0; i < n; ++i) { n = n - 1; $s = n; }", "4"},
+        {"$s = 0; for (int i = 0; i < 2.5; i++) $s = $s + i;", "$s = 0; for (decimal i = 0; i < 2.5; i++) $s = $s + i;", "3"},
+        {"$s = 0; for (int i = 0; i < 10; i++) { if (i == 3) continue; $s = $s + i; if (i == 6) break; }",
+         "$s = 0; for (decimal i = 0; i < 10; i++) { if (i == 3) continue; $s = $s + i; if (i == 6) break; }", "18"},
+        // The body stores into the stepped variable too.
+        {"$s = 0; for (int i = 0; i < 4; i++) { i = i + 1; $s = $s + i; }",
+         "$s = 0; for (decimal i = 0; i < 4; i++) { i = i + 1; $s = $s + i; }", "4"},
     };
+    const std::string show = "$r = \"\" + $s;";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.joined);
-        scripttest::Outcome a = scripttest::Run(c.joined);
-        scripttest::Outcome b = scripttest::Run(c.apart);
-        EXPECT_EQ(a.result, b.result);
-        EXPECT_EQ(Innermost(a), Innermost(b));
-        EXPECT_EQ(Errors(a), Errors(b));
-        if (*c.result) EXPECT_EQ(a.result, c.result);
-        if (!a.thrown.empty()) continue;
+        EXPECT_EQ(scripttest::Run(c.joined + (" " + show)).result, std::string("System.String ") + c.result);
+        EXPECT_EQ(scripttest::Run(c.apart + (" " + show)).result, std::string("System.String ") + c.result);
         const int64_t steps = StepsOf(c.joined);
         EXPECT_EQ(steps, StepsOf(c.apart));
         for (int64_t budget = steps - 14; budget <= steps; ++budget) {
             SCOPED_TRACE(budget);
             ScriptLimits::SetStepBudget(budget);
             WexScript::ScriptContext fast, slow;
-            scripttest::Outcome fa = scripttest::Run(c.joined, WexScript::Script::Default, &fast);
-            scripttest::Outcome sa = scripttest::Run(c.apart, WexScript::Script::Default, &slow);
-            EXPECT_EQ(Innermost(fa), budget == steps ? "(none)" : ScriptLimits::kStepBudgetMessage);
-            EXPECT_EQ(Innermost(fa), Innermost(sa));
-            EXPECT_EQ(Errors(fa), Errors(sa));
+            scripttest::Outcome a = scripttest::Run(c.joined, WexScript::Script::Default, &fast);
+            scripttest::Outcome b = scripttest::Run(c.apart, WexScript::Script::Default, &slow);
+            EXPECT_EQ(Innermost(a), budget == steps ? "(none)" : ScriptLimits::kStepBudgetMessage);
+            EXPECT_EQ(Innermost(a), Innermost(b));
+            EXPECT_EQ(Errors(a), Errors(b));
             ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget);
-            scripttest::Outcome ra = scripttest::Run("$r = \"\" + $s;", WexScript::Script::Default, &fast);
-            scripttest::Outcome rb = scripttest::Run("$r = \"\" + $s;", WexScript::Script::Default, &slow);
-            EXPECT_EQ(ra.result, rb.result);
+            EXPECT_EQ(scripttest::Run(show, WexScript::Script::Default, &fast).result,
+                      scripttest::Run(show, WexScript::Script::Default, &slow).result);
         }
     }
+    // At the Int32 bound the step is the ordinary one and fails as it fails
+    // run apart (the name on the right of the comparison is never joined).
+    const char* atBound = "$s = 0; for (int i = 2147483645; i > 0; i++) { $s = $s + 1; } $r = \"\" + $s;";
+    const char* atBoundApart = "$s = 0; for (int i = 2147483645; 0 < i; i++) { $s = $s + 1; } $r = \"\" + $s;";
+    scripttest::Outcome a = scripttest::Run(atBound);
+    const int64_t stepsA = ExecutionGuard::StepsUsed();
+    scripttest::Outcome b = scripttest::Run(atBoundApart);
+    EXPECT_FALSE(a.thrown.empty());
+    EXPECT_EQ(Innermost(a), Innermost(b));
+    EXPECT_EQ(Errors(a), Errors(b));
+    EXPECT_EQ(stepsA, ExecutionGuard::StepsUsed());
 }
 
 // Stores keep the variable's type, and every number at a bound or past what
