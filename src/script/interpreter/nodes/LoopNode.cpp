@@ -39,20 +39,29 @@ template <class StepNode>
     return true;
 }
 
-// Whether the increment steps the name the condition compares first (and
-// only there), so that the condition reads what the step stores.
+// Whether the increment steps a name (see StepsName) that the condition
+// compares first (and only there), so that the condition reads what the
+// step stores. Decided once per loop run.
 bool Fusable(const NodePtr& increment, const NodePtr& condition) {
     if (!increment || !condition || condition->LeafKind() != ASTNode::Leaf::Operation) return false;
     const auto& test = static_cast<const BinaryOperatorNode&>(*condition);
     if (!test.LeafPair() || !test.expressionA || test.expressionA->LeafKind() != ASTNode::Leaf::Variable) return false;
-    const NodePtr* stepped = nullptr;
+    const ASTNode* stepped = nullptr;
     switch (increment->StatementKind()) {
-        case ASTNode::Statement::PostStep: stepped = &static_cast<const PostOperatorNode&>(*increment).expression; break;
-        case ASTNode::Statement::PreStep: stepped = &static_cast<const UnaryOperatorNode&>(*increment).expression; break;
-        default: return false;
+        case ASTNode::Statement::PostStep: {
+            const auto& step = static_cast<const PostOperatorNode&>(*increment);
+            if (step.StepsName()) stepped = step.expression.get();
+            break;
+        }
+        case ASTNode::Statement::PreStep: {
+            const auto& step = static_cast<const UnaryOperatorNode&>(*increment);
+            if (step.StepsName()) stepped = step.expression.get();
+            break;
+        }
+        default: break;
     }
-    if (!*stepped || (*stepped)->LeafKind() != ASTNode::Leaf::Variable) return false;
-    const std::string& name = static_cast<const IdentifierNode&>(**stepped).name;
+    if (!stepped) return false;
+    const std::string& name = static_cast<const IdentifierNode&>(*stepped).name;
     if (static_cast<const IdentifierNode&>(*test.expressionA).name != name) return false;
     const ASTNode* right = test.expressionB.get();
     return right && (right->LeafKind() == ASTNode::Leaf::Literal ||
