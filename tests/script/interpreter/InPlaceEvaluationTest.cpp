@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScriptFixtures.h"
@@ -105,6 +106,64 @@ TEST_F(InPlaceEvaluationTest, ABudgetEndingInsideAPassLeavesWhatTheOrdinaryPathL
     }
 }
 
+// A for loop whose increment steps the name its condition compares first
+// runs the step and the next pass's condition at once. Its decimal twin runs
+// them apart, the ordinary way: the same steps, and a budget ending at any
+// step of the last passes must fail at the same node with the same state.
+TEST_F(InPlaceEvaluationTest, AnIncrementJoinedWithTheNextConditionCountsAsBothApart) {
+    struct Case {
+        const char* joined;
+        const char* apart;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"$s = 0; for (int i = 0; i < 6; i++) { $s = $s + i; }", "$s = 0; for (decimal i = 0; i < 6; i++) { $s = $s + i; }", "15"},
+        {"$s = 0; for (int i = 9; i >= 2; --i) { $s = $s * 2 + i; }",
+         "$s = 0; for (decimal i = 9; i >= 2; --i) { $s = $s * 2 + i; }", "2048"},
+        {"$s = 0; for (long i = 5; i != 0; i--) $s = $s - i;", "$s = 0; for (decimal i = 5; i != 0; i--) $s = $s - i;", "-15"},
+        {"$s = 0; int n = 8; for (int i = 0; i < n; ++i) { n = n - 1; $s = n; }",
+         "$s = 0; int n = 8; for (decimal i = 0; i < n; ++i) { n = n - 1; $s = n; }", "4"},
+        {"$s = 0; for (int i = 0; i < 2.5; i++) $s = $s + i;", "$s = 0; for (decimal i = 0; i < 2.5; i++) $s = $s + i;", "3"},
+        {"$s = 0; for (int i = 0; i < 10; i++) { if (i == 3) continue; $s = $s + i; if (i == 6) break; }",
+         "$s = 0; for (decimal i = 0; i < 10; i++) { if (i == 3) continue; $s = $s + i; if (i == 6) break; }", "18"},
+        // The body stores into the stepped variable too.
+        {"$s = 0; for (int i = 0; i < 4; i++) { i = i + 1; $s = $s + i; }",
+         "$s = 0; for (decimal i = 0; i < 4; i++) { i = i + 1; $s = $s + i; }", "4"},
+    };
+    const std::string show = "$r = \"\" + $s;";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.joined);
+        EXPECT_EQ(scripttest::Run(c.joined + (" " + show)).result, std::string("System.String ") + c.result);
+        EXPECT_EQ(scripttest::Run(c.apart + (" " + show)).result, std::string("System.String ") + c.result);
+        const int64_t steps = StepsOf(c.joined);
+        EXPECT_EQ(steps, StepsOf(c.apart));
+        for (int64_t budget = steps - 14; budget <= steps; ++budget) {
+            SCOPED_TRACE(budget);
+            ScriptLimits::SetStepBudget(budget);
+            WexScript::ScriptContext fast, slow;
+            scripttest::Outcome a = scripttest::Run(c.joined, WexScript::Script::Default, &fast);
+            scripttest::Outcome b = scripttest::Run(c.apart, WexScript::Script::Default, &slow);
+            EXPECT_EQ(Innermost(a), budget == steps ? "(none)" : ScriptLimits::kStepBudgetMessage);
+            EXPECT_EQ(Innermost(a), Innermost(b));
+            EXPECT_EQ(Errors(a), Errors(b));
+            ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget);
+            EXPECT_EQ(scripttest::Run(show, WexScript::Script::Default, &fast).result,
+                      scripttest::Run(show, WexScript::Script::Default, &slow).result);
+        }
+    }
+    // At the Int32 bound the step is the ordinary one and fails as it fails
+    // run apart (the name on the right of the comparison is never joined).
+    const char* atBound = "$s = 0; for (int i = 2147483645; i > 0; i++) { $s = $s + 1; } $r = \"\" + $s;";
+    const char* atBoundApart = "$s = 0; for (int i = 2147483645; 0 < i; i++) { $s = $s + 1; } $r = \"\" + $s;";
+    scripttest::Outcome a = scripttest::Run(atBound);
+    const int64_t stepsA = ExecutionGuard::StepsUsed();
+    scripttest::Outcome b = scripttest::Run(atBoundApart);
+    EXPECT_FALSE(a.thrown.empty());
+    EXPECT_EQ(Innermost(a), Innermost(b));
+    EXPECT_EQ(Errors(a), Errors(b));
+    EXPECT_EQ(stepsA, ExecutionGuard::StepsUsed());
+}
+
 // Stores keep the variable's type, and every number at a bound or past what
 // the variable holds takes the ordinary store, whichever way it is written.
 TEST_F(InPlaceEvaluationTest, StoresKeepTypesAndLeaveBoundsToTheOrdinaryPath) {
@@ -187,6 +246,52 @@ TEST_F(InPlaceEvaluationTest, FailuresWriteTheErrorLinesOfTheOrdinaryEvaluation)
         scripttest::Outcome o = scripttest::Run(c.text);
         EXPECT_EQ(Innermost(o), c.thrown);
         EXPECT_EQ(Errors(o), c.errors);
+    }
+}
+
+// Statements done in place reach as deep as their evaluation would: run
+// just below the nesting bound, one more enclosing level fails them exactly
+// where it fails their decimal twins.
+TEST_F(InPlaceEvaluationTest, InPlaceStatementsMeetTheNestingBoundWhereTheOrdinaryOnesDo) {
+    const std::pair<const char*, const char*> bodies[] = {
+        {"long x = 0; for (int i = 0; i < 2; i++) { x = x + i * 2 - 1; }",
+         "decimal x = 0; for (decimal i = 0; i < 2; i++) { x = x + i * 2 - 1; }"},
+        {"int x = 0; int i = 0; while (i < 2) { x += i; ++i; }", "decimal x = 0; decimal i = 0; while (i < 2) { x += i; ++i; }"},
+    };
+    // Some 60 nested evaluations per call; `wrap` more levels around the outermost call.
+    auto script = [](const std::string& body, int calls, int wrap) {
+        std::string chain;
+        for (int i = 0; i < 60; ++i) chain += "1 + (";
+        const std::string f = "int f(int n) { if (n <= 0) { " + body + " return 0; } return " + chain + "f(n - 1)" +
+                              std::string(60, ')') + "; }\n";
+        std::string top;
+        for (int i = 0; i < wrap; ++i) top += "- ";  // one level each, shallow to parse
+        return f + "$r = " + top + "f(" + std::to_string(calls) + ");";
+    };
+    // The fewest wrapping levels that reach the bound, under the most calls that fit.
+    auto threshold = [&](const std::string& body, int calls) {
+        int low = 0, high = 100;  // fits at `low`, fails at `high` (a call nests fewer)
+        EXPECT_TRUE(scripttest::Run(script(body, calls, low)).thrown.empty());
+        EXPECT_EQ(Innermost(scripttest::Run(script(body, calls, high))), ScriptLimits::kNestingMessage);
+        while (high - low > 1) {
+            const int mid = (low + high) / 2;
+            scripttest::Outcome o = scripttest::Run(script(body, calls, mid));
+            if (o.thrown.empty()) low = mid;
+            else {
+                EXPECT_EQ(Innermost(o), ScriptLimits::kNestingMessage);
+                high = mid;
+            }
+        }
+        return high;
+    };
+    for (const auto& [inPlace, ordinary] : bodies) {
+        SCOPED_TRACE(inPlace);
+        int calls = 1, over = 100;  // the most calls that fit, and a count that does not
+        while (over - calls > 1) {
+            const int mid = (calls + over) / 2;
+            (scripttest::Run(script(inPlace, mid, 0)).thrown.empty() ? calls : over) = mid;
+        }
+        EXPECT_EQ(threshold(inPlace, calls), threshold(ordinary, calls));
     }
 }
 

@@ -45,6 +45,7 @@ BinaryOperatorNode::BinaryOperatorNode(int line, NodePtr a, std::string op, Node
         _leaf = Leaf::Operation;
         _inPlaceDepth = 1 + std::max(depthA, depthB);
         _inPlaceNodes = 1 + nodesA + nodesB;
+        _leafPair = _inPlaceNodes == 3;
     }
 }
 
@@ -63,7 +64,7 @@ namespace {
 }
 }  // namespace
 
-FastNumber BinaryOperatorNode::Compute(ExecutionContext& context) {
+FastNumber BinaryOperatorNode::ComputeTree(ExecutionContext& context) {
     const FastNumber a = Operand(*expressionA, context);
     if (!a) return a;
     const FastNumber b = Operand(*expressionB, context);

@@ -2,9 +2,10 @@
 // A two-operand operator: "&&" and "||" short-circuit on truth values; "is"
 // and "as" test and convert against the type of their TypeNode operand by
 // conversion score; every other operator is TypeConversions::Operation.
-#include <memory>
 #include <string>
 
+#include "script/interpreter/nodes/IdentifierNode.h"
+#include "script/interpreter/nodes/LitteralNode.h"
 #include "script/interpreter/runtime/ASTNode.h"
 #include "script/interpreter/values/FastOperation.h"
 #include "script/interpreter/values/OperatorCode.h"
@@ -35,7 +36,13 @@ public:
     // The value of the in-place tree as a number, nothing counted; kind None
     // when some part needs the ordinary path. The steps it stands for are
     // InPlaceNodes() at InPlaceDepth() levels (leaves count 1).
-    FastNumber Compute(ExecutionContext& context);
+    [[gnu::always_inline]] FastNumber Compute(ExecutionContext& context) {
+        // Two leaves (the most common tree: «i < n», «i * 2») without a call.
+        if (_leafPair) return FastCompute(LeafNumber(*expressionA, context), LeafNumber(*expressionB, context), _op);
+        return ComputeTree(context);
+    }
+    // The same, through the operands one native call per operation below.
+    FastNumber ComputeTree(ExecutionContext& context);
     int InPlaceNodes() const { return _inPlaceNodes; }
     OperatorCode Op() const { return _op; }
     int InPlaceDepth() const { return _inPlaceDepth; }
@@ -43,11 +50,19 @@ public:
     // counted in place as Evaluate would count it, with `outerSteps` more
     // steps of the caller's at once (a loop's pass); false (nothing counted)
     // when it must be evaluated.
-    bool TruthInPlace(ExecutionContext& context, bool& truth, int64_t outerSteps = 0) {
+    [[gnu::always_inline]] bool TruthInPlace(ExecutionContext& context, bool& truth, int64_t outerSteps = 0) {
         const FastNumber n = Compute(context);
         if (n.kind != NumberKind::Boolean || !ExecutionGuard::LeafSteps(outerSteps + _inPlaceNodes, _inPlaceDepth)) return false;
         truth = n.i != 0;
         return true;
+    }
+
+    // An operation over two leaves (Compute's inline case).
+    bool LeafPair() const { return _leafPair; }
+    // Of such an operation, what Compute gives when its left leaf reads
+    // `left` (a loop's condition right after its increment stored it).
+    [[gnu::always_inline]] FastNumber ComputeWithLeft(FastNumber left, ExecutionContext& context) {
+        return FastCompute(left, LeafNumber(*expressionB, context), _op);
     }
 
 protected:
@@ -56,6 +71,12 @@ protected:
 
 private:
     enum class Kind { And, Or, Is, As, Other };
+    // A constant's or a found variable's number; kind None otherwise.
+    [[gnu::always_inline]] static FastNumber LeafNumber(ASTNode& node, ExecutionContext& context) {
+        if (node.LeafKind() == Leaf::Literal) return NumberOf(static_cast<LitteralNode&>(node).value);
+        if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindVariable(context)) return NumberOf(v->currentValue);
+        return FastNumber();
+    }
 
     const Type* RightType() const;
     Kind _kind;
@@ -63,6 +84,7 @@ private:
     // Of the in-place tree: levels (leaves count 1) and nodes.
     int _inPlaceDepth = 0;
     int _inPlaceNodes = 0;
+    bool _leafPair = false;  // an in-place operation over two leaves
 };
 
 }  // namespace WexScript

@@ -46,6 +46,30 @@ namespace WexScript {
     }
 }
 
+// The value StepInPlace would store into `v` (of the variable's own kind,
+// Int32 or Int64), nothing done; kind None when it would decline.
+[[gnu::always_inline]] inline FastNumber NextStep(const LocalVariable* v, bool up) {
+    FastNumber out;
+    if (!v) return out;
+    const Value& current = v->currentValue;
+    const Type* t = current.GetType();
+    if (!t || t != v->variableType || !current.IsPlain()) return out;
+    const auto& hot = engine::reflect::detail::gHotTypes;
+    const int64_t x = current.AsInt64();
+    const bool int32 = t == hot.Int32;
+    if (!int32 && t != hot.Int64) return out;
+    if (int32 ? (up ? x == INT32_MAX : x == INT32_MIN) : (up ? x == INT64_MAX : x == INT64_MIN)) return out;
+    out.kind = int32 ? NumberKind::Int32 : NumberKind::Int64;
+    out.i = up ? x + 1 : x - 1;
+    return out;
+}
+
+// Stores a value NextStep gave.
+[[gnu::always_inline]] inline void PutStep(LocalVariable& v, FastNumber n) {
+    if (n.kind == NumberKind::Int32) EmplacePlain(v.currentValue, [&] { return Value::Int32(static_cast<int32_t>(n.i)); });
+    else EmplacePlain(v.currentValue, [&] { return Value::Int64(n.i); });
+}
+
 // «name++», «name--», «++name», «--name» on the remembered Int32 or Int64
 // variable `v` the name found (none: nothing done), holding a value of its own type, the read and the store done in
 // place: `steps` counted at once, `levels` deep (see ExecutionGuard::
@@ -54,21 +78,11 @@ namespace WexScript {
 // in every other case.
 [[gnu::always_inline]] inline bool StepInPlace(LocalVariable* v, bool up, int64_t steps, int levels, Value* old,
                                                int64_t* next = nullptr) {
-    if (!v) return false;
-    const Value& current = v->currentValue;
-    const Type* t = current.GetType();
-    if (!t || t != v->variableType || !current.IsPlain()) return false;
-    const auto& hot = engine::reflect::detail::gHotTypes;
-    const int64_t x = current.AsInt64();
-    const bool int32 = t == hot.Int32;
-    if (!int32 && t != hot.Int64) return false;
-    if (int32 ? (up ? x == INT32_MAX : x == INT32_MIN) : (up ? x == INT64_MAX : x == INT64_MIN)) return false;
-    if (!ExecutionGuard::LeafSteps(steps, levels)) return false;
-    if (old) AssignPlain(*old, current);
-    const int64_t n = up ? x + 1 : x - 1;
-    if (next) *next = n;
-    if (int32) EmplacePlain(v->currentValue, [&] { return Value::Int32(static_cast<int32_t>(n)); });
-    else EmplacePlain(v->currentValue, [&] { return Value::Int64(n); });
+    const FastNumber n = NextStep(v, up);
+    if (!n || !ExecutionGuard::LeafSteps(steps, levels)) return false;
+    if (old) AssignPlain(*old, v->currentValue);
+    if (next) *next = n.i;
+    PutStep(*v, n);
     return true;
 }
 

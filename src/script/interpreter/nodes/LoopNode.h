@@ -1,7 +1,8 @@
 #pragma once
 // while, for and do loops. One loop frame holds the whole loop, so names
 // declared in the body persist from pass to pass. Every pass counts against
-// the step budget, also one that evaluates nothing («for(;;);»).
+// the step budget, also one that evaluates nothing («for(;;);»). A for
+// loop's «i++» and the next pass's «i < n» run as one when both run in place.
 #include "script/interpreter/runtime/ASTNode.h"
 
 namespace WexScript {

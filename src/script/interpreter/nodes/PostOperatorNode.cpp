@@ -7,9 +7,9 @@
 namespace WexScript {
 
 bool PostOperatorNode::RunInPlace(ExecutionContext& context, int64_t outerSteps, int outerLevels) {
-    // This node's step, and the read and the store one level below.
     return _step != Step::None && expression && expression->LeafKind() == Leaf::Variable &&
-           StepInPlace(_target.Find(expression, context), _step == Step::Increment, outerSteps + 3, outerLevels + 2, nullptr);
+           StepInPlace(_target.Find(expression, context), _step == Step::Increment, outerSteps + kInPlaceSteps,
+                       outerLevels + kInPlaceLevels, nullptr);
 }
 
 Value PostOperatorNode::_Evaluate(ExecutionContext& context) {

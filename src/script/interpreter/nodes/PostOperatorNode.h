@@ -2,6 +2,7 @@
 // A postfix "++" or "--": stores the changed value, yields the old one.
 #include <string>
 
+#include "script/interpreter/nodes/InPlaceStore.h"
 #include "script/interpreter/nodes/NameLookup.h"
 #include "script/interpreter/runtime/ASTNode.h"
 
@@ -25,6 +26,21 @@ public:
     // enclosing nodes `outerLevels` deep (a statement list's) are counted with
     // it at once.
     bool RunInPlace(ExecutionContext& context, int64_t outerSteps = 0, int outerLevels = 0);
+    // A «++» or «--» of a name, the only one RunInPlace runs.
+    bool StepsName() const { return _step != Step::None && expression && expression->LeafKind() == Leaf::Variable; }
+    // Of a node that StepsName(): the variable RunInPlace would step and the
+    // value it would store (`next`), nothing done or counted; null when it
+    // would decline (a bound, a non-number, no variable). Stored with PutStep
+    // and counted as kInPlaceSteps at kInPlaceLevels, the step is what
+    // RunInPlace does.
+    [[gnu::always_inline]] LocalVariable* NextInPlace(ExecutionContext& context, FastNumber& next) {
+        LocalVariable* v = _target.Find(expression, context);
+        next = NextStep(v, _step == Step::Increment);
+        return next ? v : nullptr;
+    }
+    // This node's step, and the read and the store one level below.
+    static constexpr int64_t kInPlaceSteps = 3;
+    static constexpr int kInPlaceLevels = 2;
 
 protected:
     Value _Evaluate(ExecutionContext& context) override;

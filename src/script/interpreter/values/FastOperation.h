@@ -20,8 +20,10 @@ namespace WexScript {
 // A Boolean, Int32, Int64, Double or Single, or nothing (kind None). An
 // integer is sign-extended; a Single is held widened to double, the form
 // the operations read it in. The kind is decided once, when the number is
-// read from a value, so the operations compare no type pointers.
-enum class NumberKind : uint8_t { None, Int32, Int64, Double, Single, Boolean };
+// read from a value, so the operations compare no type pointers. The kind
+// fills its 8 bytes: a number built in memory and returned in two registers
+// is read back as two words, and a byte store before a word load stalls.
+enum class NumberKind : uint64_t { None, Int32, Int64, Double, Single, Boolean };
 
 struct FastNumber {
     union {
