@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "script/parser/ScriptParse.h"
+#include "ScriptFixtureTexts.h"
 
 namespace WexScript {
 namespace {
@@ -25,23 +26,6 @@ public:
     std::vector<std::string> reports;
 };
 
-std::vector<std::string> FixtureScripts() {
-    namespace fs = std::filesystem;
-    const fs::path tests = fs::path(SORVELO_CONTENT_DIR) / ".." / "tests";
-    std::vector<std::string> texts;
-    for (const fs::path dir : {tests / "script" / "interpreter" / "data", tests / "fuzz" / "seeds" / "script"}) {
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(dir))
-            if (entry.path().extension() == ".script") files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        for (const fs::path& file : files) {
-            std::ifstream in(file, std::ios::binary);
-            texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-    }
-    return texts;
-}
-
 // Parses `text` both ways and expects the same outcome.
 void ExpectSameAsFullContext(const std::string& text, EntryRule rule = EntryRule::StatementList) {
     CountingListener twoStageReports;
@@ -54,18 +38,20 @@ void ExpectSameAsFullContext(const std::string& text, EntryRule rule = EntryRule
     EXPECT_EQ(twoStage.SyntaxErrorCount(), full.SyntaxErrorCount()) << text;
     EXPECT_EQ(twoStageReports.reports, fullReports.reports) << text;
     // Only a script with errors needs the second stage.
-    if (!twoStage.Failed()) EXPECT_EQ(twoStage.UsedFullContext(), full.SyntaxErrorCount() > 0) << text;
+    if (!twoStage.Failed()) {
+        EXPECT_EQ(twoStage.UsedFullContext(), full.SyntaxErrorCount() > 0) << text;
+    }
 }
 
 TEST(ParseStrategy, FixturesParseTheSameInBothStrategies) {
-    const std::vector<std::string> fixtures = FixtureScripts();
+    const std::vector<std::string> fixtures = FixtureFiles();
     ASSERT_GE(fixtures.size(), 10u);
     for (const std::string& text : fixtures) ExpectSameAsFullContext(text);
 }
 
 TEST(ParseStrategy, BrokenScriptsParseTheSameInBothStrategies) {
     std::size_t withErrors = 0;
-    for (const std::string& text : FixtureScripts()) {
+    for (const std::string& text : FixtureFiles()) {
         if (text.size() > 400) continue;  // the short ones; every cut of the long ones takes too long
         std::vector<std::string> variants;
         for (std::size_t n = 0; n < text.size(); n += 3) variants.push_back(text.substr(0, n));

@@ -6,12 +6,6 @@
 
 namespace WexScript {
 
-bool PostOperatorNode::RunInPlace(ExecutionContext& context, int64_t outerSteps, int outerLevels) {
-    return _step != Step::None && expression && expression->LeafKind() == Leaf::Variable &&
-           StepInPlace(_target.Find(expression, context), _step == Step::Increment, outerSteps + kInPlaceSteps,
-                       outerLevels + kInPlaceLevels, nullptr);
-}
-
 Value PostOperatorNode::_Evaluate(ExecutionContext& context) {
     // One named result for every path, made in the caller's place (see AssignPlain).
     Value old;

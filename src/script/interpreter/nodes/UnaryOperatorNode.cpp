@@ -7,12 +7,6 @@
 
 namespace WexScript {
 
-bool UnaryOperatorNode::RunInPlace(ExecutionContext& context, int64_t outerSteps, int outerLevels) {
-    return _step != Step::None && expression && expression->LeafKind() == Leaf::Variable &&
-           StepInPlace(_target.Find(expression, context), _step == Step::Increment, outerSteps + kInPlaceSteps,
-                       outerLevels + kInPlaceLevels, nullptr);
-}
-
 Value UnaryOperatorNode::_Evaluate(ExecutionContext& context) {
     // The new value before the store's conversion: the Int64 of the operation.
     int64_t next = 0;
