@@ -1,5 +1,6 @@
 #include "script/interpreter/nodes/IdentifierNode.h"
 
+#include "script/interpreter/nodes/InPlaceStore.h"
 #include "script/interpreter/runtime/ExecutionContext.h"
 #include "script/interpreter/runtime/ExecutionGuard.h"
 #include "script/interpreter/runtime/SceneBridge.h"
@@ -56,13 +57,9 @@ bool IdentifierNode::TryStoreInPlace(const Value& value, const ExecutionContext&
         const bool number = from == hot.Int32 || from == hot.Int64 || from == hot.Double || from == hot.Boolean;
         if (!number && TypeConversions::isStruct(from)) return false;
         AssignPlain(stored, value);
-    } else if ((from == hot.Int64 || from == hot.Int32) && (to == hot.Int64 || to == hot.Int32 || to == hot.Double)) {
-        // The conversions of ConvertType for these pairs; one that does not fit takes the ordinary path.
-        const int64_t x = value.AsInt64();
-        if (to == hot.Double) EmplacePlain(stored, [&] { return Value::Double(static_cast<double>(x)); });
-        else if (to == hot.Int64) EmplacePlain(stored, [&] { return Value::Int64(x); });
-        else if (x >= INT32_MIN && x <= INT32_MAX) EmplacePlain(stored, [&] { return Value::Int32(static_cast<int32_t>(x)); });
-        else return false;
+    } else if (const FastNumber n = StoredNumber(NumberOf(value), *v)) {
+        // An integer converted exactly to Int32, Int64 or Double, as ConvertType does; anything else takes the ordinary path.
+        PutNumber(stored, n);
     } else {
         return false;
     }
