@@ -22,14 +22,14 @@ namespace {
 // The number of an expression read or computed in place, with the steps
 // its evaluation counts (`nodes`, `levels` deep); kind None when it must
 // be evaluated.
-[[gnu::always_inline]] inline FastNumber ExpressionNumber(const NodePtr& node, ChildLookup& lookup, ExecutionContext& context,
+[[gnu::always_inline]] inline FastNumber ExpressionNumber(const NodePtr& node, ExecutionContext& context,
                                                            int& nodes, int& levels) {
     nodes = 1;
     levels = 1;
     switch (node->LeafKind()) {
-        case ASTNode::Leaf::Literal: return NumberOf(static_cast<LitteralNode&>(*node).value);
+        case ASTNode::Leaf::Literal: return static_cast<LitteralNode&>(*node).number;
         case ASTNode::Leaf::Variable:
-            if (LocalVariable* v = lookup.Find(node, context)) return NumberOf(v->currentValue);
+            if (LocalVariable* v = NameVariable(node, context)) return NumberOf(v->currentValue);
             break;
         case ASTNode::Leaf::Operation: {
             auto& op = static_cast<BinaryOperatorNode&>(*node);
@@ -46,9 +46,9 @@ namespace {
 bool AssignmentNode::RunInPlace(ExecutionContext& context, int64_t outerSteps, int outerLevels) {
     if (_operation.empty() || !variable || !expression || variable->LeafKind() != Leaf::Variable) return false;
     int nodes = 0, levels = 0;
-    FastNumber value = ExpressionNumber(expression, _source, context, nodes, levels);
+    FastNumber value = ExpressionNumber(expression, context, nodes, levels);
     if (!value) return false;
-    LocalVariable* v = _target.Find(variable, context);
+    LocalVariable* v = NameVariable(variable, context);
     if (!v) return false;
     // This node, the expression's nodes and the store (a leaf step one level down).
     int64_t steps = outerSteps + 2 + nodes;
@@ -64,7 +64,7 @@ bool AssignmentNode::RunInPlace(ExecutionContext& context, int64_t outerSteps, i
 }
 
 bool AssignmentNode::CombineInPlace(const Value& value, ExecutionContext& context, Value& stored) {
-    LocalVariable* v = _target.Find(variable, context);
+    LocalVariable* v = NameVariable(variable, context);
     if (!v) return false;
     const FastNumber n = StoredNumber(FastCompute(NumberOf(v->currentValue), NumberOf(value), _op), *v);
     // The target's read and its store, leaf steps one level down.

@@ -44,8 +44,6 @@ private:
     std::string_view _operation;
     bool _plain = false;
     OperatorCode _op = OperatorCode::Other;
-    // Of a name target and of a leaf expression.
-    ChildLookup _target, _source;
 };
 
 }  // namespace WexScript

@@ -53,7 +53,7 @@ namespace {
 // A leaf's or an in-place operation's number; kind None when it must be evaluated.
 [[gnu::always_inline]] inline FastNumber Operand(ASTNode& node, ExecutionContext& context) {
     switch (node.LeafKind()) {
-        case ASTNode::Leaf::Literal: return NumberOf(static_cast<LitteralNode&>(node).value);
+        case ASTNode::Leaf::Literal: return static_cast<LitteralNode&>(node).number;
         case ASTNode::Leaf::Variable:
             if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindVariable(context)) return NumberOf(v->currentValue);
             break;

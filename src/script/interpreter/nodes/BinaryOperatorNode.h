@@ -73,7 +73,7 @@ private:
     enum class Kind { And, Or, Is, As, Other };
     // A constant's or a found variable's number; kind None otherwise.
     [[gnu::always_inline]] static FastNumber LeafNumber(ASTNode& node, ExecutionContext& context) {
-        if (node.LeafKind() == Leaf::Literal) return NumberOf(static_cast<LitteralNode&>(node).value);
+        if (node.LeafKind() == Leaf::Literal) return static_cast<LitteralNode&>(node).number;
         if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindVariable(context)) return NumberOf(v->currentValue);
         return FastNumber();
     }

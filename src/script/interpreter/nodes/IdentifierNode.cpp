@@ -28,17 +28,27 @@ Value IdentifierNode::FindPath(std::string_view path) const {
     throw ScriptException(std::string("Invalid ") + SceneBridge::kEngineName + " path " + name);
 }
 
+LocalVariable* IdentifierNode::LookUp(const ExecutionContext& context) const {
+    LocalVariable* v = _kind == Kind::Global ? context.Top().FindOwn(name, _hash, _lookup) : context.GetVariable(name, _hash, _lookup);
+    if (v) {
+        _seenFrom = context.Serial();
+        _seenEpoch = ExecutionContext::ShadowEpoch();
+        _seen = v;
+    }
+    return v;
+}
+
 Value IdentifierNode::_Evaluate(ExecutionContext& context) {
     switch (_kind) {
         case Kind::AtPath: return FindPath(std::string_view(name).substr(1));
         case Kind::SlashPath: return FindPath(name);
         case Kind::Global: {
-            LocalVariable* v = context.Top().FindOwn(name, _hash, _lookup);
+            LocalVariable* v = FindVariable(context);
             return v ? v->currentValue : Value();
         }
         case Kind::Plain: break;
     }
-    if (LocalVariable* v = context.GetVariable(name, _hash, _lookup)) return v->currentValue;
+    if (LocalVariable* v = FindVariable(context)) return v->currentValue;
     if (const Type* t = ResolvedType()) return Value::TypeValue(t);
     if (SceneBridge::FindByName) {
         Value found = SceneBridge::FindByName(name);

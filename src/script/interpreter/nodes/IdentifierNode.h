@@ -20,10 +20,12 @@ public:
 
     // The variable the name finds from `context` (the top frame for a "$"
     // name), as evaluation looks it up first; nullptr when there is none.
-    // Remembered between lookups (see ExecutionContext::LookupCache).
-    LocalVariable* FindVariable(const ExecutionContext& context) const {
-        if (_kind == Kind::Global) return context.Top().FindOwn(name, _hash, _lookup);
-        return context.GetVariable(name, _hash, _lookup);
+    // Found again from the same frame, while the shadow epoch holds, it is
+    // the variable found last; else it is looked up (remembered too, see
+    // ExecutionContext::LookupCache).
+    [[gnu::always_inline]] LocalVariable* FindVariable(const ExecutionContext& context) const {
+        if (_seenFrom == context.Serial() && _seenEpoch == ExecutionContext::ShadowEpoch()) return _seen;
+        return LookUp(context);
     }
     // What Set stores and returns, done in place when it cannot fail and
     // needs nothing released: a remembered variable, a plain value of the
@@ -45,9 +47,15 @@ private:
     // ResolveType of the name, looked up again only when a type or a using
     // was added since (what a name resolves to changes only then).
     const Type* ResolvedType() const;
+    [[gnu::noinline]] LocalVariable* LookUp(const ExecutionContext& context) const;
     Kind _kind;
     size_t _hash;
     mutable ExecutionContext::LookupCache _lookup;
+    // The last variable found, the frame its lookup started from (serials
+    // start at 1) and the epoch then.
+    mutable uint64_t _seenFrom = 0;
+    mutable uint64_t _seenEpoch = 0;
+    mutable LocalVariable* _seen = nullptr;
     mutable const Type* _type = nullptr;
     mutable uint64_t _typeGeneration = 0;
     mutable uint64_t _usingGeneration = 0;

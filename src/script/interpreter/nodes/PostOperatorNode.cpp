@@ -11,7 +11,7 @@ Value PostOperatorNode::_Evaluate(ExecutionContext& context) {
     Value old;
     // The read and the store count their two leaf steps as the ordinary path does.
     if (_step != Step::None && Require(expression).LeafKind() == Leaf::Variable &&
-        StepInPlace(_target.Find(expression, context), _step == Step::Increment, 2, 1, &old))
+        StepInPlace(NameVariable(expression, context), _step == Step::Increment, 2, 1, &old))
         return old;
     old = ChildValue(Require(expression), context);
     if (_step != Step::None) {

@@ -3,7 +3,7 @@
 namespace WexScript {
 
 bool StepOperatorNode::RunInPlace(ExecutionContext& context, int64_t outerSteps, int outerLevels) {
-    return StepsName() && StepInPlace(_target.Find(expression, context), _step == Step::Increment,
+    return StepsName() && StepInPlace(NameVariable(expression, context), _step == Step::Increment,
                                       outerSteps + kInPlaceSteps, outerLevels + kInPlaceLevels, nullptr);
 }
 

@@ -32,7 +32,7 @@ public:
     // and counted as kInPlaceSteps at kInPlaceLevels, the step is what
     // RunInPlace does.
     [[gnu::always_inline]] LocalVariable* NextInPlace(ExecutionContext& context, FastNumber& next) {
-        LocalVariable* v = _target.Find(expression, context);
+        LocalVariable* v = NameVariable(expression, context);
         next = NextStep(v, _step == Step::Increment);
         return next ? v : nullptr;
     }
@@ -47,7 +47,6 @@ protected:
     enum class Step { None, Increment, Decrement };
     static Step StepOf(std::string_view op) { return op == "++" ? Step::Increment : op == "--" ? Step::Decrement : Step::None; }
     const Step _step = StepOf(operatorStr);
-    ChildLookup _target;  // of a name operand
 };
 
 }  // namespace WexScript

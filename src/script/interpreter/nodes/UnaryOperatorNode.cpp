@@ -11,7 +11,7 @@ Value UnaryOperatorNode::_Evaluate(ExecutionContext& context) {
     // The new value before the store's conversion: the Int64 of the operation.
     int64_t next = 0;
     if (_step != Step::None && Require(expression).LeafKind() == Leaf::Variable &&
-        StepInPlace(_target.Find(expression, context), _step == Step::Increment, 2, 1, nullptr, &next))
+        StepInPlace(NameVariable(expression, context), _step == Step::Increment, 2, 1, nullptr, &next))
         return Value::Int64(next);
     Value value = Require(expression).Evaluate(context);
     if (operatorStr == "-") return TypeConversions::Operation(Value::Int32(0), value, OperatorCode::Sub, "-");

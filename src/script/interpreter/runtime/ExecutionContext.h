@@ -83,6 +83,11 @@ public:
         }
         return nullptr;
     }
+    // This frame's serial and the shadow epoch: from the same frame, while
+    // the epoch holds, a name finds what it found before (the frame's chain
+    // is fixed and its frames only gain variables that hide none).
+    uint64_t Serial() const { return _serial; }
+    static uint64_t ShadowEpoch() { return s_shadowEpoch; }
     // GetVariable, answered from `cache` when it holds, and remembered there.
     LocalVariable* GetVariable(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
         if (LocalVariable* v = Remembered(cache, nameHash)) return v;
