@@ -14,6 +14,83 @@ namespace {
 // The highest conversion score at which "is" holds: same type, a base or
 // interface, a null for a class, or numbers up to five rank steps apart.
 constexpr int32_t kIsScoreBound = 5;
+
+// An operand of kind K's number; kind None when it must be evaluated.
+template <ASTNode::Leaf K>
+[[gnu::always_inline]] inline FastNumber OperandAs(ASTNode& node, ExecutionContext& context) {
+    if constexpr (K == ASTNode::Leaf::Literal) {
+        return static_cast<LitteralNode&>(node).number;
+    } else if constexpr (K == ASTNode::Leaf::Variable) {
+        if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindVariable(context)) return NumberOf(v->currentValue);
+        return FastNumber();
+    } else {
+        return static_cast<BinaryOperatorNode&>(node).Compute(context);
+    }
+}
+
+// The operator is a constant here, so FastCompute keeps only its case.
+template <OperatorCode Op, ASTNode::Leaf A, ASTNode::Leaf B>
+FastNumber ComputeAs(BinaryOperatorNode& node, ExecutionContext& context) {
+    const FastNumber a = OperandAs<A>(*node.expressionA, context);
+    if (!a) return a;
+    const FastNumber b = OperandAs<B>(*node.expressionB, context);
+    if (!b) return b;
+    return FastCompute(a, b, Op);
+}
+
+// The rarer operators, decoded on each computation.
+template <ASTNode::Leaf A, ASTNode::Leaf B>
+FastNumber ComputeAny(BinaryOperatorNode& node, ExecutionContext& context) {
+    const FastNumber a = OperandAs<A>(*node.expressionA, context);
+    if (!a) return a;
+    const FastNumber b = OperandAs<B>(*node.expressionB, context);
+    if (!b) return b;
+    return FastCompute(a, b, node.Op());
+}
+
+using ComputeFn = BinaryOperatorNode::ComputeFn;
+using Leaf = ASTNode::Leaf;
+
+template <OperatorCode Op, Leaf A, Leaf B>
+constexpr ComputeFn kCompute = Op == OperatorCode::Other ? &ComputeAny<A, B> : &ComputeAs<Op, A, B>;
+
+template <OperatorCode Op, Leaf A>
+ComputeFn PickRight(Leaf b) {
+    switch (b) {
+        case Leaf::Literal: return kCompute<Op, A, Leaf::Literal>;
+        case Leaf::Variable: return kCompute<Op, A, Leaf::Variable>;
+        case Leaf::Operation: return kCompute<Op, A, Leaf::Operation>;
+        case Leaf::None: break;
+    }
+    return nullptr;
+}
+
+template <OperatorCode Op>
+ComputeFn PickLeft(Leaf a, Leaf b) {
+    switch (a) {
+        case Leaf::Literal: return PickRight<Op, Leaf::Literal>(b);
+        case Leaf::Variable: return PickRight<Op, Leaf::Variable>(b);
+        case Leaf::Operation: return PickRight<Op, Leaf::Operation>(b);
+        case Leaf::None: break;
+    }
+    return nullptr;
+}
+
+// Other stands for every operator without a function of its own.
+ComputeFn PickCompute(OperatorCode op, Leaf a, Leaf b) {
+    switch (op) {
+        case OperatorCode::Add: return PickLeft<OperatorCode::Add>(a, b);
+        case OperatorCode::Sub: return PickLeft<OperatorCode::Sub>(a, b);
+        case OperatorCode::Mul: return PickLeft<OperatorCode::Mul>(a, b);
+        case OperatorCode::Lt: return PickLeft<OperatorCode::Lt>(a, b);
+        case OperatorCode::Gt: return PickLeft<OperatorCode::Gt>(a, b);
+        case OperatorCode::Le: return PickLeft<OperatorCode::Le>(a, b);
+        case OperatorCode::Ge: return PickLeft<OperatorCode::Ge>(a, b);
+        case OperatorCode::Eq: return PickLeft<OperatorCode::Eq>(a, b);
+        case OperatorCode::Ne: return PickLeft<OperatorCode::Ne>(a, b);
+        default: return PickLeft<OperatorCode::Other>(a, b);
+    }
+}
 }  // namespace
 
 BinaryOperatorNode::BinaryOperatorNode(int line, NodePtr a, std::string op, NodePtr b)
@@ -46,30 +123,8 @@ BinaryOperatorNode::BinaryOperatorNode(int line, NodePtr a, std::string op, Node
         _inPlaceDepth = 1 + std::max(depthA, depthB);
         _inPlaceNodes = 1 + nodesA + nodesB;
         _leafPair = _inPlaceNodes == 3;
+        _compute = PickCompute(_op, expressionA->LeafKind(), expressionB->LeafKind());
     }
-}
-
-namespace {
-// A leaf's or an in-place operation's number; kind None when it must be evaluated.
-[[gnu::always_inline]] inline FastNumber Operand(ASTNode& node, ExecutionContext& context) {
-    switch (node.LeafKind()) {
-        case ASTNode::Leaf::Literal: return static_cast<LitteralNode&>(node).number;
-        case ASTNode::Leaf::Variable:
-            if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindVariable(context)) return NumberOf(v->currentValue);
-            break;
-        case ASTNode::Leaf::Operation: return static_cast<BinaryOperatorNode&>(node).Compute(context);
-        case ASTNode::Leaf::None: break;
-    }
-    return FastNumber();
-}
-}  // namespace
-
-FastNumber BinaryOperatorNode::ComputeTree(ExecutionContext& context) {
-    const FastNumber a = Operand(*expressionA, context);
-    if (!a) return a;
-    const FastNumber b = Operand(*expressionB, context);
-    if (!b) return b;
-    return FastCompute(a, b, _op);
 }
 
 Value BinaryOperatorNode::InPlace(ExecutionContext& context) {

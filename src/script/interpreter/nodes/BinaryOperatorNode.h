@@ -36,13 +36,10 @@ public:
     // The value of the in-place tree as a number, nothing counted; kind None
     // when some part needs the ordinary path. The steps it stands for are
     // InPlaceNodes() at InPlaceDepth() levels (leaves count 1).
-    [[gnu::always_inline]] FastNumber Compute(ExecutionContext& context) {
-        // Two leaves (the most common tree: «i < n», «i * 2») without a call.
-        if (_leafPair) return FastCompute(LeafNumber(*expressionA, context), LeafNumber(*expressionB, context), _op);
-        return ComputeTree(context);
-    }
-    // The same, through the operands one native call per operation below.
-    FastNumber ComputeTree(ExecutionContext& context);
+    // One native call per operation, made for its operator and the kinds
+    // of its two operands when the node is built.
+    [[gnu::always_inline]] FastNumber Compute(ExecutionContext& context) { return _compute(*this, context); }
+    using ComputeFn = FastNumber (*)(BinaryOperatorNode&, ExecutionContext&);
     int InPlaceNodes() const { return _inPlaceNodes; }
     OperatorCode Op() const { return _op; }
     int InPlaceDepth() const { return _inPlaceDepth; }
@@ -79,6 +76,7 @@ private:
     }
 
     const Type* RightType() const;
+    ComputeFn _compute = nullptr;
     Kind _kind;
     OperatorCode _op = OperatorCode::Other;
     // Of the in-place tree: levels (leaves count 1) and nodes.
