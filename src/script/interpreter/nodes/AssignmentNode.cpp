@@ -7,6 +7,54 @@
 
 namespace WexScript {
 
+namespace {
+// RunInPlace for a name target and an expression of kind E; Plain for "=",
+// else the compound operation reads the target first.
+template <bool Plain, ASTNode::Leaf E>
+bool RunAs(AssignmentNode& node, ExecutionContext& context, int64_t outerSteps, int outerLevels) {
+    // The expression's number and the steps its evaluation counts, `levels` deep.
+    int nodes = 1, levels = 1;
+    FastNumber value;
+    if constexpr (E == ASTNode::Leaf::Literal) {
+        value = static_cast<LitteralNode&>(*node.expression).number;
+    } else if constexpr (E == ASTNode::Leaf::Variable) {
+        LocalVariable* source = NameVariable(node.expression, context);
+        if (!source) return false;
+        value = NumberOf(source->currentValue);
+    } else {
+        auto& op = static_cast<BinaryOperatorNode&>(*node.expression);
+        nodes = op.InPlaceNodes();
+        levels = op.InPlaceDepth();
+        value = op.Compute(context);
+    }
+    if (!value) return false;
+    LocalVariable* v = NameVariable(node.variable, context);
+    if (!v) return false;
+    // This node, the expression's nodes and the store (a leaf step one level down).
+    int64_t steps = outerSteps + 2 + nodes;
+    if constexpr (!Plain) {
+        // The target read as a leaf, before the store.
+        value = FastCompute(NumberOf(v->currentValue), value, node.Op());
+        ++steps;
+    }
+    const FastNumber stored = StoredNumber(value, *v);
+    if (!stored || !ExecutionGuard::LeafSteps(steps, outerLevels + 1 + levels)) return false;
+    PutNumber(v->currentValue, stored);
+    return true;
+}
+
+template <bool Plain>
+AssignmentNode::RunFn PickRun(ASTNode::Leaf expression) {
+    switch (expression) {
+        case ASTNode::Leaf::Literal: return &RunAs<Plain, ASTNode::Leaf::Literal>;
+        case ASTNode::Leaf::Variable: return &RunAs<Plain, ASTNode::Leaf::Variable>;
+        case ASTNode::Leaf::Operation: return &RunAs<Plain, ASTNode::Leaf::Operation>;
+        case ASTNode::Leaf::None: break;
+    }
+    return nullptr;
+}
+}  // namespace
+
 AssignmentNode::AssignmentNode(int line, NodePtr target, std::string op, NodePtr expr)
     : ASTNode(line), operatorStr(std::move(op)), variable(std::move(target)), expression(std::move(expr)) {
     static constexpr std::string_view kCompound[] = {"+=", "-=", "*=", "/=", "&=", "|="};
@@ -16,51 +64,9 @@ AssignmentNode::AssignmentNode(int line, NodePtr target, std::string op, NodePtr
     _plain = _operation == "=";
     if (!_plain) _op = DecodeOperator(_operation);
     _statement = Statement::Assignment;
-}
-
-namespace {
-// The number of an expression read or computed in place, with the steps
-// its evaluation counts (`nodes`, `levels` deep); kind None when it must
-// be evaluated.
-[[gnu::always_inline]] inline FastNumber ExpressionNumber(const NodePtr& node, ExecutionContext& context,
-                                                           int& nodes, int& levels) {
-    nodes = 1;
-    levels = 1;
-    switch (node->LeafKind()) {
-        case ASTNode::Leaf::Literal: return static_cast<LitteralNode&>(*node).number;
-        case ASTNode::Leaf::Variable:
-            if (LocalVariable* v = NameVariable(node, context)) return NumberOf(v->currentValue);
-            break;
-        case ASTNode::Leaf::Operation: {
-            auto& op = static_cast<BinaryOperatorNode&>(*node);
-            nodes = op.InPlaceNodes();
-            levels = op.InPlaceDepth();
-            return op.Compute(context);
-        }
-        case ASTNode::Leaf::None: break;
-    }
-    return FastNumber();
-}
-}  // namespace
-
-bool AssignmentNode::RunInPlace(ExecutionContext& context, int64_t outerSteps, int outerLevels) {
-    if (_operation.empty() || !variable || !expression || variable->LeafKind() != Leaf::Variable) return false;
-    int nodes = 0, levels = 0;
-    FastNumber value = ExpressionNumber(expression, context, nodes, levels);
-    if (!value) return false;
-    LocalVariable* v = NameVariable(variable, context);
-    if (!v) return false;
-    // This node, the expression's nodes and the store (a leaf step one level down).
-    int64_t steps = outerSteps + 2 + nodes;
-    if (!_plain) {
-        // The target read as a leaf, before the store.
-        value = FastCompute(NumberOf(v->currentValue), value, _op);
-        ++steps;
-    }
-    const FastNumber stored = StoredNumber(value, *v);
-    if (!stored || !ExecutionGuard::LeafSteps(steps, outerLevels + 1 + levels)) return false;
-    PutNumber(v->currentValue, stored);
-    return true;
+    // Children are built before their parent, so their kinds are known here.
+    if (!_operation.empty() && variable && expression && variable->LeafKind() == Leaf::Variable)
+        _run = _plain ? PickRun<true>(expression->LeafKind()) : PickRun<false>(expression->LeafKind());
 }
 
 bool AssignmentNode::CombineInPlace(const Value& value, ExecutionContext& context, Value& stored) {

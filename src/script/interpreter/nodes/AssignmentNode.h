@@ -29,7 +29,14 @@ public:
     // counted or changed, when it must be evaluated. `outerSteps` steps of
     // enclosing nodes `outerLevels` deep (a statement list's) are counted with
     // it at once.
-    bool RunInPlace(ExecutionContext& context, int64_t outerSteps = 0, int outerLevels = 0);
+    // One native call, made for the operator and the expression's kind when
+    // the node is built; none when the node never runs in place.
+    [[gnu::always_inline]] bool RunInPlace(ExecutionContext& context, int64_t outerSteps = 0, int outerLevels = 0) {
+        return _run && _run(*this, context, outerSteps, outerLevels);
+    }
+    using RunFn = bool (*)(AssignmentNode&, ExecutionContext&, int64_t, int);
+    // A compound operator's operation ("+" for "+="); Other for "=".
+    OperatorCode Op() const { return _op; }
 
 protected:
     Value _Evaluate(ExecutionContext& context) override;
@@ -44,6 +51,7 @@ private:
     std::string_view _operation;
     bool _plain = false;
     OperatorCode _op = OperatorCode::Other;
+    RunFn _run = nullptr;
 };
 
 }  // namespace WexScript

@@ -68,15 +68,29 @@ bool Fusable(const NodePtr& increment, const NodePtr& condition) {
                      (right->LeafKind() == ASTNode::Leaf::Variable && static_cast<const IdentifierNode&>(*right).name != name));
 }
 
+// The lone statement of a block body, decided once per loop run: it runs
+// in place with the block's step and level, as StatementsListNode::Run does.
+ASTNode* LoneStatement(const NodePtr& body) {
+    if (!body || body->StatementKind() != ASTNode::Statement::List) return nullptr;
+    const auto& list = static_cast<const StatementsListNode&>(*body);
+    return list.statements.size() == 1 ? list.statements[0].get() : nullptr;
+}
+
+[[gnu::always_inline]] inline void RunBody(ASTNode& body, ASTNode* lone, ExecutionContext& frame) {
+    if (!lone) return RunStatement(body, frame);
+    if (!RunInPlace(*lone, frame, 1, 1)) static_cast<StatementsListNode&>(body).RunWrapped(frame);
+}
+
 }  // namespace
 
 Value LoopNode::_Evaluate(ExecutionContext& context) {
     ExecutionContext frame = context.CreateSubContext(true, false);
+    ASTNode* const lone = LoneStatement(statements);
     switch (loopType) {
         case LoopType::WhileLoop:
             for (;;) {
                 if (!PassCondition(condition, frame)) break;
-                if (statements) RunStatement(*statements, frame);
+                if (statements) RunBody(*statements, lone, frame);
                 frame.ResumeLoop();
                 if (frame.NeedBreak()) break;
             }
@@ -86,7 +100,7 @@ Value LoopNode::_Evaluate(ExecutionContext& context) {
             const bool fused = Fusable(increment, condition);
             const bool post = increment && increment->StatementKind() == ASTNode::Statement::PostStep;
             for (bool pass = ForPass(condition, frame); pass;) {
-                if (statements) RunStatement(*statements, frame);
+                if (statements) RunBody(*statements, lone, frame);
                 frame.ResumeLoop();
                 if (frame.NeedBreak()) break;
                 if (fused) {
@@ -103,7 +117,7 @@ Value LoopNode::_Evaluate(ExecutionContext& context) {
         case LoopType::DoWhileLoop:
             for (;;) {
                 ExecutionGuard::Step();
-                if (statements) RunStatement(*statements, frame);
+                if (statements) RunBody(*statements, lone, frame);
                 frame.ResumeLoop();
                 if (frame.NeedBreak()) break;
                 if (!Condition(Require(condition), frame)) break;
