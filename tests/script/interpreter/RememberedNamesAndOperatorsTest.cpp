@@ -76,8 +76,10 @@ TEST_F(RememberedNamesAndOperatorsTest, NamesReadAgainSeeEveryDeclarationThatHid
 TEST_F(RememberedNamesAndOperatorsTest, EachOperatorOverEachOperandShapeMeansWhatItsOrdinaryEvaluationMeans) {
     const char* operators[] = {"+", "-", "*", "/", "%", "<", ">", "<=", ">=", "==", "!=", "&", "|", "^"};
     // `a` and `b` are names; OP is the operator.
-    const char* shapes[] = {"a OP b",           "a OP 3",           "3 OP a",          "(a OP b) OP a", "a OP (b OP 3)",
-                            "(a OP 2) OP (b OP a)", "(3 OP a) OP 2", "2 OP (a OP b)", "a OP 1.5f",    "2.5 OP a"};
+    // Equal operands too, where "<" and "<=" part.
+    const char* shapes[] = {"a OP b",        "a OP 3",        "3 OP a",      "a OP a",       "(a OP b) OP a",
+                            "a OP (b OP 3)", "(a OP 2) OP (b OP a)", "(3 OP a) OP 2", "2 OP (a OP b)",
+                            "(a OP b) OP (a OP b)", "a OP 1.5f", "2.5 OP a"};
     struct Types {
         const char* a;
         const char* b;
