@@ -29,13 +29,23 @@ template <ASTNode::Leaf K>
 }
 
 // The operator is a constant here, so FastCompute keeps only its case.
+// Reads in place change nothing, so a right operation goes first when the
+// left operand is a leaf: less is kept across its call.
 template <OperatorCode Op, ASTNode::Leaf A, ASTNode::Leaf B>
 FastNumber ComputeAs(BinaryOperatorNode& node, ExecutionContext& context) {
-    const FastNumber a = OperandAs<A>(*node.expressionA, context);
-    if (!a) return a;
-    const FastNumber b = OperandAs<B>(*node.expressionB, context);
-    if (!b) return b;
-    return FastCompute(a, b, Op);
+    if constexpr (B == ASTNode::Leaf::Operation && A != ASTNode::Leaf::Operation) {
+        const FastNumber b = OperandAs<B>(*node.expressionB, context);
+        if (!b) return b;
+        const FastNumber a = OperandAs<A>(*node.expressionA, context);
+        if (!a) return a;
+        return FastCompute(a, b, Op);
+    } else {
+        const FastNumber a = OperandAs<A>(*node.expressionA, context);
+        if (!a) return a;
+        const FastNumber b = OperandAs<B>(*node.expressionB, context);
+        if (!b) return b;
+        return FastCompute(a, b, Op);
+    }
 }
 
 // The rarer operators, decoded on each computation.

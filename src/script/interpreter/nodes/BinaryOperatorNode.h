@@ -58,8 +58,10 @@ public:
     bool LeafPair() const { return _leafPair; }
     // Of such an operation, what Compute gives when its left leaf reads
     // `left` (a loop's condition right after its increment stored it).
+    // Op: this node's operator when the caller knows it, else Other.
+    template <OperatorCode Op = OperatorCode::Other>
     [[gnu::always_inline]] FastNumber ComputeWithLeft(FastNumber left, ExecutionContext& context) {
-        return FastCompute(left, LeafNumber(*expressionB, context), _op);
+        return FastCompute(left, LeafNumber(*expressionB, context), Op == OperatorCode::Other ? _op : Op);
     }
 
 protected:

@@ -21,7 +21,9 @@ namespace WexScript {
     const Type* to = v.variableType;
     FastNumber out;
     if (n.kind == NumberKind::None || n.kind == NumberKind::Single || !v.currentValue.IsPlain()) return out;  // a Single is held widened
-    if (!to || to == TypeOf(n.kind)) return n;
+    // An operation's result is an Int64, a Double or a Boolean: tested first.
+    if (!to || (n.kind == NumberKind::Int64 ? to == hot.Int64 : n.kind == NumberKind::Double ? to == hot.Double : to == TypeOf(n.kind)))
+        return n;
     if (n.kind != NumberKind::Int32 && n.kind != NumberKind::Int64) return out;
     if (to == hot.Double) {
         out.kind = NumberKind::Double;

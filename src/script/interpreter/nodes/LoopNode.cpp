@@ -23,12 +23,13 @@ namespace {
 // constant on the right, never «i» itself), done as their ordinary
 // evaluations would do them, one after the other, but counted at once: all
 // steps fit or nothing is done and the two are run apart.
-template <class StepNode>
+// Op: the condition's operator when known here (the common «<»), else Other.
+template <OperatorCode Op, class StepNode>
 [[gnu::always_inline]] inline bool StepAndPass(StepNode& step, BinaryOperatorNode& condition, ExecutionContext& frame, bool& pass) {
     FastNumber next;
     LocalVariable* v = step.NextInPlace(frame, next);
     if (!v) return false;
-    const FastNumber truth = condition.ComputeWithLeft(next, frame);
+    const FastNumber truth = condition.ComputeWithLeft<Op>(next, frame);
     // The increment's steps, the pass's and its condition's nodes, each from the loop's level.
     if (truth.kind != NumberKind::Boolean ||
         !ExecutionGuard::LeafSteps(StepNode::kInPlaceSteps + 1 + condition.InPlaceNodes(),
@@ -99,14 +100,16 @@ Value LoopNode::_Evaluate(ExecutionContext& context) {
             if (initialization) RunStatement(*initialization, frame);
             const bool fused = Fusable(increment, condition);
             const bool post = increment && increment->StatementKind() == ASTNode::Statement::PostStep;
+            const bool less = fused && static_cast<const BinaryOperatorNode&>(*condition).Op() == OperatorCode::Lt;
             for (bool pass = ForPass(condition, frame); pass;) {
                 if (statements) RunBody(*statements, lone, frame);
                 frame.ResumeLoop();
                 if (frame.NeedBreak()) break;
                 if (fused) {
                     auto& test = static_cast<BinaryOperatorNode&>(*condition);
-                    if (post ? StepAndPass(static_cast<PostOperatorNode&>(*increment), test, frame, pass)
-                             : StepAndPass(static_cast<UnaryOperatorNode&>(*increment), test, frame, pass))
+                    if (post && less ? StepAndPass<OperatorCode::Lt>(static_cast<PostOperatorNode&>(*increment), test, frame, pass)
+                        : post       ? StepAndPass<OperatorCode::Other>(static_cast<PostOperatorNode&>(*increment), test, frame, pass)
+                                     : StepAndPass<OperatorCode::Other>(static_cast<UnaryOperatorNode&>(*increment), test, frame, pass))
                         continue;
                 }
                 if (increment) RunStatement(*increment, frame);
