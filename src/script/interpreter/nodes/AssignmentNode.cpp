@@ -39,7 +39,7 @@ bool RunAs(AssignmentNode& node, ExecutionContext& context, int64_t outerSteps, 
     }
     const FastNumber stored = StoredNumber(value, *v);
     if (!stored || !ExecutionGuard::LeafSteps(steps, outerLevels + 1 + levels)) return false;
-    PutNumber(v->currentValue, stored);
+    PutPlainNumber(v->currentValue, stored);
     return true;
 }
 

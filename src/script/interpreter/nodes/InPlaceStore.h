@@ -4,6 +4,7 @@
 // what the ordinary store (IdentifierNode::Set, or its in-place form
 // TryStoreInPlace) would give, or declines with nothing counted or changed.
 #include <cstdint>
+#include <new>
 
 #include "script/interpreter/runtime/LocalVariable.h"
 #include "script/interpreter/runtime/ExecutionGuard.h"
@@ -48,6 +49,18 @@ namespace WexScript {
     }
 }
 
+// PutNumber into a variable's value that StoredNumber or NextStep found
+// plain: made right over it (a plain value's end does nothing), so no
+// path that releases a payload is kept around the store.
+[[gnu::always_inline]] inline void PutPlainNumber(Value& dst, FastNumber n) {
+    switch (n.kind) {
+        case NumberKind::Int32: new (&dst) Value(Value::Int32(static_cast<int32_t>(n.i))); break;
+        case NumberKind::Int64: new (&dst) Value(Value::Int64(n.i)); break;
+        case NumberKind::Double: new (&dst) Value(Value::Double(n.d)); break;
+        default: new (&dst) Value(Value::Boolean(n.i != 0)); break;
+    }
+}
+
 // The value StepInPlace would store into `v` (of the variable's own kind,
 // Int32 or Int64), nothing done; kind None when it would decline.
 [[gnu::always_inline]] inline FastNumber NextStep(const LocalVariable* v, bool up) {
@@ -66,10 +79,10 @@ namespace WexScript {
     return out;
 }
 
-// Stores a value NextStep gave.
+// Stores a value NextStep gave (over the plain value it read).
 [[gnu::always_inline]] inline void PutStep(LocalVariable& v, FastNumber n) {
-    if (n.kind == NumberKind::Int32) EmplacePlain(v.currentValue, [&] { return Value::Int32(static_cast<int32_t>(n.i)); });
-    else EmplacePlain(v.currentValue, [&] { return Value::Int64(n.i); });
+    if (n.kind == NumberKind::Int32) new (&v.currentValue) Value(Value::Int32(static_cast<int32_t>(n.i)));
+    else new (&v.currentValue) Value(Value::Int64(n.i));
 }
 
 // «name++», «name--», «++name», «--name» on the remembered Int32 or Int64

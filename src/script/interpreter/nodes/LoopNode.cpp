@@ -77,9 +77,12 @@ ASTNode* LoneStatement(const NodePtr& body) {
     return list.statements.size() == 1 ? list.statements[0].get() : nullptr;
 }
 
-[[gnu::always_inline]] inline void RunBody(ASTNode& body, ASTNode* lone, ExecutionContext& frame) {
-    if (!lone) return RunStatement(body, frame);
-    if (!RunInPlace(*lone, frame, 1, 1)) static_cast<StatementsListNode&>(body).RunWrapped(frame);
+// The body of one pass; `assignment`: the lone statement when it is an
+// assignment (the common body), whose kind then needs no test per pass.
+[[gnu::always_inline]] inline void RunBody(ASTNode& body, ASTNode* lone, AssignmentNode* assignment, ExecutionContext& frame) {
+    if (assignment ? assignment->RunInPlace(frame, 1, 1) : lone ? RunInPlace(*lone, frame, 1, 1) : false) return;
+    if (lone) return static_cast<StatementsListNode&>(body).RunWrapped(frame);
+    RunStatement(body, frame);
 }
 
 }  // namespace
@@ -87,11 +90,12 @@ ASTNode* LoneStatement(const NodePtr& body) {
 Value LoopNode::_Evaluate(ExecutionContext& context) {
     ExecutionContext frame = context.CreateSubContext(true, false);
     ASTNode* const lone = LoneStatement(statements);
+    auto* const assignment = lone && lone->StatementKind() == Statement::Assignment ? static_cast<AssignmentNode*>(lone) : nullptr;
     switch (loopType) {
         case LoopType::WhileLoop:
             for (;;) {
                 if (!PassCondition(condition, frame)) break;
-                if (statements) RunBody(*statements, lone, frame);
+                if (statements) RunBody(*statements, lone, assignment, frame);
                 frame.ResumeLoop();
                 if (frame.NeedBreak()) break;
             }
@@ -102,7 +106,7 @@ Value LoopNode::_Evaluate(ExecutionContext& context) {
             const bool post = increment && increment->StatementKind() == ASTNode::Statement::PostStep;
             const bool less = fused && static_cast<const BinaryOperatorNode&>(*condition).Op() == OperatorCode::Lt;
             for (bool pass = ForPass(condition, frame); pass;) {
-                if (statements) RunBody(*statements, lone, frame);
+                if (statements) RunBody(*statements, lone, assignment, frame);
                 frame.ResumeLoop();
                 if (frame.NeedBreak()) break;
                 if (fused) {
@@ -120,7 +124,7 @@ Value LoopNode::_Evaluate(ExecutionContext& context) {
         case LoopType::DoWhileLoop:
             for (;;) {
                 ExecutionGuard::Step();
-                if (statements) RunBody(*statements, lone, frame);
+                if (statements) RunBody(*statements, lone, assignment, frame);
                 frame.ResumeLoop();
                 if (frame.NeedBreak()) break;
                 if (!Condition(Require(condition), frame)) break;
