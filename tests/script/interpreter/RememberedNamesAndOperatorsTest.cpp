@@ -56,6 +56,9 @@ TEST_F(RememberedNamesAndOperatorsTest, NamesReadAgainSeeEveryDeclarationThatHid
         {"int fib(int n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); } $r = fib(12);", "System.Int32 144"},
         // A global read, then replaced by a store of another type.
         {"$g = 1; double s = 0; for (int k = 0; k < 3; k++) { s = s + $g; $g = 2.5; } $r = s;", "System.Double 6"},
+        // A store over a value that holds a payload (a text) is the ordinary one; the next ones are in place.
+        {"object o = \"a\"; for (int i = 0; i < 3; i++) { o = i * 2; } $r = o;", "System.Int64 4"},
+        {"object o = \"a\"; int n = 0; for (int i = 0; i < 3; i++) { o = n; n = n + 1; } $r = o;", "System.Int32 2"},
         // A top-level variable replaced between two runs of the same code.
         {"int x = 1; int s = 0; for (int k = 0; k < 2; k++) s = s + x; int x = 7; for (int k = 0; k < 2; k++) s = s + x; $r = s;",
          "System.Int32 16"},
