@@ -51,6 +51,10 @@ TEST_F(RememberedNamesAndOperatorsTest, NamesReadAgainSeeEveryDeclarationThatHid
         // Branch frames are made anew on every pass.
         {"int x = 1; int s = 0; for (int k = 0; k < 4; k++) { if (k % 2 == 0) { int x = 100; s = s + x; } else { s = s + x; } } $r = s;",
          "System.Int32 202"},
+        // A new branch frame on each pass, under a loop frame that then declares the name, or under one that stays.
+        {"int x = 1; int s = 0; for (int k = 0; k < 3; k++) { if (k >= 0) { s = s + x; } int x = 10; } $r = s;", "System.Int32 21"},
+        {"int x = 1; int s = 0; for (int k = 0; k < 3; k++) { if (k >= 0) { s = s + x; int x = 5; s = s + x; } } $r = s;",
+         "System.Int32 18"},
         // One node read from the frames of many calls, nested ones too.
         {"int f(int n) { return n + 1; } int s = 0; for (int k = 0; k < 3; k++) { s = s + f(k); } $r = s;", "System.Int32 6"},
         {"int fib(int n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); } $r = fib(12);", "System.Int32 144"},

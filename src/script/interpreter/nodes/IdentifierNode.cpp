@@ -29,9 +29,15 @@ Value IdentifierNode::FindPath(std::string_view path) const {
 }
 
 LocalVariable* IdentifierNode::LookUp(const ExecutionContext& context) const {
+    // A frame that may not hold the name finds what its parent finds: a new
+    // one (an if branch made on each pass of a loop) under the same parent
+    // finds the variable found last.
+    const ExecutionContext* parent = context.MayHold(_hash) ? nullptr : context.ParentContext();
+    if (parent && _seenParent == parent->Serial() && _seenEpoch == ExecutionContext::ShadowEpoch()) return _seen;
     LocalVariable* v = _kind == Kind::Global ? context.Top().FindOwn(name, _hash, _lookup) : context.GetVariable(name, _hash, _lookup);
     if (v) {
         _seenFrom = context.Serial();
+        _seenParent = parent ? parent->Serial() : 0;
         _seenEpoch = ExecutionContext::ShadowEpoch();
         _seen = v;
     }

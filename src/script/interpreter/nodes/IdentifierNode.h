@@ -21,7 +21,9 @@ public:
     // The variable the name finds from `context` (the top frame for a "$"
     // name), as evaluation looks it up first; nullptr when there is none.
     // Found again from the same frame, while the shadow epoch holds, it is
-    // the variable found last; else it is looked up (remembered too, see
+    // the variable found last; also from a new frame that may not hold the
+    // name (an if branch made on each pass of a loop) whose parent is that
+    // frame. Else it is looked up (remembered too, see
     // ExecutionContext::LookupCache).
     [[gnu::always_inline]] LocalVariable* FindVariable(const ExecutionContext& context) const {
         if (_seenFrom == context.Serial() && _seenEpoch == ExecutionContext::ShadowEpoch()) return _seen;
@@ -52,8 +54,10 @@ private:
     size_t _hash;
     mutable ExecutionContext::LookupCache _lookup;
     // The last variable found, the frame its lookup started from (serials
-    // start at 1) and the epoch then.
+    // start at 1), that frame's parent when it may not hold the name (else
+    // 0), and the epoch then.
     mutable uint64_t _seenFrom = 0;
+    mutable uint64_t _seenParent = 0;
     mutable uint64_t _seenEpoch = 0;
     mutable LocalVariable* _seen = nullptr;
     mutable const Type* _type = nullptr;

@@ -88,6 +88,9 @@ public:
     // is fixed and its frames only gain variables that hide none).
     uint64_t Serial() const { return _serial; }
     static uint64_t ShadowEpoch() { return s_shadowEpoch; }
+    // Whether this frame may hold the name (its mask bit); a frame that may
+    // not finds what its parent finds.
+    bool MayHold(size_t nameHash) const { return (_nameMask & NameBit(nameHash)) != 0; }
     // GetVariable, answered from `cache` when it holds, and remembered there.
     LocalVariable* GetVariable(std::string_view identifier, size_t nameHash, LookupCache& cache) const {
         if (LocalVariable* v = Remembered(cache, nameHash)) return v;
