@@ -54,7 +54,7 @@ public:
         return true;
     }
 
-    // An operation over two leaves (Compute's inline case).
+    // An operation over two leaves (a loop's condition joined with its step).
     bool LeafPair() const { return _leafPair; }
     // Of such an operation, what Compute gives when its left leaf reads
     // `left` (a loop's condition right after its increment stored it).
