@@ -4,7 +4,10 @@
 namespace WexScript::directreading {
 
 Reader::Reader(NodeArena& nodes, const std::vector<Token*>& all) : nodes_(nodes) {
-    on_.reserve(all.size() / 2 + 2);
+    // Sized for every channel at once: growing these costs more than the room.
+    on_.reserve(all.size());
+    types_.reserve(all.size() + 4);
+    indexes_.reserve(all.size() + 4);
     for (Token* t : all) {
         if (t->getChannel() != Token::DEFAULT_CHANNEL) continue;
         on_.push_back(t);

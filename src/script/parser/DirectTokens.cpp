@@ -15,7 +15,7 @@ void DirectTokenSource::Add(std::size_t type, std::size_t channel, std::size_t s
 }
 
 void DirectTokenSource::Clear() {
-    for (std::size_t i = next_; i < made_.size(); ++i) made_[i]->~CommonToken();
+    for (std::size_t i = next_; i < made_.size(); ++i) static_cast<antlr4::CommonToken*>(made_[i])->~CommonToken();
     made_.clear();
     next_ = 0;
     blocks_.Clear();
@@ -34,10 +34,10 @@ size_t DirectTokenSource::getCharPositionInLine() {
 }
 
 void DirectTokenStream::FillDirect() {
-    const std::vector<antlr4::CommonToken*>& tokens = source_.TakeAll();
+    const std::vector<antlr4::Token*>& tokens = source_.TakeAll();
     _tokens.reserve(_tokens.size() + tokens.size());
-    for (antlr4::CommonToken* token : tokens) {
-        token->setTokenIndex(_tokens.size());
+    for (antlr4::Token* token : tokens) {
+        static_cast<antlr4::CommonToken*>(token)->setTokenIndex(_tokens.size());
         _tokens.emplace_back(token);
     }
     _fetchedEOF = true;

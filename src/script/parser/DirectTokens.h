@@ -26,11 +26,13 @@ public:
              std::size_t column);
     // Destroys the tokens not handed out yet and frees the storage.
     void Clear();
-    const std::vector<antlr4::CommonToken*>& Made() const { return made_; }
+    // Every token made, in order (after TakeAll, the stream's tokens: read
+    // them here rather than copying them out of the stream).
+    const std::vector<antlr4::Token*>& Made() const { return made_; }
     void Reserve(std::size_t tokens) { made_.reserve(tokens); }
 
     // Every token, now the caller's (a DirectTokenStream's) to destroy.
-    const std::vector<antlr4::CommonToken*>& TakeAll() {
+    const std::vector<antlr4::Token*>& TakeAll() {
         next_ = made_.size();
         return made_;
     }
@@ -48,7 +50,7 @@ public:
 private:
     std::pair<antlr4::TokenSource*, antlr4::CharStream*> source_;
     ByteBlocks blocks_;
-    std::vector<antlr4::CommonToken*> made_;
+    std::vector<antlr4::Token*> made_;  // CommonTokens
     std::size_t next_ = 0;
 };
 

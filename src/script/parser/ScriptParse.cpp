@@ -38,9 +38,9 @@ antlr4::ParserRuleContext* ParseRule(CSharpParser& parser, EntryRule rule) {
 
 }  // namespace
 
-bool ScriptParse::TryDirect(ParseResult& result, std::uint64_t budget) {
+bool ScriptParse::TryDirect(ParseResult& result, std::uint64_t budget, const std::vector<antlr4::Token*>& tokens) {
     result.nodes_ = std::make_unique<NodeArena>();
-    result.tree_ = DirectParser::StatementList(*result.nodes_, result.tokens_->getTokens());
+    result.tree_ = DirectParser::StatementList(*result.nodes_, tokens);
     if (result.tree_ == nullptr) {
         result.nodes_.reset();
         return false;
@@ -66,8 +66,11 @@ ParseResult ScriptParse::Parse(std::string_view utf8Text, EntryRule rule, antlr4
                 auto stream = std::make_unique<DirectTokenStream>(result.directTokens_.get());
                 stream->FillDirect();
                 result.tokens_ = std::move(stream);
-                if (!NestingGuard::WithinLimit(result.tokens_->getTokens())) throw ParseDepthExceeded();
-                if (TryDirect(result, budget)) return result;
+                // The stream's tokens, read where they were made (the stream's
+                // getTokens() copies them all).
+                const std::vector<antlr4::Token*>& tokens = result.directTokens_->Made();
+                if (!NestingGuard::WithinLimit(tokens)) throw ParseDepthExceeded();
+                if (TryDirect(result, budget, tokens)) return result;
                 // The generated parser reads the generated lexer's tokens, as always.
                 result.tokens_.reset();
                 result.directTokens_.reset();
@@ -77,8 +80,9 @@ ParseResult ScriptParse::Parse(std::string_view utf8Text, EntryRule rule, antlr4
         if (result.tokens_ == nullptr) {
             result.tokens_ = std::make_unique<antlr4::CommonTokenStream>(result.lexer_.get());
             result.tokens_->fill();
-            if (!NestingGuard::WithinLimit(result.tokens_->getTokens())) throw ParseDepthExceeded();
-            if (direct && TryDirect(result, budget)) return result;
+            const std::vector<antlr4::Token*> tokens = result.tokens_->getTokens();
+            if (!NestingGuard::WithinLimit(tokens)) throw ParseDepthExceeded();
+            if (direct && TryDirect(result, budget, tokens)) return result;
         }
         if (strategy != ParseStrategy::FullContext) {
             result.parser_ = MakeParser(result.tokens_.get(), budget);

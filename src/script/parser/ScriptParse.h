@@ -20,6 +20,7 @@
 // always read the generated lexer's.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "script/parser/EntryRule.h"
 #include "script/parser/ParseResult.h"
@@ -42,7 +43,7 @@ public:
 
 private:
     // DirectParser over the filled stream; false (and nothing kept) when it gives up.
-    static bool TryDirect(ParseResult& result, std::uint64_t budget);
+    static bool TryDirect(ParseResult& result, std::uint64_t budget, const std::vector<antlr4::Token*>& tokens);
 };
 
 // Shorthand for ScriptParse::Parse.

@@ -28,21 +28,23 @@ LeadInfo Lead(unsigned char b) {
 }  // namespace
 
 std::u32string Utf8Decoder::Decode(std::string_view bytes, std::size_t* replaced) {
-    std::u32string out;
-    out.reserve(bytes.size());
-    std::size_t substitutions = 0;
+    // Every byte makes at most one code point, so the text's size is room
+    // enough: written in place, without a capacity check per character.
     const std::size_t n = bytes.size();
+    std::u32string out(n, U'\0');
+    char32_t* w = out.data();
+    std::size_t substitutions = 0;
     std::size_t i = 0;
     while (i < n) {
         const auto b0 = static_cast<unsigned char>(bytes[i]);
         if (b0 < 0x80) {
-            out.push_back(b0);
+            *w++ = b0;
             ++i;
             continue;
         }
         const LeadInfo lead = Lead(b0);
         if (lead.length == 0) {
-            out.push_back(ReplacementCharacter);
+            *w++ = ReplacementCharacter;
             ++substitutions;
             ++i;
             continue;
@@ -65,15 +67,16 @@ std::u32string Utf8Decoder::Decode(std::string_view bytes, std::size_t* replaced
             cp = (cp << 6) | (b & 0x3F);
         }
         if (complete) {
-            out.push_back(cp);
+            *w++ = cp;
         } else {
             // The lead and the continuation bytes that fitted form one maximal
             // subpart; the byte that broke the sequence is looked at afresh.
-            out.push_back(ReplacementCharacter);
+            *w++ = ReplacementCharacter;
             ++substitutions;
         }
         i = j;
     }
+    out.resize(static_cast<std::size_t>(w - out.data()));
     if (replaced != nullptr) *replaced = substitutions;
     return out;
 }

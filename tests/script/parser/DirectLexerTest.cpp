@@ -40,7 +40,7 @@ std::string Difference(const std::string& text, bool* taken = nullptr) {
     const bool took = DirectLexer::Lex(chars, source);
     if (taken != nullptr) *taken = took;
     if (!took) return source.Made().empty() ? "" : "tokens left after giving up";
-    const std::vector<antlr4::CommonToken*>& mine = source.Made();
+    const std::vector<antlr4::Token*>& mine = source.Made();
     if (chars.index() != 0) return "the stream was moved";
 
     ScriptCharStream theirChars(text);

@@ -182,6 +182,29 @@ TEST(DirectParser, CompetingReadingsGiveTheGeneratedTree) {
         EXPECT_TRUE(DirectTakes(text)) << text;
 }
 
+// The reader reads the tokens where the lexer made them, not a copy of the
+// stream: the tree must still point at the stream's own token objects.
+std::string TokensNotTheStreams(antlr4::tree::ParseTree* t, antlr4::BufferedTokenStream& stream) {
+    auto own = [&](antlr4::Token* k) { return k == nullptr || stream.get(k->getTokenIndex()) == k; };
+    if (auto* terminal = dynamic_cast<antlr4::tree::TerminalNode*>(t))
+        return own(terminal->getSymbol()) ? "" : terminal->getText();
+    auto* rule = static_cast<antlr4::ParserRuleContext*>(t);
+    if (!own(rule->start) || !own(rule->stop)) return "start/stop of " + rule->getText();
+    for (antlr4::tree::ParseTree* child : rule->children)
+        if (std::string d = TokensNotTheStreams(child, stream); !d.empty()) return d;
+    return {};
+}
+
+TEST(DirectParser, TheTreeHoldsTheStreamsTokens) {
+    for (const char* text : {"x = 1;", "/* a */ if ($a > 1) { $b = 2; } // c\nelse { $c = 3; }\n",
+                             "int f(int a) => a * 2;\n\n  $r = f(2);"}) {
+        const ParseResult result = ParseScript(text);
+        ASSERT_NE(result.Tree(), nullptr) << text;
+        EXPECT_EQ(result.Tokens()->size(), result.Tokens()->getTokens().size()) << text;
+        EXPECT_EQ(TokensNotTheStreams(result.Tree(), *result.Tokens()), "") << text;
+    }
+}
+
 TEST(DirectParser, AResultTakesAnotherOverWhatItHeld) {
     // Direct parses keep their tokens and nodes in blocks: replacing one must
     // release the old tokens before their storage.

@@ -36,6 +36,9 @@ TEST(Utf8Decoder, DecodesAndReplaces) {
         {"invalid lead bytes", "\xF5\xFF", {R, R}, 2},
         {"lead then new lead", "\xC3\xC3\xA9", {R, U'\u00E9'}, 1},
         {"nul byte kept", std::string("a\0b", 3), std::u32string(U"a\0b", 3), 0},
+        {"empty", "", U"", 0},
+        {"long text, fewer code points than bytes", std::string(300, 'x') + "\xC3\xA9" + "\xE2\x82",
+         std::u32string(300, U'x') + U"\u00E9" + std::u32string(1, R), 1},
     };
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.name);

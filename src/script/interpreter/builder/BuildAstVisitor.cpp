@@ -62,6 +62,23 @@ bool PassesOnlyChild(size_t rule) {
 // listed, terminals and error nodes take accept().
 using VisitFunction = antlrcpp::Any (*)(BuildAstVisitor&, ParseTree*);
 
+// A class whose visit, for a node with `size` children, is the visit of its
+// child `child` and nothing else: V goes down to that child at once (the
+// statement and block wrappers around every statement cost a lookup, a call
+// and a depth check each otherwise). size 0: any number of children.
+struct Visit {
+    VisitFunction function;
+    std::size_t size = kNever;
+    std::size_t child = 0;
+    static constexpr std::size_t kNever = static_cast<std::size_t>(-1);
+
+    ParseTree* Passes(ParseTree* t) const {
+        const std::size_t n = t->children.size();
+        if (size == kNever || child >= n || (size != 0 && n != size)) return nullptr;
+        return t->children[child];
+    }
+};
+
 template <class C, antlrcpp::Any (BuildAstVisitor::*M)(C*)>
 antlrcpp::Any Call(BuildAstVisitor& v, ParseTree* t) {
     return (v.*M)(static_cast<C*>(t));
@@ -69,11 +86,14 @@ antlrcpp::Any Call(BuildAstVisitor& v, ParseTree* t) {
 
 antlrcpp::Any CallChildren(BuildAstVisitor& v, ParseTree* t) { return v.visitChildren(t); }
 
-const std::unordered_map<const std::type_info*, VisitFunction>& VisitTable() {
-#define VISIT(C, M) {&typeid(CSharpParser::C), &Call<CSharpParser::C, &BuildAstVisitor::M>}
-// Rules the base visitor visits child by child.
-#define CHILDREN(C) {&typeid(CSharpParser::C), &CallChildren}
-    static const std::unordered_map<const std::type_info*, VisitFunction> table = {
+const std::unordered_map<const std::type_info*, Visit>& VisitTable() {
+#define VISIT(C, M) {&typeid(CSharpParser::C), {&Call<CSharpParser::C, &BuildAstVisitor::M>}}
+// Visits that are their child `K`'s visit for `N` children (0: any number).
+#define PASS(C, M, N, K) {&typeid(CSharpParser::C), {&Call<CSharpParser::C, &BuildAstVisitor::M>, N, K}}
+// Rules the base visitor visits child by child: with one child, that
+// child's visit.
+#define CHILDREN(C) {&typeid(CSharpParser::C), {&CallChildren, 1, 0}}
+    static const std::unordered_map<const std::type_info*, Visit> table = {
         VISIT(Namespace_or_type_nameContext, visitNamespace_or_type_name),
         VISIT(Type_Context, visitType_),
         VISIT(Simple_typeContext, visitSimple_type),
@@ -82,11 +102,11 @@ const std::unordered_map<const std::type_info*, VisitFunction>& VisitTable() {
         VISIT(Predefined_typeContext, visitPredefined_type),
         VISIT(IsTypeContext, visitIsType),
         VISIT(Statement_listContext, visitStatement_list),
-        VISIT(DeclarationStatementContext, visitDeclarationStatement),
+        PASS(DeclarationStatementContext, visitDeclarationStatement, 0, 0),
         VISIT(FunctionDeclarationStatementContext, visitFunctionDeclarationStatement),
         VISIT(UsingClassDirectiveContext, visitUsingClassDirective),
-        VISIT(BlockContext, visitBlock),
-        VISIT(ExpressionStatementContext, visitExpressionStatement),
+        PASS(BlockContext, visitBlock, 0, 1),
+        PASS(ExpressionStatementContext, visitExpressionStatement, 0, 0),
         VISIT(IfStatementContext, visitIfStatement),
         VISIT(SwitchStatementContext, visitSwitchStatement),
         VISIT(WhileStatementContext, visitWhileStatement),
@@ -154,6 +174,7 @@ const std::unordered_map<const std::type_info*, VisitFunction>& VisitTable() {
         CHILDREN(Method_bodyContext),
     };
 #undef VISIT
+#undef PASS
 #undef CHILDREN
     return table;
 }
@@ -168,14 +189,21 @@ std::string TextOf(ParseTree* tree) {
 NodePtr BuildAstVisitor::Build(ParseTree* tree) { return tree ? V(tree) : nullptr; }
 
 NodePtr BuildAstVisitor::V(ParseTree* tree) {
-    // Only rule nodes have children, so the cast holds.
-    while (tree && tree->children.size() == 1 && PassesOnlyChild(static_cast<antlr4::RuleContext*>(tree)->getRuleIndex()))
-        tree = tree->children[0];
-    if (!tree) return nullptr;
-    _result = nullptr;
     const auto& table = VisitTable();
-    const auto visit = table.find(&typeid(*tree));
-    if (visit != table.end()) visit->second(*this, tree);
+    auto visit = table.end();
+    for (;;) {
+        // Only rule nodes have children, so the cast holds.
+        while (tree && tree->children.size() == 1 && PassesOnlyChild(static_cast<antlr4::RuleContext*>(tree)->getRuleIndex()))
+            tree = tree->children[0];
+        if (!tree) return nullptr;
+        visit = table.find(&typeid(*tree));
+        if (visit == table.end()) break;
+        ParseTree* inner = visit->second.Passes(tree);
+        if (!inner) break;
+        tree = inner;
+    }
+    _result = nullptr;
+    if (visit != table.end()) visit->second.function(*this, tree);
     else tree->accept(this);
     NodePtr node = std::move(_result);
     TreeDepth::Finish(node.get());

@@ -33,6 +33,9 @@ bool IsToken(ParseTree* t, const char* text) {
 // statement_list : statement+
 antlrcpp::Any BuildAstVisitor::visitStatement_list(CSharpParser::Statement_listContext* ctx) {
     auto list = std::make_shared<StatementsListNode>(LineOf(ctx));
+    // Sized at once: growing a long list reallocates, and each large request
+    // makes the allocator sweep its freed small blocks.
+    list->statements.reserve(ctx->children.size());
     for (ParseTree* child : ctx->children)
         if (NodePtr n = V(child)) list->statements.push_back(std::move(n));
     return Result(list);
