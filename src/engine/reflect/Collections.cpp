@@ -77,6 +77,13 @@ void CheckCount(size_t n) {
 
 std::string KeyText(const Value& key) { return Convert::ToText(key); }
 
+// The indexers of lists and dictionaries, plain functions so that
+// ContainerIndexerOf can tell them from any other indexer.
+Value ListItemGet(const Value& self, Args idx) { return Payload<ListObject>(self)->Get(IndexArg(idx[0])); }
+void ListItemSet(const Value& self, Args idx, const Value& v) { Payload<ListObject>(self)->Set(IndexArg(idx[0]), v); }
+Value DictionaryItemGet(const Value& self, Args idx) { return Payload<DictionaryObject>(self)->Get(idx[0]); }
+void DictionaryItemSet(const Value& self, Args idx, const Value& v) { Payload<DictionaryObject>(self)->Put(idx[0], v, false); }
+
 void FillList(TypeBuilder& b, TypeList args) {
     const BuiltinTypes& bt = Builtins();
     const Type* list = b.Get();
@@ -97,19 +104,9 @@ void FillList(TypeBuilder& b, TypeList args) {
     b.AddProperty(Prop("Count", bt.Int32, [](const Value& self, Args) {
         return Value::Int32(static_cast<int32_t>(Payload<ListObject>(self)->items.size()));
     }));
-    PropertyInfo item = Prop("Item", T, [](const Value& self, Args idx) {
-        auto* l = Payload<ListObject>(self);
-        int32_t i = IndexArg(idx[0]);
-        if (i < 0 || static_cast<size_t>(i) >= l->items.size()) ListBounds();
-        return CopyIn(l->items.Get(static_cast<size_t>(i)));
-    });
+    PropertyInfo item = Prop("Item", T, ListItemGet);
     item.indexParams = {P("index", bt.Int32)};
-    item.set = [](const Value& self, Args idx, const Value& v) {
-        auto* l = Payload<ListObject>(self);
-        int32_t i = IndexArg(idx[0]);
-        if (i < 0 || static_cast<size_t>(i) >= l->items.size()) ListBounds();
-        l->items.Set(static_cast<size_t>(i), CopyIn(v));
-    };
+    item.set = ListItemSet;
     b.AddProperty(std::move(item));
     b.AddMethod(M("Add", nullptr, {P("item", T)}, [](const Value& self, Args a) {
         auto* l = Payload<ListObject>(self);
@@ -196,17 +193,9 @@ void FillDictionary(TypeBuilder& b, TypeList args) {
     b.AddProperty(Prop("Count", bt.Int32, [](const Value& self, Args) {
         return Value::Int32(static_cast<int32_t>(Payload<DictionaryObject>(self)->entries.size()));
     }));
-    PropertyInfo item = Prop("Item", V, [](const Value& self, Args idx) {
-        const DictionaryObject* d = Payload<DictionaryObject>(self);
-        const size_t e = d->EntryOf(idx[0]);
-        if (e == EntryIndex::npos)
-            throw ReflectError(ErrorKind::KeyNotFound, "The given key '" + KeyText(idx[0]) + "' was not present in the dictionary.");
-        Value v = d->entries.ValueAt(e);
-        if (IsStructure(v)) v = CopyIn(v);
-        return v;
-    });
+    PropertyInfo item = Prop("Item", V, DictionaryItemGet);
     item.indexParams = {P("key", K)};
-    item.set = [](const Value& self, Args idx, const Value& v) { Payload<DictionaryObject>(self)->Put(idx[0], v, false); };
+    item.set = DictionaryItemSet;
     b.AddProperty(std::move(item));
     b.AddProperty(Prop("Keys", keysList, [keysList](const Value& self, Args) {
         Value out = NewList(keysList);
@@ -286,6 +275,25 @@ Value ArrayObject::Get(std::span<const int32_t> index) const { return CopyIn(ite
 
 void ArrayObject::Set(std::span<const int32_t> index, const Value& v) { items[Offset(index)] = CopyIn(v); }
 
+Value ListObject::Get(int32_t i) const {
+    if (i < 0 || static_cast<size_t>(i) >= items.size()) ListBounds();
+    return CopyIn(items.Get(static_cast<size_t>(i)));
+}
+
+void ListObject::Set(int32_t i, const Value& v) {
+    if (i < 0 || static_cast<size_t>(i) >= items.size()) ListBounds();
+    items.Set(static_cast<size_t>(i), CopyIn(v));
+}
+
+ContainerIndexer ContainerIndexerOf(const PropertyInfo& p) {
+    using Getter = Value (*)(const Value&, Args);
+    const Getter* get = p.get.target<Getter>();
+    if (!get) return ContainerIndexer::None;
+    if (*get == ListItemGet) return ContainerIndexer::List;
+    if (*get == DictionaryItemGet) return ContainerIndexer::Dictionary;
+    return ContainerIndexer::None;
+}
+
 namespace {
 // The entry of `key` (hash `h`) in `d`, or EntryIndex::npos.
 size_t EntryWithHash(const DictionaryObject& d, const Value& key, size_t h) {
@@ -296,6 +304,15 @@ size_t EntryWithHash(const DictionaryObject& d, const Value& key, size_t h) {
 size_t DictionaryObject::EntryOf(const Value& key) const {
     // An empty dictionary looks nothing up (and charges no hash).
     return index.size() == 0 ? EntryIndex::npos : EntryWithHash(*this, key, ValueHash(key));
+}
+
+Value DictionaryObject::Get(const Value& key) const {
+    const size_t e = EntryOf(key);
+    if (e == EntryIndex::npos)
+        throw ReflectError(ErrorKind::KeyNotFound, "The given key '" + KeyText(key) + "' was not present in the dictionary.");
+    Value v = entries.ValueAt(e);
+    if (IsStructure(v)) v = CopyIn(v);
+    return v;
 }
 
 FoundValue DictionaryObject::Find(const Value& key) const {
@@ -321,17 +338,48 @@ void DictionaryObject::Put(const Value& key, const Value& value, bool failIfPres
         return;
     }
     CheckCount(entries.size());
+    MakeRoom();
+    if (IsStructure(key) || IsStructure(value)) entries.push_back(CopyIn(key), CopyIn(value));
+    else entries.push_back(key, value);
+    index.Add(h);  // room made: cannot fail
+}
+
+void DictionaryObject::MakeRoom() {
     // Grown by half, not doubled: entries are large, and old and new storage
     // live together while they move (a big dictionary's peak memory).
     if (entries.size() == entries.capacity()) entries.reserve(entries.size() < 16 ? 16 : entries.size() + entries.size() / 2);
-    if (IsStructure(key) || IsStructure(value)) entries.push_back(CopyIn(key), CopyIn(value));
-    else entries.push_back(key, value);
+    index.MakeRoom();
+}
+
+namespace {
+// Keys hashed and compared without charging work.
+bool ChargesNothing(const Value& key) {
+    const Type* t = key.GetType();
+    return t && t->IsPrimitive() && t->Code() >= TypeCode::Boolean && t->Code() <= TypeCode::Double;
+}
+}  // namespace
+
+bool DictionaryObject::PrepareStore(const Value& key, StorePlace& at) {
+    if (!ChargesNothing(key)) return false;
+    at.hash = ValueHash(key);
+    at.entry = index.size() == 0 ? EntryIndex::npos : EntryWithHash(*this, key, at.hash);
+    if (at.entry != EntryIndex::npos) return true;
+    if (static_cast<int64_t>(entries.size()) >= kMaxCollectionElements) return false;
     try {
-        index.Add(h);
+        MakeRoom();
     } catch (...) {
-        entries.pop_back();  // out of memory: the dictionary stays as it was
-        throw;
+        return false;  // no memory: the ordinary store fails as it does
     }
+    return true;
+}
+
+void DictionaryObject::Store(const Value& key, const Value& value, const StorePlace& at) {
+    if (at.entry != EntryIndex::npos) {
+        entries.SetValue(at.entry, value);
+        return;
+    }
+    entries.push_back(key, value);
+    index.Add(at.hash);
 }
 
 bool DictionaryObject::Remove(const Value& key) {

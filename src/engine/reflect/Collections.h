@@ -18,6 +18,7 @@
 namespace engine::reflect {
 
 class Type;
+struct PropertyInfo;
 
 // The most elements one array, list or dictionary may hold: scripts come from
 // remote configuration and must not exhaust memory.
@@ -38,6 +39,11 @@ struct ListObject {
     explicit ListObject(const Type* element) : elementType(element), items(element) {}
     const Type* elementType = nullptr;
     ListItems items;
+
+    // What the indexer reads and writes (structures copied); an index out of
+    // range fails with the platform's message.
+    Value Get(int32_t i) const;
+    void Set(int32_t i, const Value& v);
 };
 
 // Equality of element values: same type and same contents for numbers, text
@@ -78,10 +84,35 @@ struct DictionaryObject {
     // The position of the entry of `key` in `entries`, or EntryIndex::npos.
     size_t EntryOf(const Value& key) const;
     FoundValue Find(const Value& key) const;
+    // What the indexer reads: the value of `key` (a structure copied), or the
+    // missing-key failure.
+    Value Get(const Value& key) const;
     // Adds or replaces; `failIfPresent` gives the duplicate-key failure.
     void Put(const Value& key, const Value& value, bool failIfPresent);
     bool Remove(const Value& key);
+
+    // Put(key, value, false) in two halves, for a caller that counts its own
+    // work between the checks and the change. PrepareStore finds the entry
+    // or makes room for a new one, and is false (nothing observable done)
+    // when the store could fail or charge work: a key that is not a number,
+    // boolean or character, the entry limit, no memory. Store then cannot
+    // fail, given a key and a value of exactly the key and value types.
+    struct StorePlace {
+        size_t entry = EntryIndex::npos;
+        size_t hash = 0;
+    };
+    bool PrepareStore(const Value& key, StorePlace& at);
+    void Store(const Value& key, const Value& value, const StorePlace& at);
+
+private:
+    // Room for one more entry, in the entries and the index (nothing else changes).
+    void MakeRoom();
 };
+
+// Which built-in indexer a property is: the interpreter does the work of a
+// list's or a dictionary's own indexer directly (ListObject::Get, ...).
+enum class ContainerIndexer : uint8_t { None, List, Dictionary };
+ContainerIndexer ContainerIndexerOf(const PropertyInfo& p);
 
 // How deep pairs may hold pairs (through object-typed keys or values).
 // Copying, comparing and writing a pair recurse once per level, and each new

@@ -27,21 +27,22 @@ void EntryIndex::Link(uint32_t entry) {
     head = entry;
 }
 
-void EntryIndex::Grow() {
-    buckets_.assign(NextSize(buckets_.size()), kNone);
-    for (size_t e = 0; e + 1 < hashes_.size(); ++e) Link(static_cast<uint32_t>(e));
+void EntryIndex::MakeRoom() {
+    const size_t n = hashes_.size() + 1;
+    if (hashes_.capacity() < n) hashes_.reserve(n < 8 ? 8 : 2 * hashes_.size());
+    if (next_.capacity() < n) next_.reserve(hashes_.capacity());
+    if (n > buckets_.size()) {
+        // Made apart and swapped in: the index stays whole if this fails.
+        std::vector<uint32_t> buckets(NextSize(buckets_.size()), kNone);
+        buckets_.swap(buckets);
+        for (size_t e = 0; e < hashes_.size(); ++e) Link(static_cast<uint32_t>(e));
+    }
 }
 
 void EntryIndex::Add(size_t h) {
+    MakeRoom();
     hashes_.push_back(h);
-    try {
-        next_.push_back(kNone);
-        if (hashes_.size() > buckets_.size()) Grow();  // links every entry but the new one
-    } catch (...) {
-        next_.resize(hashes_.size() - 1);  // out of memory: the index stays as it was
-        hashes_.pop_back();
-        throw;
-    }
+    next_.push_back(kNone);
     Link(static_cast<uint32_t>(hashes_.size() - 1));
 }
 

@@ -26,13 +26,16 @@ public:
             if (hashes_[e] == h && isKey(static_cast<size_t>(e))) return e;
         return npos;
     }
-    // Records the next entry (position size()), whose key is not present yet.
+    // Room for one more entry: Add after it allocates nothing and cannot
+    // fail. Nothing changes when it fails.
+    void MakeRoom();
+    // Records the next entry (position size()), whose key is not present yet;
+    // nothing changes when it fails.
     void Add(size_t h);
 
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
     void Link(uint32_t entry);
-    void Grow();
 
     std::vector<uint32_t> buckets_;  // first entry of each chain; a prime number of them, at least one per entry
     std::vector<uint32_t> next_;     // by entry: the next in its chain

@@ -22,8 +22,8 @@ namespace {
 // The number of an expression read or computed in place, with the steps
 // its evaluation counts (`nodes`, `levels` deep); kind None when it must
 // be evaluated.
-[[gnu::always_inline]] inline FastNumber ExpressionNumber(const NodePtr& node, ChildLookup& lookup, ExecutionContext& context,
-                                                           int& nodes, int& levels) {
+[[gnu::always_inline]] inline FastNumber ExpressionNumber(const NodePtr& node, ChildLookup& lookup, ChildIndexer& indexer,
+                                                           ExecutionContext& context, int& nodes, int& levels) {
     nodes = 1;
     levels = 1;
     switch (node->LeafKind()) {
@@ -37,16 +37,28 @@ namespace {
             levels = op.InPlaceDepth();
             return op.Compute(context);
         }
-        case ASTNode::Leaf::None: break;
+        case ASTNode::Leaf::None:
+            if (IndexerAccessNode* read = indexer.Of(node)) return read->NumberInPlace(context, nodes, levels);
+            break;
     }
     return FastNumber();
 }
 }  // namespace
 
-bool AssignmentNode::RunInPlace(ExecutionContext& context, int64_t outerSteps, int outerLevels) {
-    if (_operation.empty() || !variable || !expression || variable->LeafKind() != Leaf::Variable) return false;
+bool AssignmentNode::IndexedInPlace(ExecutionContext& context, int64_t outerSteps, int outerLevels) {
+    IndexerAccessNode* target = _targetIndexer.Of(variable);
+    if (!target) return false;
     int nodes = 0, levels = 0;
-    FastNumber value = ExpressionNumber(expression, _source, context, nodes, levels);
+    const FastNumber value = ExpressionNumber(expression, _source, _sourceIndexer, context, nodes, levels);
+    // This node and the expression's nodes; the target adds its store's.
+    return value && target->StoreInPlace(value, context, outerSteps + 1 + nodes, outerLevels + 1 + levels, outerLevels + 1);
+}
+
+bool AssignmentNode::RunInPlace(ExecutionContext& context, int64_t outerSteps, int outerLevels) {
+    if (_operation.empty() || !variable || !expression) return false;
+    if (variable->LeafKind() != Leaf::Variable) return _plain && IndexedInPlace(context, outerSteps, outerLevels);
+    int nodes = 0, levels = 0;
+    FastNumber value = ExpressionNumber(expression, _source, _sourceIndexer, context, nodes, levels);
     if (!value) return false;
     LocalVariable* v = _target.Find(variable, context);
     if (!v) return false;

@@ -4,6 +4,7 @@
 // assignment evaluates its target twice: once to read, once to store.
 #include <string>
 
+#include "script/interpreter/bridge/IndexerAccessNode.h"
 #include "script/interpreter/nodes/NameLookup.h"
 #include "script/interpreter/runtime/ASTNode.h"
 #include "script/interpreter/values/OperatorCode.h"
@@ -46,6 +47,10 @@ private:
     OperatorCode _op = OperatorCode::Other;
     // Of a name target and of a leaf expression.
     ChildLookup _target, _source;
+    // «container[index] = number» stored in place (IndexerAccessNode::StoreInPlace).
+    bool IndexedInPlace(ExecutionContext& context, int64_t outerSteps, int outerLevels);
+    // Of an indexer target and of an indexer expression read in place.
+    ChildIndexer _targetIndexer, _sourceIndexer;
 };
 
 }  // namespace WexScript
