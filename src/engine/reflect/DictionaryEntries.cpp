@@ -25,7 +25,7 @@ void DictionaryEntries::Spill() {
     pairs.reserve(bits_.capacity());
     for (const auto& b : bits_) pairs.emplace_back(keys_.Unpack(b.first), values_.Unpack(b.second));
     pairs_ = std::move(pairs);
-    bits_ = std::vector<std::pair<int64_t, int64_t>>();
+    bits_ = Bits();
     packed_ = false;
 }
 

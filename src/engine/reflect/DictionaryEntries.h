@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/reflect/ScalarPacking.h"
+#include "engine/reflect/SpareBlocks.h"
 #include "engine/reflect/Value.h"
 
 namespace engine::reflect {
@@ -46,7 +47,8 @@ private:
     ScalarPacking keys_;
     ScalarPacking values_;
     bool packed_ = false;
-    std::vector<std::pair<int64_t, int64_t>> bits_;  // while packed
+    using Bits = std::vector<std::pair<int64_t, int64_t>, SpareAllocator<std::pair<int64_t, int64_t>>>;
+    Bits bits_;  // while packed
     std::vector<std::pair<Value, Value>> pairs_;     // otherwise
 };
 

@@ -33,7 +33,7 @@ void EntryIndex::MakeRoom() {
     if (next_.capacity() < n) next_.reserve(hashes_.capacity());
     if (n > buckets_.size()) {
         // Made apart and swapped in: the index stays whole if this fails.
-        std::vector<uint32_t> buckets(NextSize(buckets_.size()), kNone);
+        Storage<uint32_t> buckets(NextSize(buckets_.size()), kNone);
         buckets_.swap(buckets);
         for (size_t e = 0; e < hashes_.size(); ++e) Link(static_cast<uint32_t>(e));
     }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/reflect/SpareBlocks.h"
+
 namespace engine::reflect {
 
 class EntryIndex {
@@ -37,9 +39,11 @@ private:
     static constexpr uint32_t kNone = UINT32_MAX;
     void Link(uint32_t entry);
 
-    std::vector<uint32_t> buckets_;  // first entry of each chain; a prime number of them, at least one per entry
-    std::vector<uint32_t> next_;     // by entry: the next in its chain
-    std::vector<size_t> hashes_;     // by entry
+    template <class T>
+    using Storage = std::vector<T, SpareAllocator<T>>;
+    Storage<uint32_t> buckets_;  // first entry of each chain; a prime number of them, at least one per entry
+    Storage<uint32_t> next_;     // by entry: the next in its chain
+    Storage<size_t> hashes_;     // by entry
 };
 
 }  // namespace engine::reflect
