@@ -345,9 +345,9 @@ void DictionaryObject::Put(const Value& key, const Value& value, bool failIfPres
 }
 
 void DictionaryObject::MakeRoom() {
-    // Grown by half, not doubled: entries are large, and old and new storage
-    // live together while they move (a big dictionary's peak memory).
-    if (entries.size() == entries.capacity()) entries.reserve(entries.size() < 16 ? 16 : entries.size() + entries.size() / 2);
+    // Doubled: freed storage is kept for reuse (SpareBlocks), so the heap is
+    // not given back and faulted in again on every fill.
+    if (entries.size() == entries.capacity()) entries.reserve(entries.size() < 16 ? 16 : 2 * entries.size());
     index.MakeRoom();
 }
 

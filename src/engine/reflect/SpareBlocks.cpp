@@ -30,9 +30,10 @@ struct Spares {
         count = 0;
         bytes = 0;
     }
+    // Kept in the order they came, the oldest first.
     void Drop(size_t i) noexcept {
         bytes -= kept[i].size;
-        kept[i] = kept[--count];
+        for (--count; i < count; ++i) kept[i] = kept[i + 1];
     }
     // The smallest kept block for `n` bytes that wastes at most as much again.
     void* Take(size_t n) noexcept {
@@ -49,17 +50,10 @@ struct Spares {
             std::free(base);
             return;
         }
-        // Room made by the smallest (the big ones fault the most), unless this one is smaller still.
+        // Room made by the oldest: what the collections of late needed is what comes back.
         while (count == kMaxSpareBlocks || bytes + size > kMaxSpareBytes) {
-            size_t smallest = 0;
-            for (size_t i = 1; i < count; ++i)
-                if (kept[i].size < kept[smallest].size) smallest = i;
-            if (kept[smallest].size >= size) {
-                std::free(base);
-                return;
-            }
-            std::free(kept[smallest].base);
-            Drop(smallest);
+            std::free(kept[0].base);
+            Drop(0);
         }
         kept[count++] = {base, size};
         bytes += size;

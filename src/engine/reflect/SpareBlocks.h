@@ -5,7 +5,7 @@
 // and drops a big collection on every run would otherwise get fresh memory
 // each time and pay a page fault for every 4 KB it touches (a third of the
 // time of filling a 200,000-key dictionary). A few blocks are kept per thread,
-// the biggest first, up to kMaxSpareBytes; ReleaseSpareBlocks gives them back.
+// the latest freed, up to kMaxSpareBytes; ReleaseSpareBlocks gives them back.
 #include <cstddef>
 #include <new>
 
