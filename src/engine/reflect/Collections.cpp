@@ -295,6 +295,14 @@ ContainerIndexer ContainerIndexerOf(const PropertyInfo& p) {
 }
 
 namespace {
+// ValueHash, without a call for the common integer keys.
+[[gnu::always_inline]] inline size_t KeyHash(const Value& key) {
+    const Type* t = key.GetType();
+    const auto& hot = detail::gHotTypes;
+    if (t && (t == hot.Int32 || t == hot.Int64)) return std::hash<const void*>()(t) ^ std::hash<int64_t>()(key.AsInt64());
+    return ValueHash(key);
+}
+
 // The entry of `key` (hash `h`) in `d`, or EntryIndex::npos.
 size_t EntryWithHash(const DictionaryObject& d, const Value& key, size_t h) {
     return d.index.Find(h, [&](size_t e) { return d.entries.KeyEquals(e, key); });
@@ -303,7 +311,7 @@ size_t EntryWithHash(const DictionaryObject& d, const Value& key, size_t h) {
 
 size_t DictionaryObject::EntryOf(const Value& key) const {
     // An empty dictionary looks nothing up (and charges no hash).
-    return index.size() == 0 ? EntryIndex::npos : EntryWithHash(*this, key, ValueHash(key));
+    return index.size() == 0 ? EntryIndex::npos : EntryWithHash(*this, key, KeyHash(key));
 }
 
 Value DictionaryObject::Get(const Value& key) const {
@@ -328,7 +336,7 @@ void DictionaryObject::Put(const Value& key, const Value& value, bool failIfPres
         WorkMeterPause notLookedUp;  // nothing to look up in: only the index needs the hash
         h = ValueHash(key);
     } else {
-        h = ValueHash(key);
+        h = KeyHash(key);
         e = EntryWithHash(*this, key, h);
     }
     if (e != EntryIndex::npos) {
@@ -361,7 +369,7 @@ bool ChargesNothing(const Value& key) {
 
 bool DictionaryObject::PrepareStore(const Value& key, StorePlace& at) {
     if (!ChargesNothing(key)) return false;
-    at.hash = ValueHash(key);
+    at.hash = KeyHash(key);
     at.entry = index.size() == 0 ? EntryIndex::npos : EntryWithHash(*this, key, at.hash);
     if (at.entry != EntryIndex::npos) return true;
     if (static_cast<int64_t>(entries.size()) >= kMaxCollectionElements) return false;
@@ -502,9 +510,10 @@ Value NewKeyValuePair(const Type* pairType, const Value& key, const Value& value
 }
 
 namespace {
-bool IsClosedOf(const Value& v, const Type* def) {
+// The object behind a value of a type closed over `def`, or nullptr.
+void* PointerIfClosedOf(const Value& v, const Type* def) {
     const Type* t = v.GetType();
-    return t && t->GenericDefinition() == def && v.Pointer();
+    return t && t->GenericDefinition() == def ? v.Pointer() : nullptr;
 }
 }  // namespace
 
@@ -513,16 +522,14 @@ ArrayObject* AsArray(const Value& v) {
     return t && t->IsArray() ? static_cast<ArrayObject*>(v.Pointer()) : nullptr;
 }
 
-ListObject* AsList(const Value& v) {
-    return IsClosedOf(v, Builtins().ListDef) ? static_cast<ListObject*>(v.Pointer()) : nullptr;
-}
+ListObject* AsList(const Value& v) { return static_cast<ListObject*>(PointerIfClosedOf(v, Builtins().ListDef)); }
 
 DictionaryObject* AsDictionary(const Value& v) {
-    return IsClosedOf(v, Builtins().DictionaryDef) ? static_cast<DictionaryObject*>(v.Pointer()) : nullptr;
+    return static_cast<DictionaryObject*>(PointerIfClosedOf(v, Builtins().DictionaryDef));
 }
 
 KeyValuePairObject* AsKeyValuePair(const Value& v) {
-    return IsClosedOf(v, Builtins().KeyValuePairDef) ? static_cast<KeyValuePairObject*>(v.Pointer()) : nullptr;
+    return static_cast<KeyValuePairObject*>(PointerIfClosedOf(v, Builtins().KeyValuePairDef));
 }
 
 bool TryEnumerate(const Value& v, std::vector<Value>& out) {

@@ -17,17 +17,12 @@ size_t NextSize(size_t now) {
 
 void EntryIndex::clear() {
     buckets_.clear();
+    magic_ = 0;
     next_.clear();
     hashes_.clear();
 }
 
-void EntryIndex::Link(uint32_t entry) {
-    uint32_t& head = buckets_[hashes_[entry] % buckets_.size()];
-    next_[entry] = head;
-    head = entry;
-}
-
-void EntryIndex::MakeRoom() {
+void EntryIndex::Grow() {
     const size_t n = hashes_.size() + 1;
     if (hashes_.capacity() < n) hashes_.reserve(n < 8 ? 8 : 2 * hashes_.size());
     if (next_.capacity() < n) next_.reserve(hashes_.capacity());
@@ -35,15 +30,9 @@ void EntryIndex::MakeRoom() {
         // Made apart and swapped in: the index stays whole if this fails.
         Storage<uint32_t> buckets(NextSize(buckets_.size()), kNone);
         buckets_.swap(buckets);
+        magic_ = UINT64_MAX / buckets_.size() + 1;
         for (size_t e = 0; e < hashes_.size(); ++e) Link(static_cast<uint32_t>(e));
     }
-}
-
-void EntryIndex::Add(size_t h) {
-    MakeRoom();
-    hashes_.push_back(h);
-    next_.push_back(kNone);
-    Link(static_cast<uint32_t>(hashes_.size() - 1));
 }
 
 }  // namespace engine::reflect
