@@ -94,7 +94,7 @@ Value IndexerAccessNode::DirectIndex(ExecutionContext& context) {
     return index;
 }
 
-const Value* IndexerAccessNode::ContainerInPlace(ExecutionContext& context) {
+inline const Value* IndexerAccessNode::ContainerInPlace(ExecutionContext& context) {
     if (_direct == ContainerIndexer::None || !variable || variable->LeafKind() != Leaf::Variable || indicesExpression.size() != 1 ||
         !indicesExpression[0])
         return nullptr;
@@ -102,7 +102,7 @@ const Value* IndexerAccessNode::ContainerInPlace(ExecutionContext& context) {
     return v && v->currentValue.GetType() == _directType ? &v->currentValue : nullptr;
 }
 
-FastNumber IndexerAccessNode::IndexInPlace(ExecutionContext& context, int& nodes, int& depth) {
+inline FastNumber IndexerAccessNode::IndexInPlace(ExecutionContext& context, int& nodes, int& depth) {
     ASTNode& index = *indicesExpression[0];
     nodes = 1;
     depth = 1;

@@ -59,9 +59,9 @@ private:
     // The one index of a direct access, converted to the key or index type.
     Value DirectIndex(ExecutionContext& context);
     // The one index read in place and converted as ResolveIndices converts it; kind None otherwise.
-    FastNumber IndexInPlace(ExecutionContext& context, int& nodes, int& depth);
+    [[gnu::always_inline]] FastNumber IndexInPlace(ExecutionContext& context, int& nodes, int& depth);
     // The container found in place when it has _directType; nullptr otherwise.
-    const Value* ContainerInPlace(ExecutionContext& context);
+    [[gnu::always_inline]] const Value* ContainerInPlace(ExecutionContext& context);
 
     const PropertyInfo* _indexerProperty = nullptr;
     // When _indexerProperty is a list's or a dictionary's own indexer: the
