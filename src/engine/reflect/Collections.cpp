@@ -230,9 +230,7 @@ void FillDictionary(TypeBuilder& b, TypeList args) {
         return Value::Boolean(Payload<DictionaryObject>(self)->Remove(a[0]));
     }));
     b.AddMethod(M("Clear", nullptr, {}, [](const Value& self, Args) {
-        auto* d = Payload<DictionaryObject>(self);
-        d->entries.clear();
-        d->index.clear();
+        Payload<DictionaryObject>(self)->Clear();
         return Value();
     }));
 }
@@ -309,9 +307,15 @@ size_t EntryWithHash(const DictionaryObject& d, const Value& key, size_t h) {
 }
 }  // namespace
 
+DictionaryObject::DictionaryObject(const Type* key, const Type* value) : keyType(key), valueType(value), entries(key, value) {
+    sequential_ = key && (key == Builtins().Int32 || key == Builtins().Int64);
+}
+
 size_t DictionaryObject::EntryOf(const Value& key) const {
+    size_t e;
+    if (FindByPosition(key, e)) return e;
     // An empty dictionary looks nothing up (and charges no hash).
-    return index.size() == 0 ? EntryIndex::npos : EntryWithHash(*this, key, KeyHash(key));
+    return entries.size() == 0 ? EntryIndex::npos : EntryWithHash(*this, key, KeyHash(key));
 }
 
 Value DictionaryObject::Get(const Value& key) const {
@@ -332,12 +336,12 @@ void DictionaryObject::Put(const Value& key, const Value& value, bool failIfPres
     if (key.IsNull()) throw ReflectError(ErrorKind::Argument, "Value cannot be null. (Parameter 'key')");
     size_t h;
     size_t e = EntryIndex::npos;
-    if (index.size() == 0) {
+    if (entries.size() == 0) {
         WorkMeterPause notLookedUp;  // nothing to look up in: only the index needs the hash
         h = ValueHash(key);
     } else {
         h = KeyHash(key);
-        e = EntryWithHash(*this, key, h);
+        if (!FindByPosition(key, e)) e = EntryWithHash(*this, key, h);
     }
     if (e != EntryIndex::npos) {
         if (failIfPresent)
@@ -346,17 +350,26 @@ void DictionaryObject::Put(const Value& key, const Value& value, bool failIfPres
         return;
     }
     CheckCount(entries.size());
+    NoteAdded(key);
     MakeRoom();
     if (IsStructure(key) || IsStructure(value)) entries.push_back(CopyIn(key), CopyIn(value));
     else entries.push_back(key, value);
-    index.Add(h);  // room made: cannot fail
+    if (!sequential_) index.Add(h);  // room made: cannot fail
+}
+
+void DictionaryObject::IndexAll() {
+    WorkMeterPause bookkeeping;  // integer keys: nothing to charge in any case
+    EntryIndex all;
+    for (size_t i = 0; i < entries.size(); ++i) all.Add(KeyHash(entries.Key(i)));
+    index = std::move(all);
+    sequential_ = false;
 }
 
 void DictionaryObject::MakeRoom() {
     // Doubled: freed storage is kept for reuse (SpareBlocks), so the heap is
     // not given back and faulted in again on every fill.
     if (entries.size() == entries.capacity()) entries.reserve(entries.size() < 16 ? 16 : 2 * entries.size());
-    index.MakeRoom();
+    if (!sequential_) index.MakeRoom();
 }
 
 namespace {
@@ -370,10 +383,11 @@ bool ChargesNothing(const Value& key) {
 bool DictionaryObject::PrepareStore(const Value& key, StorePlace& at) {
     if (!ChargesNothing(key)) return false;
     at.hash = KeyHash(key);
-    at.entry = index.size() == 0 ? EntryIndex::npos : EntryWithHash(*this, key, at.hash);
+    if (!FindByPosition(key, at.entry)) at.entry = entries.size() == 0 ? EntryIndex::npos : EntryWithHash(*this, key, at.hash);
     if (at.entry != EntryIndex::npos) return true;
     if (static_cast<int64_t>(entries.size()) >= kMaxCollectionElements) return false;
     try {
+        NoteAdded(key);
         MakeRoom();
     } catch (...) {
         return false;  // no memory: the ordinary store fails as it does
@@ -386,8 +400,8 @@ void DictionaryObject::Store(const Value& key, const Value& value, const StorePl
         entries.SetValue(at.entry, value);
         return;
     }
-    entries.push_back(key, value);
-    index.Add(at.hash);
+    entries.push_back(key, value);  // PrepareStore noted it
+    if (!sequential_) index.Add(at.hash);
 }
 
 bool DictionaryObject::Remove(const Value& key) {
@@ -396,10 +410,17 @@ bool DictionaryObject::Remove(const Value& key) {
     if (e == EntryIndex::npos) return false;
     ChargeWork(static_cast<int64_t>(entries.size()) * kUnitsPerElement);  // the index is rebuilt
     entries.erase(e);
+    sequential_ = false;
     WorkMeterPause keepIndexWhole;
     index.clear();
     for (size_t i = 0; i < entries.size(); ++i) index.Add(ValueHash(entries.Key(i)));
     return true;
+}
+
+void DictionaryObject::Clear() {
+    entries.clear();
+    index.clear();
+    sequential_ = keyType && (keyType == Builtins().Int32 || keyType == Builtins().Int64);
 }
 
 bool ValueEquals(const Value& a, const Value& b) {

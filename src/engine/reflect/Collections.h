@@ -75,11 +75,11 @@ private:
 };
 
 struct DictionaryObject {
-    DictionaryObject(const Type* key, const Type* value) : keyType(key), valueType(value), entries(key, value) {}
+    DictionaryObject(const Type* key, const Type* value);
     const Type* keyType = nullptr;
     const Type* valueType = nullptr;
     DictionaryEntries entries;  // insertion order
-    EntryIndex index;
+    EntryIndex index;           // empty while keys are their positions (see FindByPosition)
 
     // The position of the entry of `key` in `entries`, or EntryIndex::npos.
     size_t EntryOf(const Value& key) const;
@@ -90,6 +90,7 @@ struct DictionaryObject {
     // Adds or replaces; `failIfPresent` gives the duplicate-key failure.
     void Put(const Value& key, const Value& value, bool failIfPresent);
     bool Remove(const Value& key);
+    void Clear();
 
     // Put(key, value, false) in two halves, for a caller that counts its own
     // work between the checks and the change. PrepareStore finds the entry
@@ -107,6 +108,23 @@ struct DictionaryObject {
 private:
     // Room for one more entry, in the entries and the index (nothing else changes).
     void MakeRoom();
+    // For an integer key type, while entry i holds the key i (keys added as
+    // 0, 1, 2, ..., none removed): a key of that type is found by its
+    // position, and the index is left empty until that stops. True when
+    // the answer (in `e`) came that way.
+    bool FindByPosition(const Value& key, size_t& e) const {
+        if (!sequential_ || key.GetType() != keyType) return false;
+        const int64_t k = key.AsInt64();
+        e = k >= 0 && static_cast<uint64_t>(k) < entries.size() ? static_cast<size_t>(k) : EntryIndex::npos;
+        return true;
+    }
+    // Before `key` is added as the next entry: the index of every entry is
+    // built when positions stop answering (nothing changes when that fails).
+    void NoteAdded(const Value& key) {
+        if (sequential_ && (key.GetType() != keyType || key.AsInt64() != static_cast<int64_t>(entries.size()))) IndexAll();
+    }
+    void IndexAll();
+    bool sequential_ = false;
 };
 
 // Which built-in indexer a property is: the interpreter does the work of a
