@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/reflect/Collections.h"
+#include "engine/reflect/ReflectError.h"
 #include "engine/reflect/SpareBlocks.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/WorkMeter.h"
@@ -64,6 +66,92 @@ TEST(ContainerStorage, APreparedStoreIsAPut) {
     EXPECT_FALSE(AsDictionary(t)->PrepareStore(Value::String("key"), at));
     EXPECT_FALSE(AsDictionary(t)->PrepareStore(Value(), at));
     EXPECT_EQ(AsDictionary(t)->entries.size(), 0u);
+}
+
+// Keys added as 0, 1, 2, ... are found by position until another key, a
+// removal or a clear; every lookup answers as a map would, whatever the order.
+TEST(ContainerStorage, KeysThatAreTheirPositionsAreFoundAlike) {
+    struct Step {
+        enum { Put, Remove, Clear } what;
+        int64_t key;
+    };
+    const std::vector<std::vector<Step>> scripts = {
+        {{Step::Put, 0}, {Step::Put, 1}, {Step::Put, 2}, {Step::Put, 1}, {Step::Put, 3}},
+        {{Step::Put, 0}, {Step::Put, 1}, {Step::Put, 5}, {Step::Put, 2}, {Step::Put, 3}},
+        {{Step::Put, 1}, {Step::Put, 0}, {Step::Put, 2}},
+        {{Step::Put, -1}, {Step::Put, 0}},
+        {{Step::Put, 0}, {Step::Put, 1}, {Step::Put, 2}, {Step::Remove, 2}, {Step::Put, 2}, {Step::Put, 3}},
+        {{Step::Put, 0}, {Step::Put, 1}, {Step::Remove, 0}, {Step::Put, 0}, {Step::Put, 2}},
+        {{Step::Put, 0}, {Step::Put, 7}, {Step::Clear, 0}, {Step::Put, 0}, {Step::Put, 1}, {Step::Put, 2}},
+    };
+    for (const Type* keyType : {Builtins().Int32, Builtins().Int64}) {
+        const Type* dictType = Closed("System.Collections.Generic.Dictionary`2", {keyType, Builtins().Int32});
+        auto key = [&](int64_t k) { return keyType == Builtins().Int32 ? Value::Int32(static_cast<int32_t>(k)) : Value::Int64(k); };
+        for (size_t n = 0; n < scripts.size(); ++n) {
+            SCOPED_TRACE(n);
+            Value dict = NewDictionary(dictType);
+            DictionaryObject& d = *AsDictionary(dict);
+            std::map<int64_t, int32_t> expected;
+            int32_t next = 100;
+            auto check = [&] {
+                ASSERT_EQ(d.entries.size(), expected.size());
+                for (int64_t k = -3; k < 12; ++k) {
+                    FoundValue v = d.Find(key(k));
+                    auto it = expected.find(k);
+                    ASSERT_EQ(static_cast<bool>(v), it != expected.end()) << k;
+                    if (v) EXPECT_EQ(v->AsInt64(), it->second) << k;
+                    // Another integer type is another key.
+                    const Value other = keyType == Builtins().Int32 ? Value::Int64(k) : Value::Int32(static_cast<int32_t>(k));
+                    EXPECT_EQ(d.Find(other), nullptr) << k;
+                }
+            };
+            for (const Step& s : scripts[n]) {
+                if (s.what == Step::Put) {
+                    // By turns through Put and through a prepared store.
+                    if (next % 2) {
+                        d.Put(key(s.key), Value::Int32(next), false);
+                    } else {
+                        DictionaryObject::StorePlace at;
+                        ASSERT_TRUE(d.PrepareStore(key(s.key), at));
+                        d.Store(key(s.key), Value::Int32(next), at);
+                    }
+                    expected[s.key] = next++;
+                } else if (s.what == Step::Remove) {
+                    EXPECT_TRUE(d.Remove(key(s.key)));
+                    expected.erase(s.key);
+                } else {
+                    d.Clear();
+                    expected.clear();
+                }
+                check();
+            }
+            // A duplicate still fails as a duplicate, found by position or by the index.
+            if (!expected.empty()) {
+                EXPECT_THROW(d.Put(key(expected.begin()->first), Value::Int32(0), true), ReflectError);
+            }
+        }
+    }
+}
+
+int64_t g_charged = 0;
+void CountCharge(int64_t units) { g_charged += units; }
+
+// Looking up a text in a dictionary of integer keys found by position charges its hash, as before.
+TEST(ContainerStorage, PositionLookupsChargeWhatTheIndexCharged) {
+    const Type* dictType = Closed("System.Collections.Generic.Dictionary`2", {Builtins().Int32, Builtins().Int32});
+    Value dict = NewDictionary(dictType);
+    DictionaryObject& d = *AsDictionary(dict);
+    SetWorkMeter(CountCharge);
+    g_charged = 0;
+    EXPECT_EQ(d.Find(Value::String("abcd")), nullptr);
+    EXPECT_EQ(g_charged, 0);  // an empty dictionary looks nothing up
+    for (int32_t i = 0; i < 3; ++i) d.Put(Value::Int32(i), Value::Int32(i), false);
+    EXPECT_EQ(g_charged, 0);
+    EXPECT_EQ(d.Find(Value::String("abcd")), nullptr);
+    EXPECT_EQ(g_charged, 4);
+    EXPECT_NE(d.Find(Value::Int32(2)), nullptr);
+    EXPECT_EQ(g_charged, 4);
+    SetWorkMeter(nullptr);
 }
 
 TEST(ContainerStorage, BigFreedBlocksAreReusedWithinBounds) {
