@@ -311,9 +311,7 @@ DictionaryObject::DictionaryObject(const Type* key, const Type* value) : keyType
     sequential_ = key && (key == Builtins().Int32 || key == Builtins().Int64);
 }
 
-size_t DictionaryObject::EntryOf(const Value& key) const {
-    size_t e;
-    if (FindByPosition(key, e)) return e;
+size_t DictionaryObject::EntryOfIndexed(const Value& key) const {
     // An empty dictionary looks nothing up (and charges no hash).
     return entries.size() == 0 ? EntryIndex::npos : EntryWithHash(*this, key, KeyHash(key));
 }
@@ -380,7 +378,7 @@ bool ChargesNothing(const Value& key) {
 }
 }  // namespace
 
-bool DictionaryObject::PrepareStore(const Value& key, StorePlace& at) {
+bool DictionaryObject::PrepareStoreSlow(const Value& key, StorePlace& at) {
     if (!ChargesNothing(key)) return false;
     at.hash = KeyHash(key);
     if (!FindByPosition(key, at.entry)) at.entry = entries.size() == 0 ? EntryIndex::npos : EntryWithHash(*this, key, at.hash);
@@ -393,15 +391,6 @@ bool DictionaryObject::PrepareStore(const Value& key, StorePlace& at) {
         return false;  // no memory: the ordinary store fails as it does
     }
     return true;
-}
-
-void DictionaryObject::Store(const Value& key, const Value& value, const StorePlace& at) {
-    if (at.entry != EntryIndex::npos) {
-        entries.SetValue(at.entry, value);
-        return;
-    }
-    entries.push_back(key, value);  // PrepareStore noted it
-    if (!sequential_) index.Add(at.hash);
 }
 
 bool DictionaryObject::Remove(const Value& key) {

@@ -82,7 +82,10 @@ struct DictionaryObject {
     EntryIndex index;           // empty while keys are their positions (see FindByPosition)
 
     // The position of the entry of `key` in `entries`, or EntryIndex::npos.
-    size_t EntryOf(const Value& key) const;
+    size_t EntryOf(const Value& key) const {
+        size_t e;
+        return FindByPosition(key, e) ? e : EntryOfIndexed(key);
+    }
     FoundValue Find(const Value& key) const;
     // What the indexer reads: the value of `key` (a structure copied), or the
     // missing-key failure.
@@ -102,12 +105,29 @@ struct DictionaryObject {
         size_t entry = EntryIndex::npos;
         size_t hash = 0;
     };
-    bool PrepareStore(const Value& key, StorePlace& at);
-    void Store(const Value& key, const Value& value, const StorePlace& at);
+    bool PrepareStore(const Value& key, StorePlace& at) {
+        // A key by position: present, or the next one with room already there.
+        if (FindByPosition(key, at.entry) &&
+            (at.entry != EntryIndex::npos || (key.AsInt64() == static_cast<int64_t>(entries.size()) &&
+                                              entries.size() < entries.capacity() &&
+                                              static_cast<int64_t>(entries.size()) < kMaxCollectionElements)))
+            return true;
+        return PrepareStoreSlow(key, at);
+    }
+    void Store(const Value& key, const Value& value, const StorePlace& at) {
+        if (at.entry != EntryIndex::npos) {
+            entries.SetValue(at.entry, value);
+            return;
+        }
+        entries.push_back(key, value);  // PrepareStore noted it
+        if (!sequential_) index.Add(at.hash);
+    }
 
 private:
     // Room for one more entry, in the entries and the index (nothing else changes).
     void MakeRoom();
+    size_t EntryOfIndexed(const Value& key) const;
+    bool PrepareStoreSlow(const Value& key, StorePlace& at);
     // For an integer key type, while entry i holds the key i (keys added as
     // 0, 1, 2, ..., none removed): a key of that type is found by its
     // position, and the index is left empty until that stops. True when
