@@ -77,6 +77,13 @@ void CheckCount(size_t n) {
 
 std::string KeyText(const Value& key) { return Convert::ToText(key); }
 
+// The indexers of lists and dictionaries, plain functions so that
+// ContainerIndexerOf can tell them from any other indexer.
+Value ListItemGet(const Value& self, Args idx) { return Payload<ListObject>(self)->Get(IndexArg(idx[0])); }
+void ListItemSet(const Value& self, Args idx, const Value& v) { Payload<ListObject>(self)->Set(IndexArg(idx[0]), v); }
+Value DictionaryItemGet(const Value& self, Args idx) { return Payload<DictionaryObject>(self)->Get(idx[0]); }
+void DictionaryItemSet(const Value& self, Args idx, const Value& v) { Payload<DictionaryObject>(self)->Put(idx[0], v, false); }
+
 void FillList(TypeBuilder& b, TypeList args) {
     const BuiltinTypes& bt = Builtins();
     const Type* list = b.Get();
@@ -97,19 +104,9 @@ void FillList(TypeBuilder& b, TypeList args) {
     b.AddProperty(Prop("Count", bt.Int32, [](const Value& self, Args) {
         return Value::Int32(static_cast<int32_t>(Payload<ListObject>(self)->items.size()));
     }));
-    PropertyInfo item = Prop("Item", T, [](const Value& self, Args idx) {
-        auto* l = Payload<ListObject>(self);
-        int32_t i = IndexArg(idx[0]);
-        if (i < 0 || static_cast<size_t>(i) >= l->items.size()) ListBounds();
-        return CopyIn(l->items.Get(static_cast<size_t>(i)));
-    });
+    PropertyInfo item = Prop("Item", T, ListItemGet);
     item.indexParams = {P("index", bt.Int32)};
-    item.set = [](const Value& self, Args idx, const Value& v) {
-        auto* l = Payload<ListObject>(self);
-        int32_t i = IndexArg(idx[0]);
-        if (i < 0 || static_cast<size_t>(i) >= l->items.size()) ListBounds();
-        l->items.Set(static_cast<size_t>(i), CopyIn(v));
-    };
+    item.set = ListItemSet;
     b.AddProperty(std::move(item));
     b.AddMethod(M("Add", nullptr, {P("item", T)}, [](const Value& self, Args a) {
         auto* l = Payload<ListObject>(self);
@@ -196,17 +193,9 @@ void FillDictionary(TypeBuilder& b, TypeList args) {
     b.AddProperty(Prop("Count", bt.Int32, [](const Value& self, Args) {
         return Value::Int32(static_cast<int32_t>(Payload<DictionaryObject>(self)->entries.size()));
     }));
-    PropertyInfo item = Prop("Item", V, [](const Value& self, Args idx) {
-        const DictionaryObject* d = Payload<DictionaryObject>(self);
-        const size_t e = d->EntryOf(idx[0]);
-        if (e == EntryIndex::npos)
-            throw ReflectError(ErrorKind::KeyNotFound, "The given key '" + KeyText(idx[0]) + "' was not present in the dictionary.");
-        Value v = d->entries.ValueAt(e);
-        if (IsStructure(v)) v = CopyIn(v);
-        return v;
-    });
+    PropertyInfo item = Prop("Item", V, DictionaryItemGet);
     item.indexParams = {P("key", K)};
-    item.set = [](const Value& self, Args idx, const Value& v) { Payload<DictionaryObject>(self)->Put(idx[0], v, false); };
+    item.set = DictionaryItemSet;
     b.AddProperty(std::move(item));
     b.AddProperty(Prop("Keys", keysList, [keysList](const Value& self, Args) {
         Value out = NewList(keysList);
@@ -241,9 +230,7 @@ void FillDictionary(TypeBuilder& b, TypeList args) {
         return Value::Boolean(Payload<DictionaryObject>(self)->Remove(a[0]));
     }));
     b.AddMethod(M("Clear", nullptr, {}, [](const Value& self, Args) {
-        auto* d = Payload<DictionaryObject>(self);
-        d->entries.clear();
-        d->index.clear();
+        Payload<DictionaryObject>(self)->Clear();
         return Value();
     }));
 }
@@ -286,16 +273,56 @@ Value ArrayObject::Get(std::span<const int32_t> index) const { return CopyIn(ite
 
 void ArrayObject::Set(std::span<const int32_t> index, const Value& v) { items[Offset(index)] = CopyIn(v); }
 
+Value ListObject::Get(int32_t i) const {
+    if (i < 0 || static_cast<size_t>(i) >= items.size()) ListBounds();
+    return CopyIn(items.Get(static_cast<size_t>(i)));
+}
+
+void ListObject::Set(int32_t i, const Value& v) {
+    if (i < 0 || static_cast<size_t>(i) >= items.size()) ListBounds();
+    items.Set(static_cast<size_t>(i), CopyIn(v));
+}
+
+ContainerIndexer ContainerIndexerOf(const PropertyInfo& p) {
+    using Getter = Value (*)(const Value&, Args);
+    const Getter* get = p.get.target<Getter>();
+    if (!get) return ContainerIndexer::None;
+    if (*get == ListItemGet) return ContainerIndexer::List;
+    if (*get == DictionaryItemGet) return ContainerIndexer::Dictionary;
+    return ContainerIndexer::None;
+}
+
 namespace {
+// ValueHash, without a call for the common integer keys.
+[[gnu::always_inline]] inline size_t KeyHash(const Value& key) {
+    const Type* t = key.GetType();
+    const auto& hot = detail::gHotTypes;
+    if (t && (t == hot.Int32 || t == hot.Int64)) return std::hash<const void*>()(t) ^ std::hash<int64_t>()(key.AsInt64());
+    return ValueHash(key);
+}
+
 // The entry of `key` (hash `h`) in `d`, or EntryIndex::npos.
 size_t EntryWithHash(const DictionaryObject& d, const Value& key, size_t h) {
     return d.index.Find(h, [&](size_t e) { return d.entries.KeyEquals(e, key); });
 }
 }  // namespace
 
-size_t DictionaryObject::EntryOf(const Value& key) const {
+DictionaryObject::DictionaryObject(const Type* key, const Type* value) : keyType(key), valueType(value), entries(key, value) {
+    sequential_ = key && (key == Builtins().Int32 || key == Builtins().Int64);
+}
+
+size_t DictionaryObject::EntryOfIndexed(const Value& key) const {
     // An empty dictionary looks nothing up (and charges no hash).
-    return index.size() == 0 ? EntryIndex::npos : EntryWithHash(*this, key, ValueHash(key));
+    return entries.size() == 0 ? EntryIndex::npos : EntryWithHash(*this, key, KeyHash(key));
+}
+
+Value DictionaryObject::Get(const Value& key) const {
+    const size_t e = EntryOf(key);
+    if (e == EntryIndex::npos)
+        throw ReflectError(ErrorKind::KeyNotFound, "The given key '" + KeyText(key) + "' was not present in the dictionary.");
+    Value v = entries.ValueAt(e);
+    if (IsStructure(v)) v = CopyIn(v);
+    return v;
 }
 
 FoundValue DictionaryObject::Find(const Value& key) const {
@@ -307,12 +334,12 @@ void DictionaryObject::Put(const Value& key, const Value& value, bool failIfPres
     if (key.IsNull()) throw ReflectError(ErrorKind::Argument, "Value cannot be null. (Parameter 'key')");
     size_t h;
     size_t e = EntryIndex::npos;
-    if (index.size() == 0) {
+    if (entries.size() == 0) {
         WorkMeterPause notLookedUp;  // nothing to look up in: only the index needs the hash
         h = ValueHash(key);
     } else {
-        h = ValueHash(key);
-        e = EntryWithHash(*this, key, h);
+        h = KeyHash(key);
+        if (!FindByPosition(key, e)) e = EntryWithHash(*this, key, h);
     }
     if (e != EntryIndex::npos) {
         if (failIfPresent)
@@ -321,17 +348,49 @@ void DictionaryObject::Put(const Value& key, const Value& value, bool failIfPres
         return;
     }
     CheckCount(entries.size());
-    // Grown by half, not doubled: entries are large, and old and new storage
-    // live together while they move (a big dictionary's peak memory).
-    if (entries.size() == entries.capacity()) entries.reserve(entries.size() < 16 ? 16 : entries.size() + entries.size() / 2);
+    NoteAdded(key);
+    MakeRoom();
     if (IsStructure(key) || IsStructure(value)) entries.push_back(CopyIn(key), CopyIn(value));
     else entries.push_back(key, value);
+    if (!sequential_) index.Add(h);  // room made: cannot fail
+}
+
+void DictionaryObject::IndexAll() {
+    WorkMeterPause bookkeeping;  // integer keys: nothing to charge in any case
+    EntryIndex all;
+    for (size_t i = 0; i < entries.size(); ++i) all.Add(KeyHash(entries.Key(i)));
+    index = std::move(all);
+    sequential_ = false;
+}
+
+void DictionaryObject::MakeRoom() {
+    // Doubled: freed storage is kept for reuse (SpareBlocks), so the heap is
+    // not given back and faulted in again on every fill.
+    if (entries.size() == entries.capacity()) entries.reserve(entries.size() < 16 ? 16 : 2 * entries.size());
+    if (!sequential_) index.MakeRoom();
+}
+
+namespace {
+// Keys hashed and compared without charging work.
+bool ChargesNothing(const Value& key) {
+    const Type* t = key.GetType();
+    return t && t->IsPrimitive() && t->Code() >= TypeCode::Boolean && t->Code() <= TypeCode::Double;
+}
+}  // namespace
+
+bool DictionaryObject::PrepareStoreSlow(const Value& key, StorePlace& at) {
+    if (!ChargesNothing(key)) return false;
+    at.hash = KeyHash(key);
+    if (!FindByPosition(key, at.entry)) at.entry = entries.size() == 0 ? EntryIndex::npos : EntryWithHash(*this, key, at.hash);
+    if (at.entry != EntryIndex::npos) return true;
+    if (static_cast<int64_t>(entries.size()) >= kMaxCollectionElements) return false;
     try {
-        index.Add(h);
+        NoteAdded(key);
+        MakeRoom();
     } catch (...) {
-        entries.pop_back();  // out of memory: the dictionary stays as it was
-        throw;
+        return false;  // no memory: the ordinary store fails as it does
     }
+    return true;
 }
 
 bool DictionaryObject::Remove(const Value& key) {
@@ -340,10 +399,17 @@ bool DictionaryObject::Remove(const Value& key) {
     if (e == EntryIndex::npos) return false;
     ChargeWork(static_cast<int64_t>(entries.size()) * kUnitsPerElement);  // the index is rebuilt
     entries.erase(e);
+    sequential_ = false;
     WorkMeterPause keepIndexWhole;
     index.clear();
     for (size_t i = 0; i < entries.size(); ++i) index.Add(ValueHash(entries.Key(i)));
     return true;
+}
+
+void DictionaryObject::Clear() {
+    entries.clear();
+    index.clear();
+    sequential_ = keyType && (keyType == Builtins().Int32 || keyType == Builtins().Int64);
 }
 
 bool ValueEquals(const Value& a, const Value& b) {
@@ -454,9 +520,10 @@ Value NewKeyValuePair(const Type* pairType, const Value& key, const Value& value
 }
 
 namespace {
-bool IsClosedOf(const Value& v, const Type* def) {
+// The object behind a value of a type closed over `def`, or nullptr.
+void* PointerIfClosedOf(const Value& v, const Type* def) {
     const Type* t = v.GetType();
-    return t && t->GenericDefinition() == def && v.Pointer();
+    return t && t->GenericDefinition() == def ? v.Pointer() : nullptr;
 }
 }  // namespace
 
@@ -465,16 +532,14 @@ ArrayObject* AsArray(const Value& v) {
     return t && t->IsArray() ? static_cast<ArrayObject*>(v.Pointer()) : nullptr;
 }
 
-ListObject* AsList(const Value& v) {
-    return IsClosedOf(v, Builtins().ListDef) ? static_cast<ListObject*>(v.Pointer()) : nullptr;
-}
+ListObject* AsList(const Value& v) { return static_cast<ListObject*>(PointerIfClosedOf(v, Builtins().ListDef)); }
 
 DictionaryObject* AsDictionary(const Value& v) {
-    return IsClosedOf(v, Builtins().DictionaryDef) ? static_cast<DictionaryObject*>(v.Pointer()) : nullptr;
+    return static_cast<DictionaryObject*>(PointerIfClosedOf(v, Builtins().DictionaryDef));
 }
 
 KeyValuePairObject* AsKeyValuePair(const Value& v) {
-    return IsClosedOf(v, Builtins().KeyValuePairDef) ? static_cast<KeyValuePairObject*>(v.Pointer()) : nullptr;
+    return static_cast<KeyValuePairObject*>(PointerIfClosedOf(v, Builtins().KeyValuePairDef));
 }
 
 bool TryEnumerate(const Value& v, std::vector<Value>& out) {

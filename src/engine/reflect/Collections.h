@@ -18,6 +18,7 @@
 namespace engine::reflect {
 
 class Type;
+struct PropertyInfo;
 
 // The most elements one array, list or dictionary may hold: scripts come from
 // remote configuration and must not exhaust memory.
@@ -38,6 +39,11 @@ struct ListObject {
     explicit ListObject(const Type* element) : elementType(element), items(element) {}
     const Type* elementType = nullptr;
     ListItems items;
+
+    // What the indexer reads and writes (structures copied); an index out of
+    // range fails with the platform's message.
+    Value Get(int32_t i) const;
+    void Set(int32_t i, const Value& v);
 };
 
 // Equality of element values: same type and same contents for numbers, text
@@ -69,19 +75,82 @@ private:
 };
 
 struct DictionaryObject {
-    DictionaryObject(const Type* key, const Type* value) : keyType(key), valueType(value), entries(key, value) {}
+    DictionaryObject(const Type* key, const Type* value);
     const Type* keyType = nullptr;
     const Type* valueType = nullptr;
     DictionaryEntries entries;  // insertion order
-    EntryIndex index;
+    EntryIndex index;           // empty while keys are their positions (see FindByPosition)
 
     // The position of the entry of `key` in `entries`, or EntryIndex::npos.
-    size_t EntryOf(const Value& key) const;
+    size_t EntryOf(const Value& key) const {
+        size_t e;
+        return FindByPosition(key, e) ? e : EntryOfIndexed(key);
+    }
     FoundValue Find(const Value& key) const;
+    // What the indexer reads: the value of `key` (a structure copied), or the
+    // missing-key failure.
+    Value Get(const Value& key) const;
     // Adds or replaces; `failIfPresent` gives the duplicate-key failure.
     void Put(const Value& key, const Value& value, bool failIfPresent);
     bool Remove(const Value& key);
+    void Clear();
+
+    // Put(key, value, false) in two halves, for a caller that counts its own
+    // work between the checks and the change. PrepareStore finds the entry
+    // or makes room for a new one, and is false (nothing observable done)
+    // when the store could fail or charge work: a key that is not a number,
+    // boolean or character, the entry limit, no memory. Store then cannot
+    // fail, given a key and a value of exactly the key and value types.
+    struct StorePlace {
+        size_t entry = EntryIndex::npos;
+        size_t hash = 0;
+    };
+    bool PrepareStore(const Value& key, StorePlace& at) {
+        // A key by position: present, or the next one with room already there.
+        if (FindByPosition(key, at.entry) &&
+            (at.entry != EntryIndex::npos || (key.AsInt64() == static_cast<int64_t>(entries.size()) &&
+                                              entries.size() < entries.capacity() &&
+                                              static_cast<int64_t>(entries.size()) < kMaxCollectionElements)))
+            return true;
+        return PrepareStoreSlow(key, at);
+    }
+    void Store(const Value& key, const Value& value, const StorePlace& at) {
+        if (at.entry != EntryIndex::npos) {
+            entries.SetValue(at.entry, value);
+            return;
+        }
+        entries.push_back(key, value);  // PrepareStore noted it
+        if (!sequential_) index.Add(at.hash);
+    }
+
+private:
+    // Room for one more entry, in the entries and the index (nothing else changes).
+    void MakeRoom();
+    size_t EntryOfIndexed(const Value& key) const;
+    bool PrepareStoreSlow(const Value& key, StorePlace& at);
+    // For an integer key type, while entry i holds the key i (keys added as
+    // 0, 1, 2, ..., none removed): a key of that type is found by its
+    // position, and the index is left empty until that stops. True when
+    // the answer (in `e`) came that way.
+    bool FindByPosition(const Value& key, size_t& e) const {
+        if (!sequential_ || key.GetType() != keyType) return false;
+        const int64_t k = key.AsInt64();
+        e = k >= 0 && static_cast<uint64_t>(k) < entries.size() ? static_cast<size_t>(k) : EntryIndex::npos;
+        return true;
+    }
+    // Before `key` is added as the next entry: the index of every entry is
+    // built when positions stop answering (nothing changes when that fails).
+    void NoteAdded(const Value& key) {
+        if (sequential_ && (key.GetType() != keyType || key.AsInt64() != static_cast<int64_t>(entries.size()))) IndexAll();
+    }
+    void IndexAll();
+    bool sequential_ = false;
 };
+
+// Which built-in indexer a property is: the interpreter does the work of a
+// list's or a dictionary's own indexer directly (ListObject::Get, ...).
+enum class ContainerIndexer : uint8_t { None, List, Dictionary };
+ContainerIndexer ContainerIndexerOf(const PropertyInfo& p);
 
 // How deep pairs may hold pairs (through object-typed keys or values).
 // Copying, comparing and writing a pair recurse once per level, and each new

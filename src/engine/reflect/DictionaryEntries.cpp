@@ -12,11 +12,8 @@ void DictionaryEntries::reserve(size_t n) {
     else pairs_.reserve(n);
 }
 
-bool DictionaryEntries::KeyEquals(size_t i, const Value& key) const {
-    if (!packed_) return ValueEquals(pairs_[i].first, key);
-    int64_t x;
-    if (keys_.ComparesByPayload()) return keys_.TryPack(key, x) && x == bits_[i].first;
-    return ValueEquals(Key(i), key);
+bool DictionaryEntries::KeyEqualsSlow(size_t i, const Value& key) const {
+    return packed_ ? ValueEquals(Key(i), key) : ValueEquals(pairs_[i].first, key);
 }
 
 void DictionaryEntries::Spill() {
@@ -25,7 +22,7 @@ void DictionaryEntries::Spill() {
     pairs.reserve(bits_.capacity());
     for (const auto& b : bits_) pairs.emplace_back(keys_.Unpack(b.first), values_.Unpack(b.second));
     pairs_ = std::move(pairs);
-    bits_ = std::vector<std::pair<int64_t, int64_t>>();
+    bits_ = Bits();
     packed_ = false;
 }
 
@@ -44,7 +41,7 @@ void DictionaryEntries::SetValue(size_t i, const Value& v) {
     pairs_[i].second = v;
 }
 
-void DictionaryEntries::push_back(const Value& key, const Value& value) {
+void DictionaryEntries::PushSlow(const Value& key, const Value& value) {
     int64_t k, v;
     if (packed_ && keys_.TryPack(key, k) && values_.TryPack(value, v)) {
         bits_.emplace_back(k, v);

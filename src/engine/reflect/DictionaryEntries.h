@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/reflect/ScalarPacking.h"
+#include "engine/reflect/SpareBlocks.h"
 #include "engine/reflect/Value.h"
 
 namespace engine::reflect {
@@ -28,10 +29,18 @@ public:
     Value Key(size_t i) const { return packed_ ? keys_.Unpack(bits_[i].first) : pairs_[i].first; }
     Value ValueAt(size_t i) const { return packed_ ? values_.Unpack(bits_[i].second) : pairs_[i].second; }
     // ValueEquals(Key(i), key), without making the key for integer keys.
-    bool KeyEquals(size_t i, const Value& key) const;
+    bool KeyEquals(size_t i, const Value& key) const {
+        int64_t x;
+        if (packed_ && keys_.ComparesByPayload()) return keys_.TryPack(key, x) && x == bits_[i].first;
+        return KeyEqualsSlow(i, key);
+    }
     // Stored as they come; the caller copies structures.
     void SetValue(size_t i, const Value& v);
-    void push_back(const Value& key, const Value& value);
+    void push_back(const Value& key, const Value& value) {
+        int64_t k, v;
+        if (packed_ && keys_.TryPack(key, k) && values_.TryPack(value, v)) bits_.emplace_back(k, v);
+        else PushSlow(key, value);
+    }
     void pop_back();
     void erase(size_t i);
     void clear();
@@ -42,11 +51,14 @@ public:
 
 private:
     void Spill();
+    bool KeyEqualsSlow(size_t i, const Value& key) const;
+    void PushSlow(const Value& key, const Value& value);
 
     ScalarPacking keys_;
     ScalarPacking values_;
     bool packed_ = false;
-    std::vector<std::pair<int64_t, int64_t>> bits_;  // while packed
+    using Bits = std::vector<std::pair<int64_t, int64_t>, SpareAllocator<std::pair<int64_t, int64_t>>>;
+    Bits bits_;  // while packed
     std::vector<std::pair<Value, Value>> pairs_;     // otherwise
 };
 

@@ -17,32 +17,22 @@ size_t NextSize(size_t now) {
 
 void EntryIndex::clear() {
     buckets_.clear();
+    magic_ = 0;
     next_.clear();
     hashes_.clear();
 }
 
-void EntryIndex::Link(uint32_t entry) {
-    uint32_t& head = buckets_[hashes_[entry] % buckets_.size()];
-    next_[entry] = head;
-    head = entry;
-}
-
 void EntryIndex::Grow() {
-    buckets_.assign(NextSize(buckets_.size()), kNone);
-    for (size_t e = 0; e + 1 < hashes_.size(); ++e) Link(static_cast<uint32_t>(e));
-}
-
-void EntryIndex::Add(size_t h) {
-    hashes_.push_back(h);
-    try {
-        next_.push_back(kNone);
-        if (hashes_.size() > buckets_.size()) Grow();  // links every entry but the new one
-    } catch (...) {
-        next_.resize(hashes_.size() - 1);  // out of memory: the index stays as it was
-        hashes_.pop_back();
-        throw;
+    const size_t n = hashes_.size() + 1;
+    if (hashes_.capacity() < n) hashes_.reserve(n < 8 ? 8 : 2 * hashes_.size());
+    if (next_.capacity() < n) next_.reserve(hashes_.capacity());
+    if (n > buckets_.size()) {
+        // Made apart and swapped in: the index stays whole if this fails.
+        Storage<uint32_t> buckets(NextSize(buckets_.size()), kNone);
+        buckets_.swap(buckets);
+        magic_ = UINT64_MAX / buckets_.size() + 1;
+        for (size_t e = 0; e < hashes_.size(); ++e) Link(static_cast<uint32_t>(e));
     }
-    Link(static_cast<uint32_t>(hashes_.size() - 1));
 }
 
 }  // namespace engine::reflect

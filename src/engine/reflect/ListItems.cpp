@@ -24,7 +24,7 @@ void ListItems::Spill(Store& s) const {
     values.reserve(s.bits.capacity());
     for (int64_t x : s.bits) values.push_back(packing_.Unpack(x));
     s.values = std::move(values);
-    s.bits = std::vector<int64_t>();
+    s.bits = Store::Bits();
     s.packed = false;
 }
 

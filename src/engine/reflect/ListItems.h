@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/reflect/ScalarPacking.h"
+#include "engine/reflect/SpareBlocks.h"
 #include "engine/reflect/Value.h"
 
 namespace engine::reflect {
@@ -50,7 +51,8 @@ public:
 private:
     struct Store {
         bool packed = false;
-        std::vector<int64_t> bits;  // while packed
+        using Bits = std::vector<int64_t, SpareAllocator<int64_t>>;
+        Bits bits;  // while packed
         std::vector<Value> values;  // otherwise
         size_t Size() const { return packed ? bits.size() : values.size(); }
     };

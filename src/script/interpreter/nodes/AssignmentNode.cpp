@@ -1,5 +1,7 @@
 #include "script/interpreter/nodes/AssignmentNode.h"
 
+#include <optional>
+
 #include "script/interpreter/nodes/ChildValue.h"
 #include "script/interpreter/nodes/InPlaceStore.h"
 #include "script/interpreter/values/ScriptException.h"
@@ -8,25 +10,37 @@
 namespace WexScript {
 
 namespace {
-// RunInPlace for a name target and an expression of kind E; Plain for "=",
-// else the compound operation reads the target first.
-template <bool Plain, ASTNode::Leaf E>
-bool RunAs(AssignmentNode& node, ExecutionContext& context, int64_t outerSteps, int outerLevels) {
-    // The expression's number and the steps its evaluation counts, `levels` deep.
-    int nodes = 1, levels = 1;
-    FastNumber value;
-    if constexpr (E == ASTNode::Leaf::Literal) {
-        value = static_cast<LitteralNode&>(*node.expression).number;
-    } else if constexpr (E == ASTNode::Leaf::Variable) {
+// What an in-place assignment reads its number from: a leaf, an in-place
+// operation, or a list or dictionary read through its indexer.
+enum class Source { Literal, Variable, Operation, Indexer };
+
+// The expression's number and the steps its evaluation counts (`nodes`,
+// `levels` deep); kind None when it must be evaluated.
+template <Source S>
+[[gnu::always_inline]] inline FastNumber SourceNumber(AssignmentNode& node, ExecutionContext& context, int& nodes, int& levels) {
+    nodes = 1;
+    levels = 1;
+    if constexpr (S == Source::Literal) {
+        return static_cast<LitteralNode&>(*node.expression).number;
+    } else if constexpr (S == Source::Variable) {
         LocalVariable* source = NameVariable(node.expression, context);
-        if (!source) return false;
-        value = NumberOf(source->currentValue);
-    } else {
+        return source ? NumberOf(source->currentValue) : FastNumber();
+    } else if constexpr (S == Source::Operation) {
         auto& op = static_cast<BinaryOperatorNode&>(*node.expression);
         nodes = op.InPlaceNodes();
         levels = op.InPlaceDepth();
-        value = op.Compute(context);
+        return op.Compute(context);
+    } else {
+        return static_cast<IndexerAccessNode&>(*node.expression).NumberInPlace(context, nodes, levels);
     }
+}
+
+// RunInPlace for a name target and an expression read from S; Plain for
+// "=", else the compound operation reads the target first.
+template <bool Plain, Source S>
+bool RunAs(AssignmentNode& node, ExecutionContext& context, int64_t outerSteps, int outerLevels) {
+    int nodes = 1, levels = 1;
+    FastNumber value = SourceNumber<S>(node, context, nodes, levels);
     if (!value) return false;
     LocalVariable* v = NameVariable(node.variable, context);
     if (!v) return false;
@@ -43,16 +57,41 @@ bool RunAs(AssignmentNode& node, ExecutionContext& context, int64_t outerSteps, 
     return true;
 }
 
-template <bool Plain>
-AssignmentNode::RunFn PickRun(ASTNode::Leaf expression) {
-    switch (expression) {
-        case ASTNode::Leaf::Literal: return &RunAs<Plain, ASTNode::Leaf::Literal>;
-        case ASTNode::Leaf::Variable: return &RunAs<Plain, ASTNode::Leaf::Variable>;
-        case ASTNode::Leaf::Operation: return &RunAs<Plain, ASTNode::Leaf::Operation>;
+// RunInPlace for «container[index] = number» (IndexerAccessNode::StoreInPlace).
+template <Source S>
+bool RunIndexedAs(AssignmentNode& node, ExecutionContext& context, int64_t outerSteps, int outerLevels) {
+    int nodes = 1, levels = 1;
+    const FastNumber value = SourceNumber<S>(node, context, nodes, levels);
+    // This node and the expression's nodes; the target adds its store's.
+    return value && static_cast<IndexerAccessNode&>(*node.variable)
+                        .StoreInPlace(value, context, outerSteps + 1 + nodes, outerLevels + 1 + levels, outerLevels + 1);
+}
+
+std::optional<Source> SourceOf(const ASTNode& expression) {
+    switch (expression.LeafKind()) {
+        case ASTNode::Leaf::Literal: return Source::Literal;
+        case ASTNode::Leaf::Variable: return Source::Variable;
+        case ASTNode::Leaf::Operation: return Source::Operation;
         case ASTNode::Leaf::None: break;
+    }
+    if (dynamic_cast<const IndexerAccessNode*>(&expression)) return Source::Indexer;
+    return std::nullopt;
+}
+
+template <template <Source> class Pick>
+AssignmentNode::RunFn PickFor(std::optional<Source> source) {
+    if (!source) return nullptr;
+    switch (*source) {
+        case Source::Literal: return Pick<Source::Literal>::fn;
+        case Source::Variable: return Pick<Source::Variable>::fn;
+        case Source::Operation: return Pick<Source::Operation>::fn;
+        case Source::Indexer: return Pick<Source::Indexer>::fn;
     }
     return nullptr;
 }
+template <Source S> struct PlainRun { static constexpr AssignmentNode::RunFn fn = &RunAs<true, S>; };
+template <Source S> struct CompoundRun { static constexpr AssignmentNode::RunFn fn = &RunAs<false, S>; };
+template <Source S> struct IndexedRun { static constexpr AssignmentNode::RunFn fn = &RunIndexedAs<S>; };
 }  // namespace
 
 AssignmentNode::AssignmentNode(int line, NodePtr target, std::string op, NodePtr expr)
@@ -65,8 +104,11 @@ AssignmentNode::AssignmentNode(int line, NodePtr target, std::string op, NodePtr
     if (!_plain) _op = DecodeOperator(_operation);
     _statement = Statement::Assignment;
     // Children are built before their parent, so their kinds are known here.
-    if (!_operation.empty() && variable && expression && variable->LeafKind() == Leaf::Variable)
-        _run = _plain ? PickRun<true>(expression->LeafKind()) : PickRun<false>(expression->LeafKind());
+    if (_operation.empty() || !variable || !expression) return;
+    if (variable->LeafKind() == Leaf::Variable)
+        _run = _plain ? PickFor<PlainRun>(SourceOf(*expression)) : PickFor<CompoundRun>(SourceOf(*expression));
+    else if (_plain && dynamic_cast<IndexerAccessNode*>(variable.get()))
+        _run = PickFor<IndexedRun>(SourceOf(*expression));
 }
 
 bool AssignmentNode::CombineInPlace(const Value& value, ExecutionContext& context, Value& stored) {

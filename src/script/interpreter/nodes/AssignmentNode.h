@@ -4,6 +4,7 @@
 // assignment evaluates its target twice: once to read, once to store.
 #include <string>
 
+#include "script/interpreter/bridge/IndexerAccessNode.h"
 #include "script/interpreter/nodes/NameLookup.h"
 #include "script/interpreter/runtime/ASTNode.h"
 #include "script/interpreter/values/OperatorCode.h"
