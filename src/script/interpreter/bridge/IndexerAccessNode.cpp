@@ -98,7 +98,7 @@ inline const Value* IndexerAccessNode::ContainerInPlace(ExecutionContext& contex
     if (_direct == ContainerIndexer::None || !variable || variable->LeafKind() != Leaf::Variable || indicesExpression.size() != 1 ||
         !indicesExpression[0])
         return nullptr;
-    const LocalVariable* v = _containerLookup.Find(variable, context);
+    const LocalVariable* v = NameVariable(variable, context);
     return v && v->currentValue.GetType() == _directType ? &v->currentValue : nullptr;
 }
 
@@ -107,9 +107,9 @@ inline FastNumber IndexerAccessNode::IndexInPlace(ExecutionContext& context, int
     nodes = 1;
     depth = 1;
     switch (index.LeafKind()) {
-        case Leaf::Literal: return Converted(NumberOf(static_cast<LitteralNode&>(index).value), _keyType);
+        case Leaf::Literal: return Converted(static_cast<LitteralNode&>(index).number, _keyType);
         case Leaf::Variable:
-            if (const LocalVariable* v = _indexLookup.Find(indicesExpression[0], context))
+            if (const LocalVariable* v = NameVariable(indicesExpression[0], context))
                 return Converted(NumberOf(v->currentValue), _keyType);
             break;
         case Leaf::Operation: {

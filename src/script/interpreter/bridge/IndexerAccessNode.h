@@ -71,7 +71,6 @@ private:
     const Type* _directType = nullptr;
     const Type* _keyType = nullptr;
     const Type* _valueType = nullptr;
-    ChildLookup _containerLookup, _indexLookup;
     Value _arrayCached;
     std::vector<int32_t> _intIndicesCached;
     std::vector<Value> _indicesCached;
