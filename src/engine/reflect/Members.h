@@ -58,6 +58,14 @@ struct MethodInfo {
     int genericArity = 0;  // > 0: a generic definition, not callable until closed
     std::function<Value(const Value& self, Args args)> invoke;
     GenericMaker makeGeneric;
+    // A static function over plain numbers (booleans, characters, integers,
+    // float, double; a number or no result) is also reachable without the
+    // std::function: `direct(directFn, args)` gives what `invoke(Value(),
+    // args)` gives for exactly params.size() arguments. Null for every other
+    // method, and for hand-written glue.
+    using DirectCall = Value (*)(void (*fn)(), const Value* args);
+    DirectCall direct = nullptr;
+    void (*directFn)() = nullptr;
 
     bool IsGenericDefinition() const { return genericArity > 0; }
     // The return type, or System.Void for none (and for a result type that was never registered).

@@ -104,6 +104,37 @@ Value CallBoxed(Fn&& fn, Args args, size_t offset, std::index_sequence<I...>) {
     }
 }
 
+// A function pointer whose parameters and result are plain numbers (by
+// value), or no result: callable through MethodInfo::direct.
+template <class F>
+struct DirectNumbers : std::false_type {};
+template <class R, class... A>
+struct DirectNumbers<R (*)(A...)>
+    : std::bool_constant<(std::is_void_v<R> || std::is_arithmetic_v<R>) && (std::is_arithmetic_v<A> && ...)> {};
+template <class R, class... A>
+struct DirectNumbers<R (*)(A...) noexcept> : DirectNumbers<R (*)(A...)> {};
+
+// Unboxes and boxes as CallBoxed does; the caller passes params.size() arguments.
+template <class F, class R, class... A, size_t... I>
+Value CallDirect(void (*fn)(), const Value* args, std::index_sequence<I...>) {
+    F f = reinterpret_cast<F>(fn);
+    if constexpr (std::is_void_v<R>) {
+        f(Unbox<A>(args[I])...);
+        return Value();
+    } else {
+        return BoxAs<R>(f(Unbox<A>(args[I])...));
+    }
+}
+template <class F, class R, class... A>
+Value CallDirectOf(void (*fn)(), const Value* args) {
+    return CallDirect<F, R, A...>(fn, args, std::index_sequence_for<A...>{});
+}
+template <class F, class R, class... A>
+void SetDirect(MethodInfo& m, F fn, Pack<A...>) {
+    m.direct = &CallDirectOf<F, R, A...>;
+    m.directFn = reinterpret_cast<void (*)()>(fn);
+}
+
 template <class... A>
 std::vector<ParamInfo> ParamsOf(Pack<A...>, const std::vector<Value>& defaults) {
     std::vector<ParamInfo> out;
@@ -367,6 +398,7 @@ private:
             m.isStatic = true;
             m.params = detail::ParamsOf(typename FT::Params{}, defaults);
             m.invoke = [fn](const reflect::Value&, Args args) { return CallFree<FT>(fn, args); };
+            if constexpr (detail::DirectNumbers<F>::value) detail::SetDirect<F, typename FT::Ret>(m, fn, typename FT::Params{});
         }
         return m;
     }

@@ -42,7 +42,7 @@ TypeRegistry& TypeRegistry::Instance() {
         InstallEngineTypes(*registry);
         detail::gBuiltins = &registry->builtins_;
         const BuiltinTypes& b = registry->builtins_;
-        detail::gHotTypes = detail::HotTypes{b.Boolean, b.Int32, b.Int64, b.Double};
+        detail::gHotTypes = detail::HotTypes{b.Boolean, b.Int32, b.Int64, b.Double, b.Single};
     }
     return *registry;
 }

@@ -97,6 +97,7 @@ Value MethodCallNode::CallGroup(ExecutionContext& context, std::span<const Value
         _paramTypes.clear();
         for (const auto& p : m.params) _paramTypes.push_back(p.type.TryGet());
     }
+    if (m.direct && args.size() == m.params.size() && args.size() <= kDirectArgs) return CallDirect(group, args);
     // Arguments that ConvertType would give back unchanged are passed as they are.
     bool asGiven = args.size() == m.params.size();
     for (size_t i = 0; asGiven && i < args.size(); ++i)
@@ -112,6 +113,24 @@ Value MethodCallNode::CallGroup(ExecutionContext& context, std::span<const Value
         }
     }
     return Invoke(context, group, values, args);
+}
+
+Value MethodCallNode::CallDirect(const MethodDesc& group, std::span<const Value> args) {
+    const MethodInfo& m = *_methodInfo;
+    // Converted as ConvertType converts (the common numbers inline), before the call.
+    Value values[kDirectArgs];
+    for (size_t i = 0; i < args.size(); ++i) {
+        const Type* want = _paramTypes[i];
+        if (args[i].GetType() == want || args[i].IsNull()) values[i] = args[i];
+        else if (!want || !TypeConversions::ConvertNumber(args[i], want, values[i]))
+            values[i] = TypeConversions::ConvertType(args[i], want ? want : m.params[i].type.Get());
+    }
+    try {
+        return m.direct(m.directFn, values);
+    } catch (...) {
+        throw ScriptException("Method call failed " + group.ToString() + " with parametters " + TypeList(args),
+                              std::current_exception());
+    }
 }
 
 Value MethodCallNode::Invoke(ExecutionContext& context, const MethodDesc& group, std::span<const Value> values,

@@ -37,6 +37,10 @@ private:
     [[gnu::noinline]] Value CallGroup(ExecutionContext& context, std::span<const Value> args, const MethodDesc& group);
     // The chosen overload on the recorded instance, with `values` converted from `args`.
     [[gnu::always_inline]] Value Invoke(ExecutionContext& context, const MethodDesc& group, std::span<const Value> values, std::span<const Value> args);
+    // Of a static function over plain numbers (MethodInfo::direct), with
+    // the arguments on the stack and no std::function.
+    static constexpr size_t kDirectArgs = 4;
+    Value CallDirect(const MethodDesc& group, std::span<const Value> args);
     // The script function a function value holds (nullptr for none).
     FunctionNode* FunctionOf(const Value& target);
 

@@ -64,6 +64,21 @@ public:
     static Value ShallowCopyValues(const Value& obj, const Value& dest);
 
     static Value ConvertType(const Value& obj, const Type* wantedType);
+    // ConvertType's result for an Int32 or Int64 value wanted as an Int32
+    // (in range), Int64, Double or Single, made in `out`; false (nothing
+    // made) for every other case. `wanted` differs from the value's type.
+    [[gnu::always_inline]] static bool ConvertNumber(const Value& obj, const Type* wanted, Value& out) {
+        const auto& hot = engine::reflect::detail::gHotTypes;
+        const Type* from = obj.GetType();
+        if (from != hot.Int64 && from != hot.Int32) return false;
+        const int64_t x = obj.AsInt64();
+        if (wanted == hot.Single) out = Value::Single(static_cast<float>(x));
+        else if (wanted == hot.Double) out = Value::Double(static_cast<double>(x));
+        else if (wanted == hot.Int32 && x >= INT32_MIN && x <= INT32_MAX) out = Value::Int32(static_cast<int32_t>(x));
+        else if (wanted == hot.Int64) out = Value::Int64(x);
+        else return false;
+        return true;
+    }
     static bool CanConvertCast(const Type* startType, const Type* endType);
     static std::shared_ptr<const MethodInfo> GetCast(const Type* startType, const Type* endType);
     static Value ConvertCast(const Value& startObject, const Type* endType);
