@@ -82,6 +82,7 @@ Value MethodCallNode::_Evaluate(ExecutionContext& context) {
 
 Value MethodCallNode::CallGroup(ExecutionContext& context, std::span<const Value> args, const MethodDesc& group) {
     if (group.overloads.empty()) throw ScriptException("Missing Method " + group.ToString());
+    if (args.size() == _directArity) return CallDirect(group, args);
 
     if (!_methodInfo) {
         std::span<const Type* const> generic;
@@ -96,8 +97,11 @@ Value MethodCallNode::CallGroup(ExecutionContext& context, std::span<const Value
         // Resolved types never change; one never registered is looked up (and fails) each time.
         _paramTypes.clear();
         for (const auto& p : m.params) _paramTypes.push_back(p.type.TryGet());
+        bool registered = true;
+        for (const Type* t : _paramTypes) registered = registered && t;
+        if (m.direct && registered && m.params.size() <= kDirectArgs) _directArity = m.params.size();
     }
-    if (m.direct && args.size() == m.params.size() && args.size() <= kDirectArgs) return CallDirect(group, args);
+    if (args.size() == _directArity) return CallDirect(group, args);
     // Arguments that ConvertType would give back unchanged are passed as they are.
     bool asGiven = args.size() == m.params.size();
     for (size_t i = 0; asGiven && i < args.size(); ++i)
@@ -116,14 +120,26 @@ Value MethodCallNode::CallGroup(ExecutionContext& context, std::span<const Value
 }
 
 Value MethodCallNode::CallDirect(const MethodDesc& group, std::span<const Value> args) {
+    switch (args.size()) {
+        case 0: return CallDirect<0>(group, args);
+        case 1: return CallDirect<1>(group, args);
+        case 2: return CallDirect<2>(group, args);
+        case 3: return CallDirect<3>(group, args);
+        default: return CallDirect<4>(group, args);
+    }
+}
+
+template <size_t N>
+Value MethodCallNode::CallDirect(const MethodDesc& group, std::span<const Value> args) {
+    static_assert(N <= kDirectArgs);
     const MethodInfo& m = *_methodInfo;
     // Converted as ConvertType converts (the common numbers inline), before the call.
-    Value values[kDirectArgs];
-    for (size_t i = 0; i < args.size(); ++i) {
+    Value values[N > 0 ? N : 1];
+    for (size_t i = 0; i < N; ++i) {
+        const Value& a = args[i];
         const Type* want = _paramTypes[i];
-        if (args[i].GetType() == want || args[i].IsNull()) values[i] = args[i];
-        else if (!want || !TypeConversions::ConvertNumber(args[i], want, values[i]))
-            values[i] = TypeConversions::ConvertType(args[i], want ? want : m.params[i].type.Get());
+        if (a.GetType() == want || a.IsNull()) values[i] = a;
+        else if (!TypeConversions::ConvertNumber(a, want, values[i])) values[i] = TypeConversions::ConvertType(a, want);
     }
     try {
         return m.direct(m.directFn, values);

@@ -41,12 +41,19 @@ private:
     // the arguments on the stack and no std::function.
     static constexpr size_t kDirectArgs = 4;
     Value CallDirect(const MethodDesc& group, std::span<const Value> args);
+    template <size_t N>
+    Value CallDirect(const MethodDesc& group, std::span<const Value> args);
     // The script function a function value holds (nullptr for none).
     FunctionNode* FunctionOf(const Value& target);
 
     std::shared_ptr<const MethodInfo> _methodInfo;
     // The parameter types of the chosen overload (nullptr: not registered).
     std::vector<const Type*> _paramTypes;
+    // The chosen overload's arity when it is called directly (every
+    // parameter type registered), else none: a call that gives all its
+    // arguments goes there before anything else.
+    static constexpr size_t kNotDirect = static_cast<size_t>(-1);
+    size_t _directArity = kNotDirect;
     // The function last called, for a cheap check that a value holds it again.
     FunctionNode* _function = nullptr;
     // The target as a member access, when it is one (found at the first evaluation).
