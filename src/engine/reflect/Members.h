@@ -60,10 +60,11 @@ struct MethodInfo {
     GenericMaker makeGeneric;
     // A static function over plain numbers (booleans, characters, integers,
     // float, double; a number or no result) is also reachable without the
-    // std::function: `direct(directFn, args)` gives what `invoke(Value(),
-    // args)` gives for exactly params.size() arguments. Null for every other
+    // std::function or boxed arguments: `direct(directFn, words)` gives what
+    // `invoke(Value(), args)` gives when args are of the parameter types and
+    // words[i] is the payload of args[i] (DirectWord). Null for every other
     // method, and for hand-written glue.
-    using DirectCall = Value (*)(void (*fn)(), const Value* args);
+    using DirectCall = Value (*)(void (*fn)(), const uint64_t* words);
     DirectCall direct = nullptr;
     void (*directFn)() = nullptr;
 
@@ -73,6 +74,9 @@ struct MethodInfo {
     // "System.Int32 Add(System.Int32, System.Int64)".
     std::string ToString() const;
 };
+
+// The payload of a number, boolean or character value as a direct call reads it.
+inline uint64_t DirectWord(const Value& v) { return static_cast<uint64_t>(v.AsInt64()); }
 
 struct ConstructorInfo {
     const Type* declaringType = nullptr;

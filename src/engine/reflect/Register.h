@@ -22,6 +22,7 @@
 // Structure parameters should be taken by value or const reference: a
 // non-const reference binds to the argument's box, which may be a script
 // variable's own value.
+#include <bit>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -114,20 +115,29 @@ struct DirectNumbers<R (*)(A...)>
 template <class R, class... A>
 struct DirectNumbers<R (*)(A...) noexcept> : DirectNumbers<R (*)(A...)> {};
 
-// Unboxes and boxes as CallBoxed does; the caller passes params.size() arguments.
+// A parameter from its payload word, as Unbox reads it from the value.
+template <class A>
+A FromWord(uint64_t w) {
+    if constexpr (std::is_same_v<A, float>) return std::bit_cast<float>(static_cast<uint32_t>(w));
+    else if constexpr (std::is_same_v<A, double>) return std::bit_cast<double>(w);
+    else if constexpr (std::is_same_v<A, bool>) return w != 0;
+    else return static_cast<A>(static_cast<int64_t>(w));
+}
+
+// Calls and boxes as CallBoxed does, the parameters read from their words.
 template <class F, class R, class... A, size_t... I>
-Value CallDirect(void (*fn)(), const Value* args, std::index_sequence<I...>) {
+Value CallDirect(void (*fn)(), const uint64_t* words, std::index_sequence<I...>) {
     F f = reinterpret_cast<F>(fn);
     if constexpr (std::is_void_v<R>) {
-        f(Unbox<A>(args[I])...);
+        f(FromWord<A>(words[I])...);
         return Value();
     } else {
-        return BoxAs<R>(f(Unbox<A>(args[I])...));
+        return BoxAs<R>(f(FromWord<A>(words[I])...));
     }
 }
 template <class F, class R, class... A>
-Value CallDirectOf(void (*fn)(), const Value* args) {
-    return CallDirect<F, R, A...>(fn, args, std::index_sequence_for<A...>{});
+Value CallDirectOf(void (*fn)(), const uint64_t* words) {
+    return CallDirect<F, R, A...>(fn, words, std::index_sequence_for<A...>{});
 }
 template <class F, class R, class... A>
 void SetDirect(MethodInfo& m, F fn, Pack<A...>) {

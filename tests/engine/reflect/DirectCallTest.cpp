@@ -133,7 +133,9 @@ TEST_F(DirectCallTest, TheMathRowsGiveWhatTheirInvokersGive) {
                 std::vector<Value> args;
                 for (size_t i = 0; i < samples.size(); ++i) args.push_back(samples[i][(k + i) % samples[i].size()]);
                 const std::string viaInvoke = Outcome([&] { return m.invoke(Value(), args); });
-                const std::string viaDirect = Outcome([&] { return m.direct(m.directFn, args.data()); });
+                std::vector<uint64_t> words;
+                for (const Value& a : args) words.push_back(DirectWord(a));
+                const std::string viaDirect = Outcome([&] { return m.direct(m.directFn, words.data()); });
                 EXPECT_EQ(viaDirect, viaInvoke) << m.ToString() << " sample " << k;
                 ++compared;
             }
@@ -142,22 +144,18 @@ TEST_F(DirectCallTest, TheMathRowsGiveWhatTheirInvokersGive) {
     EXPECT_GT(compared, 100);
 }
 
-TEST_F(DirectCallTest, ADirectCallFailsAsItsInvokerOnNullAndWrongTypes) {
-    const MethodInfo* abs = nullptr;
-    for (const MethodInfo* m : T("Engine.Mathf")->GetMethods("Abs"))
-        if (m->params[0].type.Get() == Builtins().Single) abs = m;
-    ASSERT_NE(abs, nullptr);
-    for (const Value& arg : {Value(), Value::Double(2), Value::Int32(2), Value::String("2")}) {
-        Value args[] = {arg};
-        const std::string viaInvoke = Outcome([&] { return abs->invoke(Value(), args); });
-        EXPECT_EQ(Outcome([&] { return abs->direct(abs->directFn, args); }), viaInvoke);
-        EXPECT_EQ(viaInvoke.rfind("ReflectError ", 0), 0u) << viaInvoke;
-    }
-    // Each direct call runs the function once.
+TEST_F(DirectCallTest, ADirectCallRunsTheFunctionOnce) {
     const MethodInfo* count = M("DirectFixture", "Count");
     gCalls = 0;
     EXPECT_TRUE(count->direct(count->directFn, nullptr).IsNull());
     EXPECT_EQ(gCalls, 1);
+    // A native failure passes on as it is.
+    const MethodInfo* abs = nullptr;
+    for (const MethodInfo* m : T("Engine.Mathf")->GetMethods("Abs"))
+        if (m->params[0].type.Get() == Builtins().Int32) abs = m;
+    ASSERT_NE(abs, nullptr);
+    const uint64_t min[] = {DirectWord(Value::Int32(INT32_MIN))};
+    EXPECT_THROW(abs->direct(abs->directFn, min), ReflectError);
 }
 
 TEST_F(DirectCallTest, AHotSingleIsTheSingleOfTheRegistry) {

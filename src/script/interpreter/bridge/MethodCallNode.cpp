@@ -80,9 +80,72 @@ Value MethodCallNode::_Evaluate(ExecutionContext& context) {
     return CallGroup(context, args, *group);
 }
 
+Value MethodCallNode::Invoke(ExecutionContext& context, const MethodDesc& group, std::span<const Value> values,
+                             std::span<const Value> args) {
+    const MethodInfo& m = *_methodInfo;
+    try {
+        if (m.isStatic) return m.invoke(Value(), values);
+        Value instance = context.callerInstance;
+        return m.invoke(instance, values);
+    } catch (...) {
+        throw ScriptException("Method call failed " + group.ToString() + " with parametters " + TypeList(args),
+                              std::current_exception());
+    }
+}
+
+
+Value MethodCallNode::CallConverted(ExecutionContext& context, const MethodDesc& group, std::span<const Value> args) {
+    const MethodInfo& m = *_methodInfo;
+    // Arguments that ConvertType would give back unchanged are passed as they are.
+    bool asGiven = args.size() == m.params.size();
+    for (size_t i = 0; asGiven && i < args.size(); ++i)
+        asGiven = _paramTypes[i] && (args[i].IsNull() || args[i].GetType() == _paramTypes[i]);
+    if (asGiven) return Invoke(context, group, args, args);
+    ValueBuffer values(m.params.size());
+    for (size_t i = 0; i < m.params.size(); ++i) {
+        if (i < args.size()) {
+            const Type* want = _paramTypes[i] ? _paramTypes[i] : m.params[i].type.Get();
+            values.push_made([&] { return TypeConversions::ConvertType(args[i], want); });
+        } else {
+            values.push_back(m.params[i].defaultValue);
+        }
+    }
+    return Invoke(context, group, values, args);
+}
+
+template <size_t N>
+[[gnu::always_inline]] inline Value MethodCallNode::CallDirect(ExecutionContext& context, const MethodDesc& group,
+                                                               std::span<const Value> args) {
+    static_assert(N <= kDirectArgs);
+    // Each argument's payload, converted as ConvertType converts the common
+    // numbers; anything else (a null, another conversion) the general way.
+    uint64_t words[N > 0 ? N : 1] = {};
+    for (size_t i = 0; i < N; ++i) {
+        const Value& a = args[i];
+        const Type* want = _paramTypes[i];
+        if (a.GetType() == want) words[i] = engine::reflect::DirectWord(a);
+        else if (!TypeConversions::ConvertWord(a, want, words[i])) return CallConverted(context, group, args);
+    }
+    const MethodInfo& m = *_methodInfo;
+    try {
+        return m.direct(m.directFn, words);
+    } catch (...) {
+        throw ScriptException("Method call failed " + group.ToString() + " with parametters " + TypeList(args),
+                              std::current_exception());
+    }
+}
+
 Value MethodCallNode::CallGroup(ExecutionContext& context, std::span<const Value> args, const MethodDesc& group) {
     if (group.overloads.empty()) throw ScriptException("Missing Method " + group.ToString());
-    if (args.size() == _directArity) return CallDirect(group, args);
+    if (args.size() == _directArity) {
+        switch (args.size()) {
+            case 0: return CallDirect<0>(context, group, args);
+            case 1: return CallDirect<1>(context, group, args);
+            case 2: return CallDirect<2>(context, group, args);
+            case 3: return CallDirect<3>(context, group, args);
+            default: return CallDirect<4>(context, group, args);
+        }
+    }
 
     if (!_methodInfo) {
         std::span<const Type* const> generic;
@@ -101,65 +164,7 @@ Value MethodCallNode::CallGroup(ExecutionContext& context, std::span<const Value
         for (const Type* t : _paramTypes) registered = registered && t;
         if (m.direct && registered && m.params.size() <= kDirectArgs) _directArity = m.params.size();
     }
-    if (args.size() == _directArity) return CallDirect(group, args);
-    // Arguments that ConvertType would give back unchanged are passed as they are.
-    bool asGiven = args.size() == m.params.size();
-    for (size_t i = 0; asGiven && i < args.size(); ++i)
-        asGiven = _paramTypes[i] && (args[i].IsNull() || args[i].GetType() == _paramTypes[i]);
-    if (asGiven) return Invoke(context, group, args, args);
-    ValueBuffer values(m.params.size());
-    for (size_t i = 0; i < m.params.size(); ++i) {
-        if (i < args.size()) {
-            const Type* want = _paramTypes[i] ? _paramTypes[i] : m.params[i].type.Get();
-            values.push_made([&] { return TypeConversions::ConvertType(args[i], want); });
-        } else {
-            values.push_back(m.params[i].defaultValue);
-        }
-    }
-    return Invoke(context, group, values, args);
-}
-
-Value MethodCallNode::CallDirect(const MethodDesc& group, std::span<const Value> args) {
-    switch (args.size()) {
-        case 0: return CallDirect<0>(group, args);
-        case 1: return CallDirect<1>(group, args);
-        case 2: return CallDirect<2>(group, args);
-        case 3: return CallDirect<3>(group, args);
-        default: return CallDirect<4>(group, args);
-    }
-}
-
-template <size_t N>
-Value MethodCallNode::CallDirect(const MethodDesc& group, std::span<const Value> args) {
-    static_assert(N <= kDirectArgs);
-    const MethodInfo& m = *_methodInfo;
-    // Converted as ConvertType converts (the common numbers inline), before the call.
-    Value values[N > 0 ? N : 1];
-    for (size_t i = 0; i < N; ++i) {
-        const Value& a = args[i];
-        const Type* want = _paramTypes[i];
-        if (a.GetType() == want || a.IsNull()) values[i] = a;
-        else if (!TypeConversions::ConvertNumber(a, want, values[i])) values[i] = TypeConversions::ConvertType(a, want);
-    }
-    try {
-        return m.direct(m.directFn, values);
-    } catch (...) {
-        throw ScriptException("Method call failed " + group.ToString() + " with parametters " + TypeList(args),
-                              std::current_exception());
-    }
-}
-
-Value MethodCallNode::Invoke(ExecutionContext& context, const MethodDesc& group, std::span<const Value> values,
-                             std::span<const Value> args) {
-    const MethodInfo& m = *_methodInfo;
-    try {
-        if (m.isStatic) return m.invoke(Value(), values);
-        Value instance = context.callerInstance;
-        return m.invoke(instance, values);
-    } catch (...) {
-        throw ScriptException("Method call failed " + group.ToString() + " with parametters " + TypeList(args),
-                              std::current_exception());
-    }
+    return CallConverted(context, group, args);
 }
 
 }  // namespace WexScript

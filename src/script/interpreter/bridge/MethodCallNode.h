@@ -37,12 +37,13 @@ private:
     [[gnu::noinline]] Value CallGroup(ExecutionContext& context, std::span<const Value> args, const MethodDesc& group);
     // The chosen overload on the recorded instance, with `values` converted from `args`.
     [[gnu::always_inline]] Value Invoke(ExecutionContext& context, const MethodDesc& group, std::span<const Value> values, std::span<const Value> args);
+    // The chosen overload with the arguments converted to its parameter types.
+    [[gnu::noinline]] Value CallConverted(ExecutionContext& context, const MethodDesc& group, std::span<const Value> args);
     // Of a static function over plain numbers (MethodInfo::direct), with
-    // the arguments on the stack and no std::function.
+    // the arguments as payload words on the stack.
     static constexpr size_t kDirectArgs = 4;
-    Value CallDirect(const MethodDesc& group, std::span<const Value> args);
     template <size_t N>
-    Value CallDirect(const MethodDesc& group, std::span<const Value> args);
+    Value CallDirect(ExecutionContext& context, const MethodDesc& group, std::span<const Value> args);
     // The script function a function value holds (nullptr for none).
     FunctionNode* FunctionOf(const Value& target);
 

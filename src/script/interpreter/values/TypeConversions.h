@@ -14,6 +14,8 @@
 //
 // Main thread only; the tables are made on first use and never change, the
 // method cache only grows.
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -76,6 +78,19 @@ public:
         else if (wanted == hot.Double) out = Value::Double(static_cast<double>(x));
         else if (wanted == hot.Int32 && x >= INT32_MIN && x <= INT32_MAX) out = Value::Int32(static_cast<int32_t>(x));
         else if (wanted == hot.Int64) out = Value::Int64(x);
+        else return false;
+        return true;
+    }
+    // The same conversion giving the result's payload word
+    // (engine::reflect::DirectWord of ConvertNumber's value), no value made.
+    [[gnu::always_inline]] static bool ConvertWord(const Value& obj, const Type* wanted, uint64_t& word) {
+        const auto& hot = engine::reflect::detail::gHotTypes;
+        const Type* from = obj.GetType();
+        if (from != hot.Int64 && from != hot.Int32) return false;
+        const int64_t x = obj.AsInt64();
+        if (wanted == hot.Single) word = std::bit_cast<uint32_t>(static_cast<float>(x));
+        else if (wanted == hot.Double) word = std::bit_cast<uint64_t>(static_cast<double>(x));
+        else if ((wanted == hot.Int32 && x >= INT32_MIN && x <= INT32_MAX) || wanted == hot.Int64) word = static_cast<uint64_t>(x);
         else return false;
         return true;
     }
