@@ -67,6 +67,9 @@ struct MethodInfo {
     using DirectCall = Value (*)(void (*fn)(), const uint64_t* words);
     DirectCall direct = nullptr;
     void (*directFn)() = nullptr;
+    // A direct function with no effect but its result or its failure, the
+    // same for the same arguments (math): a caller may run it again.
+    bool pure = false;
 
     bool IsGenericDefinition() const { return genericArity > 0; }
     // The return type, or System.Void for none (and for a result type that was never registered).

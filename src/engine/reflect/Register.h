@@ -303,6 +303,12 @@ public:
         b_.AddMethod(std::move(m));
         return *this;
     }
+    // Marks the static number functions registered so far (MethodInfo::direct)
+    // as pure: they have no effect but their result or failure.
+    Register& PureNumberFunctions() {
+        b_.MarkPureNumberFunctions();
+        return *this;
+    }
     // A prepared method (hand-written glue).
     Register& AddMethod(MethodInfo m) {
         b_.AddMethod(std::move(m));

@@ -240,6 +240,11 @@ MethodInfo& TypeBuilder::AddMethod(MethodInfo m) {
     return t_->methods_.back();
 }
 
+void TypeBuilder::MarkPureNumberFunctions() {
+    for (MethodInfo& m : t_->methods_)
+        if (m.direct) m.pure = true;
+}
+
 ConstructorInfo& TypeBuilder::AddConstructor(ConstructorInfo c) {
     c.declaringType = t_;
     t_->constructors_.push_back(std::move(c));

@@ -1,5 +1,7 @@
 #include "script/interpreter/bridge/MethodCallNode.h"
 
+#include <algorithm>
+
 #include "script/interpreter/bridge/MemberAccessNode.h"
 #include "script/interpreter/nodes/ChildValue.h"
 #include "script/interpreter/nodes/FunctionNode.h"
@@ -78,6 +80,65 @@ Value MethodCallNode::_Evaluate(ExecutionContext& context) {
         }
     }
     return CallGroup(context, args, *group);
+}
+
+bool MethodCallNode::InPlaceShape(int& depth, int& nodes) const {
+    const auto* access = dynamic_cast<const MemberAccessNode*>(method.get());
+    if (!access || !access->variable || access->variable->LeafKind() != Leaf::Variable || access->hasGenericParametters ||
+        parametters.size() > kDirectArgs)
+        return false;
+    // The access and its name: two steps, the name two levels below this node.
+    int below = 2;
+    nodes = 1 + 2;
+    for (const NodePtr& p : parametters) {
+        if (!p) return false;
+        switch (p->LeafKind()) {
+            case Leaf::Literal:
+            case Leaf::Variable: nodes += 1; break;
+            case Leaf::Operation: {
+                const auto& op = static_cast<const BinaryOperatorNode&>(*p);
+                nodes += op.InPlaceNodes();
+                below = std::max(below, op.InPlaceDepth());
+                break;
+            }
+            case Leaf::None: return false;
+        }
+    }
+    depth = 1 + below;
+    return true;
+}
+
+FastNumber MethodCallNode::Compute(ExecutionContext& context) {
+    const FastNumber none;
+    // Chosen by an earlier evaluation, with all its arguments given (_directArity).
+    if (!_methodInfo || !_methodInfo->pure || parametters.size() != _directArity || !_access) return none;
+    // The ordinary evaluation leaves no instance recorded; one that holds
+    // an object must not be let go before it would be.
+    if (!context.callerInstance.IsPlain()) return none;
+    uint64_t words[kDirectArgs] = {};
+    for (size_t i = 0; i < parametters.size(); ++i) {
+        ASTNode& p = *parametters[i];
+        FastNumber n;
+        switch (p.LeafKind()) {
+            case Leaf::Literal: n = NumberOf(static_cast<LitteralNode&>(p).value); break;
+            case Leaf::Variable:
+                if (LocalVariable* v = static_cast<IdentifierNode&>(p).FindVariable(context)) n = NumberOf(v->currentValue);
+                break;
+            case Leaf::Operation: n = static_cast<BinaryOperatorNode&>(p).Compute(context); break;
+            case Leaf::None: break;
+        }
+        if (!TypeConversions::NumberWord(n, _paramTypes[i], words[i])) return none;
+    }
+    MethodDesc* group = _access->StaticGroup(context);
+    if (!group || group->overloads.empty()) return none;
+    FastNumber result;
+    try {
+        result = NumberOf(_methodInfo->direct(_methodInfo->directFn, words));
+    } catch (...) {
+        return none;
+    }
+    if (result) context.callerInstance.Reset();
+    return result;
 }
 
 Value MethodCallNode::Invoke(ExecutionContext& context, const MethodDesc& group, std::span<const Value> values,

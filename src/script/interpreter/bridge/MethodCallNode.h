@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "script/interpreter/runtime/ASTNode.h"
+#include "script/interpreter/values/FastOperation.h"
 
 namespace WexScript {
 
@@ -24,6 +25,20 @@ public:
 
     NodePtr method;
     std::vector<NodePtr> parametters;
+
+    // As an operand of an operation computed in place: when the target is
+    // «name.member» and every argument reads in place (a constant, a name,
+    // an in-place operation), the steps its evaluation counts (`nodes`, the
+    // deepest `depth` levels down, this node 1). False otherwise.
+    bool InPlaceShape(int& depth, int& nodes) const;
+    // Of such a call, its result as a number with nothing counted: only
+    // when the overload chosen is a pure number function (MethodInfo::pure)
+    // found on a type, its arguments all numbers that convert in place and
+    // its result a number. The function then runs (and runs again when the
+    // caller falls back to the ordinary evaluation, which a pure function
+    // cannot tell); a failure gives kind None, and the ordinary evaluation
+    // meets it again. Kind None whenever this evaluation must be ordinary.
+    FastNumber Compute(ExecutionContext& context);
 
 protected:
     Value _Evaluate(ExecutionContext& context) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "script/interpreter/bridge/MethodCallNode.h"
 #include "script/interpreter/nodes/ChildValue.h"
 #include "script/interpreter/nodes/Truth.h"
 #include "script/interpreter/nodes/TypeNode.h"
@@ -25,7 +26,8 @@ BinaryOperatorNode::BinaryOperatorNode(int line, NodePtr a, std::string op, Node
     else _kind = Kind::Other;
     _op = DecodeOperator(operatorStr);
     // Children are built before their parent, so their kinds are known here.
-    auto shape = [](const NodePtr& n, int& depth, int& nodes) {
+    // A call of a number function may compute in place too (MethodCallNode::Compute).
+    auto shape = [](const NodePtr& n, int& depth, int& nodes, MethodCallNode*& call) {
         if (!n) return false;
         switch (n->LeafKind()) {
             case Leaf::Literal:
@@ -36,16 +38,22 @@ BinaryOperatorNode::BinaryOperatorNode(int line, NodePtr a, std::string op, Node
                 nodes = op._inPlaceNodes;
                 return true;
             }
-            case Leaf::None: break;
+            case Leaf::None:
+                call = dynamic_cast<MethodCallNode*>(n.get());
+                return call && call->InPlaceShape(depth, nodes);
         }
         return false;
     };
     int depthA = 0, nodesA = 0, depthB = 0, nodesB = 0;
-    if (_kind == Kind::Other && _op != OperatorCode::Other && shape(expressionA, depthA, nodesA) && shape(expressionB, depthB, nodesB)) {
+    MethodCallNode *callA = nullptr, *callB = nullptr;
+    if (_kind == Kind::Other && _op != OperatorCode::Other && shape(expressionA, depthA, nodesA, callA) &&
+        shape(expressionB, depthB, nodesB, callB)) {
         _leaf = Leaf::Operation;
         _inPlaceDepth = 1 + std::max(depthA, depthB);
         _inPlaceNodes = 1 + nodesA + nodesB;
-        _leafPair = _inPlaceNodes == 3;
+        _leafPair = _inPlaceNodes == 3 && !callA && !callB;
+        _callA = callA;
+        _callB = callB;
     }
 }
 
@@ -65,9 +73,9 @@ namespace {
 }  // namespace
 
 FastNumber BinaryOperatorNode::ComputeTree(ExecutionContext& context) {
-    const FastNumber a = Operand(*expressionA, context);
+    const FastNumber a = _callA ? _callA->Compute(context) : Operand(*expressionA, context);
     if (!a) return a;
-    const FastNumber b = Operand(*expressionB, context);
+    const FastNumber b = _callB ? _callB->Compute(context) : Operand(*expressionB, context);
     if (!b) return b;
     return FastCompute(a, b, _op);
 }

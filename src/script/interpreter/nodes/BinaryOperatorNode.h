@@ -12,6 +12,8 @@
 
 namespace WexScript {
 
+class MethodCallNode;
+
 class BinaryOperatorNode : public ASTNode {
 public:
     BinaryOperatorNode(int line, NodePtr a, std::string op, NodePtr b);
@@ -85,6 +87,9 @@ private:
     int _inPlaceDepth = 0;
     int _inPlaceNodes = 0;
     bool _leafPair = false;  // an in-place operation over two leaves
+    // An operand that is a call computed in place (its node, kept by the operand).
+    MethodCallNode* _callA = nullptr;
+    MethodCallNode* _callB = nullptr;
 };
 
 }  // namespace WexScript

@@ -94,6 +94,39 @@ public:
         else return false;
         return true;
     }
+    // The same for the value of a number read or computed in place (a
+    // value of TypeOf(n.kind)): its own word when it is of the wanted type,
+    // else ConvertWord's. False for every other case, and for a NaN Single
+    // (whose bits the widened form may not keep).
+    [[gnu::always_inline]] static bool NumberWord(FastNumber n, const Type* wanted, uint64_t& word) {
+        const auto& hot = engine::reflect::detail::gHotTypes;
+        switch (n.kind) {
+            case NumberKind::Int32:
+            case NumberKind::Int64: {
+                const int64_t x = n.i;
+                if (wanted == TypeOf(n.kind)) word = static_cast<uint64_t>(x);
+                else if (wanted == hot.Single) word = std::bit_cast<uint32_t>(static_cast<float>(x));
+                else if (wanted == hot.Double) word = std::bit_cast<uint64_t>(static_cast<double>(x));
+                else if ((wanted == hot.Int32 && x >= INT32_MIN && x <= INT32_MAX) || wanted == hot.Int64) word = static_cast<uint64_t>(x);
+                else return false;
+                return true;
+            }
+            case NumberKind::Double:
+                if (wanted != hot.Double) return false;
+                word = std::bit_cast<uint64_t>(n.d);
+                return true;
+            case NumberKind::Single:
+                if (wanted != hot.Single || n.d != n.d) return false;
+                word = std::bit_cast<uint32_t>(static_cast<float>(n.d));
+                return true;
+            case NumberKind::Boolean:
+                if (wanted != hot.Boolean) return false;
+                word = static_cast<uint64_t>(n.i);
+                return true;
+            case NumberKind::None: break;
+        }
+        return false;
+    }
     static bool CanConvertCast(const Type* startType, const Type* endType);
     static std::shared_ptr<const MethodInfo> GetCast(const Type* startType, const Type* endType);
     static Value ConvertCast(const Value& startObject, const Type* endType);
