@@ -69,7 +69,7 @@ const std::shared_ptr<MethodDesc>& MemberAccessNode::GroupOf(const Type* type) {
     return _members.group;
 }
 
-MethodDesc* MemberAccessNode::FindGroup(ExecutionContext& context, const Value*& found) {
+inline MethodDesc* MemberAccessNode::FindGroup(ExecutionContext& context, const Value*& found) {
     found = nullptr;
     if (!variable || variable->LeafKind() != Leaf::Variable) return nullptr;
     const auto& id = static_cast<const IdentifierNode&>(*variable);

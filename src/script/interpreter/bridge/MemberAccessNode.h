@@ -46,7 +46,7 @@ protected:
 private:
     // GroupInPlace's lookup, nothing counted or recorded; `found` is the
     // instance's value when the target holds one.
-    MethodDesc* FindGroup(ExecutionContext& context, const Value*& found);
+    [[gnu::always_inline]] MethodDesc* FindGroup(ExecutionContext& context, const Value*& found);
     // The instance (null for static access) and its type.
     void Target(ExecutionContext& context, Value& instance, const Type*& type);
     void WriteBackStruct(const Value& parent, ExecutionContext& context);

@@ -155,7 +155,54 @@ Value MethodCallNode::Invoke(ExecutionContext& context, const MethodDesc& group,
 }
 
 
-Value MethodCallNode::CallConverted(ExecutionContext& context, const MethodDesc& group, std::span<const Value> args) {
+bool MethodCallNode::DirectWords(std::span<const Value> args, uint64_t* words) const {
+    // Each argument's payload, converted as ConvertType converts the common
+    // numbers; anything else (a null, another conversion) the general way.
+    for (size_t i = 0; i < args.size(); ++i) {
+        const Value& a = args[i];
+        const Type* want = _paramTypes[i];
+        if (a.GetType() == want) words[i] = engine::reflect::DirectWord(a);
+        else if (!TypeConversions::ConvertWord(a, want, words[i])) return false;
+    }
+    return true;
+}
+
+Value MethodCallNode::CallDirect(const MethodDesc& group, std::span<const Value> args, const uint64_t* words) {
+    const MethodInfo& m = *_methodInfo;
+    try {
+        return m.direct(m.directFn, words);
+    } catch (...) {
+        throw ScriptException("Method call failed " + group.ToString() + " with parametters " + TypeList(args),
+                              std::current_exception());
+    }
+}
+
+Value MethodCallNode::CallGroup(ExecutionContext& context, std::span<const Value> args, const MethodDesc& group) {
+    if (group.overloads.empty()) throw ScriptException("Missing Method " + group.ToString());
+    if (args.size() == _directArity) {
+        // Resolved before (so are the parameter types); arguments that
+        // convert only the general way take the path below.
+        uint64_t words[kDirectArgs] = {};
+        if (DirectWords(args, words)) return CallDirect(group, args, words);
+    } else {
+        if (!_methodInfo) {
+            std::span<const Type* const> generic;
+            if (_access) generic = _access->genericParametters;
+            ResolveMethodInfo(args, group, generic);
+        }
+        if (!_methodInfo)
+            throw ScriptException("Unresolved Signature " + group.ToString() + " with parametters " + TypeList(args));
+        const MethodInfo& m = *_methodInfo;
+        if (_paramTypes.size() != m.params.size()) {
+            // Resolved types never change; one never registered is looked up (and fails) each time.
+            _paramTypes.clear();
+            for (const auto& p : m.params) _paramTypes.push_back(p.type.TryGet());
+            bool registered = true;
+            for (const Type* t : _paramTypes) registered = registered && t;
+            if (m.direct && registered && m.params.size() <= kDirectArgs) _directArity = m.params.size();
+        }
+    }
+
     const MethodInfo& m = *_methodInfo;
     // Arguments that ConvertType would give back unchanged are passed as they are.
     bool asGiven = args.size() == m.params.size();
@@ -172,60 +219,6 @@ Value MethodCallNode::CallConverted(ExecutionContext& context, const MethodDesc&
         }
     }
     return Invoke(context, group, values, args);
-}
-
-template <size_t N>
-[[gnu::always_inline]] inline Value MethodCallNode::CallDirect(ExecutionContext& context, const MethodDesc& group,
-                                                               std::span<const Value> args) {
-    static_assert(N <= kDirectArgs);
-    // Each argument's payload, converted as ConvertType converts the common
-    // numbers; anything else (a null, another conversion) the general way.
-    uint64_t words[N > 0 ? N : 1] = {};
-    for (size_t i = 0; i < N; ++i) {
-        const Value& a = args[i];
-        const Type* want = _paramTypes[i];
-        if (a.GetType() == want) words[i] = engine::reflect::DirectWord(a);
-        else if (!TypeConversions::ConvertWord(a, want, words[i])) return CallConverted(context, group, args);
-    }
-    const MethodInfo& m = *_methodInfo;
-    try {
-        return m.direct(m.directFn, words);
-    } catch (...) {
-        throw ScriptException("Method call failed " + group.ToString() + " with parametters " + TypeList(args),
-                              std::current_exception());
-    }
-}
-
-Value MethodCallNode::CallGroup(ExecutionContext& context, std::span<const Value> args, const MethodDesc& group) {
-    if (group.overloads.empty()) throw ScriptException("Missing Method " + group.ToString());
-    if (args.size() == _directArity) {
-        switch (args.size()) {
-            case 0: return CallDirect<0>(context, group, args);
-            case 1: return CallDirect<1>(context, group, args);
-            case 2: return CallDirect<2>(context, group, args);
-            case 3: return CallDirect<3>(context, group, args);
-            default: return CallDirect<4>(context, group, args);
-        }
-    }
-
-    if (!_methodInfo) {
-        std::span<const Type* const> generic;
-        if (_access) generic = _access->genericParametters;
-        ResolveMethodInfo(args, group, generic);
-    }
-    if (!_methodInfo)
-        throw ScriptException("Unresolved Signature " + group.ToString() + " with parametters " + TypeList(args));
-
-    const MethodInfo& m = *_methodInfo;
-    if (_paramTypes.size() != m.params.size()) {
-        // Resolved types never change; one never registered is looked up (and fails) each time.
-        _paramTypes.clear();
-        for (const auto& p : m.params) _paramTypes.push_back(p.type.TryGet());
-        bool registered = true;
-        for (const Type* t : _paramTypes) registered = registered && t;
-        if (m.direct && registered && m.params.size() <= kDirectArgs) _directArity = m.params.size();
-    }
-    return CallConverted(context, group, args);
 }
 
 }  // namespace WexScript

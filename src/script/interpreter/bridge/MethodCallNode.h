@@ -52,13 +52,12 @@ private:
     [[gnu::noinline]] Value CallGroup(ExecutionContext& context, std::span<const Value> args, const MethodDesc& group);
     // The chosen overload on the recorded instance, with `values` converted from `args`.
     [[gnu::always_inline]] Value Invoke(ExecutionContext& context, const MethodDesc& group, std::span<const Value> values, std::span<const Value> args);
-    // The chosen overload with the arguments converted to its parameter types.
-    [[gnu::noinline]] Value CallConverted(ExecutionContext& context, const MethodDesc& group, std::span<const Value> args);
-    // Of a static function over plain numbers (MethodInfo::direct), with
-    // the arguments as payload words on the stack.
+    // Of a static function over plain numbers (MethodInfo::direct): the
+    // arguments as payload words (false: one converts only the general
+    // way), and the call on them.
     static constexpr size_t kDirectArgs = 4;
-    template <size_t N>
-    Value CallDirect(ExecutionContext& context, const MethodDesc& group, std::span<const Value> args);
+    [[gnu::always_inline]] bool DirectWords(std::span<const Value> args, uint64_t* words) const;
+    [[gnu::always_inline]] Value CallDirect(const MethodDesc& group, std::span<const Value> args, const uint64_t* words);
     // The script function a function value holds (nullptr for none).
     FunctionNode* FunctionOf(const Value& target);
 
