@@ -19,7 +19,7 @@ namespace {
 int32_t gCalls = 0;
 
 struct DirectFixture {
-    static int32_t Twice(int32_t v) { return v * 2; }
+    static int32_t Twice(int32_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v) * 2u); }
     static size_t Len(std::string_view s) { return s.size(); }
     int32_t Add(int32_t a) const { return a + 1; }
 };
@@ -33,7 +33,7 @@ void RegisterDirectFixtures() {
         .Method("Len", &DirectFixture::Len)
         .Method("Add", &DirectFixture::Add)
         .Method("Count", +[]() { ++gCalls; })
-        .Method("Mix", +[](bool b, char16_t c, uint8_t u, int64_t l, double d) { return b ? c + u + l + d : -1.0; }, {Value::Double(0.5)})
+        .Method("Mix", +[](bool b, char16_t c, uint8_t u, int64_t l, double d) { return b ? static_cast<double>(c) + u + static_cast<double>(l) + d : -1.0; }, {Value::Double(0.5)})
         .StaticMethod("Lambda", [](int32_t v) { return v; })
         .Method("Self", [](DirectFixture&, int32_t v) { return v; });
 }

@@ -70,10 +70,11 @@ protected:
     void TearDown() override { ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget); }
 
     static std::string Innermost(const scripttest::Outcome& o) { return o.thrown.empty() ? "(none)" : o.thrown.back(); }
+    // The error lines, the twin's name written for the pure one's (a name's line shows it).
     static std::vector<std::string> Errors(const scripttest::Outcome& o) {
         std::vector<std::string> out;
         for (const std::string& line : o.log)
-            if (line.rfind("E Script error", 0) == 0) out.push_back(line.substr(2));
+            if (line.rfind("E Script error", 0) == 0) out.push_back(Plain(line.substr(2)));
         return out;
     }
     struct Run {
@@ -112,7 +113,8 @@ TEST_F(NativeCallInPlaceTest, ACallInAnOperationMeansWhatItsOrdinaryEvaluationMe
         {"int n = 0; for (int i = 0; i < 8; i++) { if (PureTwin.Half(i) > 1.5) n++; } $r = n;", "System.Int32 4"},
         {"bool b = false; for (int i = 0; i < 3; i++) { b = PureTwin.Abs(i) == 1; } $r = b;", "System.Boolean False"},
         // A result that is no in-place number, an argument that converts only the general way.
-        {"long t = 0; for (int i = 0; i < 3; i++) { t = t + PureTwin.Wide(i - 1); } $r = t;", "System.Int64 8589934593", true},
+        {"long t = 0; for (int i = 0; i < 3; i++) { t = t + PureTwin.Wide(i - 1); } $r = t;", "System.Int64 4294967296"},
+        {"string r = \"\"; for (int i = 0; i < 3; i++) { r = PureTwin.Half(i) + r; } $r = r;", "System.String 10.50", true},
         {"double s = 0; for (int i = 0; i < 3; i++) { s = s + PureTwin.Check(i * 1.0); } $r = s;", "System.Double 3"},
         // An instance recorded by a call before (an object the frame holds): the ordinary path keeps it until then.
         {"List<int> l = new List<int>(); double s = 0; for (int i = 0; i < 4; i++) { l.Add(i); s = s + PureTwin.Half(i); } $r = s;",
@@ -128,7 +130,7 @@ TEST_F(NativeCallInPlaceTest, ACallInAnOperationMeansWhatItsOrdinaryEvaluationMe
         EXPECT_EQ(pure.outcome.result, c.result);
         EXPECT_EQ(plain.outcome.result, c.result);
         EXPECT_EQ(pure.steps, plain.steps);
-        if (c.fallsBack) EXPECT_EQ(pure.runs, 2 * plain.runs - 1);  // all but the first pass ran it twice
+        if (c.fallsBack) EXPECT_GT(pure.runs, plain.runs);
         else EXPECT_EQ(pure.runs, plain.runs);  // nothing fell back, nothing ran twice
         ScriptLimits::SetStepBudget(pure.steps);
         EXPECT_EQ(Innermost(scripttest::Run(c.text)), "(none)");

@@ -13,6 +13,14 @@
 
 namespace WexScript {
 
+namespace {
+// A type whose values NumberOf reads.
+bool ReadsInPlace(const Type* t) {
+    const auto& hot = engine::reflect::detail::gHotTypes;
+    return t && (t == hot.Int32 || t == hot.Int64 || t == hot.Double || t == hot.Single || t == hot.Boolean);
+}
+}  // namespace
+
 void MethodCallNode::Children(std::vector<const ASTNode*>& out) const {
     out.push_back(method.get());
     for (const NodePtr& p : parametters) out.push_back(p.get());
@@ -111,7 +119,7 @@ bool MethodCallNode::InPlaceShape(int& depth, int& nodes) const {
 FastNumber MethodCallNode::Compute(ExecutionContext& context) {
     const FastNumber none;
     // Chosen by an earlier evaluation, with all its arguments given (_directArity).
-    if (!_methodInfo || !_methodInfo->pure || parametters.size() != _directArity || !_access) return none;
+    if (!_inPlace || parametters.size() != _directArity || !_access) return none;
     // The ordinary evaluation leaves no instance recorded; one that holds
     // an object must not be let go before it would be.
     if (!context.callerInstance.IsPlain()) return none;
@@ -200,6 +208,8 @@ Value MethodCallNode::CallGroup(ExecutionContext& context, std::span<const Value
             bool registered = true;
             for (const Type* t : _paramTypes) registered = registered && t;
             if (m.direct && registered && m.params.size() <= kDirectArgs) _directArity = m.params.size();
+            // Only a number result can be an operand in place: others would run the function for nothing.
+            _inPlace = m.pure && _directArity == m.params.size() && ReadsInPlace(m.ReturnType());
         }
     }
 

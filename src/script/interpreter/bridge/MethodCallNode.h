@@ -69,6 +69,8 @@ private:
     // arguments goes there before anything else.
     static constexpr size_t kNotDirect = static_cast<size_t>(-1);
     size_t _directArity = kNotDirect;
+    // The chosen overload may compute in place (Compute): pure, direct, a number result.
+    bool _inPlace = false;
     // The function last called, for a cheap check that a value holds it again.
     FunctionNode* _function = nullptr;
     // The target as a member access, when it is one (found at the first evaluation).
