@@ -16,9 +16,12 @@
 //   RegisterStruct<Vector3>("Engine.Vector3").Field("x", &Vector3::x) ...;  // a value type
 //   RegisterEnum<State>("Nivra.State").EnumValue("Idle", State::Idle) ...;
 //   RegisterStatic("System.Math").Method("Abs", ...);  // members only, no instances
+//   ... .PureNumberFunctions();  // the number functions so far have no effect but their result
 //
 // Rows are listed in registration order; that order breaks ties between
 // overloads of equal cost. Defaults apply to the trailing parameters.
+// A function pointer over plain numbers is also callable directly
+// (MethodInfo::direct), without its std::function.
 // Structure parameters should be taken by value or const reference: a
 // non-const reference binds to the argument's box, which may be a script
 // variable's own value.
