@@ -57,7 +57,7 @@ private:
     // way), and the call on them.
     static constexpr size_t kDirectArgs = 4;
     [[gnu::always_inline]] bool DirectWords(std::span<const Value> args, uint64_t* words) const;
-    [[gnu::always_inline]] Value CallDirect(const MethodDesc& group, std::span<const Value> args, const uint64_t* words);
+    [[gnu::noinline]] Value CallDirect(const MethodDesc& group, std::span<const Value> args, const uint64_t* words);
     // The script function a function value holds (nullptr for none).
     FunctionNode* FunctionOf(const Value& target);
 

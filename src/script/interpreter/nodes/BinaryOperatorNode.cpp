@@ -73,10 +73,11 @@ namespace {
 }  // namespace
 
 FastNumber BinaryOperatorNode::ComputeTree(ExecutionContext& context) {
-    const FastNumber a = _callA ? _callA->Compute(context) : Operand(*expressionA, context);
-    if (!a) return a;
-    const FastNumber b = _callB ? _callB->Compute(context) : Operand(*expressionB, context);
-    if (!b) return b;
+    // A call operand reads as none; it is computed only then, so trees without one pay nothing.
+    FastNumber a = Operand(*expressionA, context);
+    if (!a && (!_callA || !(a = _callA->Compute(context)))) return a;
+    FastNumber b = Operand(*expressionB, context);
+    if (!b && (!_callB || !(b = _callB->Compute(context)))) return b;
     return FastCompute(a, b, _op);
 }
 

@@ -67,22 +67,9 @@ public:
 
     static Value ConvertType(const Value& obj, const Type* wantedType);
     // ConvertType's result for an Int32 or Int64 value wanted as an Int32
-    // (in range), Int64, Double or Single, made in `out`; false (nothing
-    // made) for every other case. `wanted` differs from the value's type.
-    [[gnu::always_inline]] static bool ConvertNumber(const Value& obj, const Type* wanted, Value& out) {
-        const auto& hot = engine::reflect::detail::gHotTypes;
-        const Type* from = obj.GetType();
-        if (from != hot.Int64 && from != hot.Int32) return false;
-        const int64_t x = obj.AsInt64();
-        if (wanted == hot.Single) out = Value::Single(static_cast<float>(x));
-        else if (wanted == hot.Double) out = Value::Double(static_cast<double>(x));
-        else if (wanted == hot.Int32 && x >= INT32_MIN && x <= INT32_MAX) out = Value::Int32(static_cast<int32_t>(x));
-        else if (wanted == hot.Int64) out = Value::Int64(x);
-        else return false;
-        return true;
-    }
-    // The same conversion giving the result's payload word
-    // (engine::reflect::DirectWord of ConvertNumber's value), no value made.
+    // (in range), Int64, Double or Single, as the payload word of that value
+    // (engine::reflect::DirectWord), no value made; false for every other
+    // case. `wanted` differs from the value's type.
     [[gnu::always_inline]] static bool ConvertWord(const Value& obj, const Type* wanted, uint64_t& word) {
         const auto& hot = engine::reflect::detail::gHotTypes;
         const Type* from = obj.GetType();

@@ -61,8 +61,14 @@ Value TypeConversions::ConvertType(const Value& obj, const Type* wantedType) {
     const Type* from = obj.GetType();
     // Stores of arithmetic results (always Int64 or Double) into the common
     // variable types, as the general conversion below gives them.
-    Value number;
-    if (ConvertNumber(obj, wantedType, number)) return number;
+    const auto& hot = engine::reflect::detail::gHotTypes;
+    if (from == hot.Int64 || from == hot.Int32) {
+        const int64_t x = obj.AsInt64();
+        if (wantedType == hot.Int32 && x >= INT32_MIN && x <= INT32_MAX) return Value::Int32(static_cast<int32_t>(x));
+        if (wantedType == hot.Int64) return Value::Int64(x);
+        if (wantedType == hot.Double) return Value::Double(static_cast<double>(x));
+        if (wantedType == hot.Single) return Value::Single(static_cast<float>(x));
+    }
     if (wantedType->IsString()) return Value::String(ToText(obj));
     if (wantedType->IsEnum()) return ToEnum(obj, wantedType);
     if (Convert::HasGeneralConversion(from) && engine::reflect::IsConvertibleCode(wantedType->Code()))
