@@ -282,7 +282,8 @@ void InstallOthers() {
         .Method("Log", &Mathf::Log)
         .Method("Log10", &Mathf::Log10)
         .Method("Floor", &Mathf::Floor)
-        .Method("Ceil", &Mathf::Ceil);
+        .Method("Ceil", &Mathf::Ceil)
+        .PureNumberFunctions();
 
     // The log: a null message prints as "Null".
     // The message is charged as bulk work: a long text logged in a loop costs its length.

@@ -58,6 +58,18 @@ struct MethodInfo {
     int genericArity = 0;  // > 0: a generic definition, not callable until closed
     std::function<Value(const Value& self, Args args)> invoke;
     GenericMaker makeGeneric;
+    // A static function over plain numbers (booleans, characters, integers,
+    // float, double; a number or no result) is also reachable without the
+    // std::function or boxed arguments: `direct(directFn, words)` gives what
+    // `invoke(Value(), args)` gives when args are of the parameter types and
+    // words[i] is the payload of args[i] (DirectWord). Null for every other
+    // method, and for hand-written glue.
+    using DirectCall = Value (*)(void (*fn)(), const uint64_t* words);
+    DirectCall direct = nullptr;
+    void (*directFn)() = nullptr;
+    // A direct function with no effect but its result or its failure, the
+    // same for the same arguments (math): a caller may run it again.
+    bool pure = false;
 
     bool IsGenericDefinition() const { return genericArity > 0; }
     // The return type, or System.Void for none (and for a result type that was never registered).
@@ -65,6 +77,9 @@ struct MethodInfo {
     // "System.Int32 Add(System.Int32, System.Int64)".
     std::string ToString() const;
 };
+
+// The payload of a number, boolean or character value as a direct call reads it.
+inline uint64_t DirectWord(const Value& v) { return static_cast<uint64_t>(v.AsInt64()); }
 
 struct ConstructorInfo {
     const Type* declaringType = nullptr;

@@ -156,6 +156,7 @@ void InstallMath() {
         .Method("Acos", +[](double v) { return std::acos(v); })
         .Method("Atan", +[](double v) { return std::atan(v); })
         .Method("Atan2", +[](double y, double x) { return std::atan2(y, x); });
+    r.PureNumberFunctions();
 }
 
 void InstallConsole() {

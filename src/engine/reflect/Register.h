@@ -16,12 +16,16 @@
 //   RegisterStruct<Vector3>("Engine.Vector3").Field("x", &Vector3::x) ...;  // a value type
 //   RegisterEnum<State>("Nivra.State").EnumValue("Idle", State::Idle) ...;
 //   RegisterStatic("System.Math").Method("Abs", ...);  // members only, no instances
+//   ... .PureNumberFunctions();  // the number functions so far have no effect but their result
 //
 // Rows are listed in registration order; that order breaks ties between
 // overloads of equal cost. Defaults apply to the trailing parameters.
+// A function pointer over plain numbers is also callable directly
+// (MethodInfo::direct), without its std::function.
 // Structure parameters should be taken by value or const reference: a
 // non-const reference binds to the argument's box, which may be a script
 // variable's own value.
+#include <bit>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -102,6 +106,46 @@ Value CallBoxed(Fn&& fn, Args args, size_t offset, std::index_sequence<I...>) {
     } else {
         return BoxAs<R>(fn(Unbox<A>(args[I + offset])...));
     }
+}
+
+// A function pointer whose parameters and result are plain numbers (by
+// value), or no result: callable through MethodInfo::direct.
+template <class F>
+struct DirectNumbers : std::false_type {};
+template <class R, class... A>
+struct DirectNumbers<R (*)(A...)>
+    : std::bool_constant<(std::is_void_v<R> || std::is_arithmetic_v<R>) && (std::is_arithmetic_v<A> && ...)> {};
+template <class R, class... A>
+struct DirectNumbers<R (*)(A...) noexcept> : DirectNumbers<R (*)(A...)> {};
+
+// A parameter from its payload word, as Unbox reads it from the value.
+template <class A>
+A FromWord(uint64_t w) {
+    if constexpr (std::is_same_v<A, float>) return std::bit_cast<float>(static_cast<uint32_t>(w));
+    else if constexpr (std::is_same_v<A, double>) return std::bit_cast<double>(w);
+    else if constexpr (std::is_same_v<A, bool>) return w != 0;
+    else return static_cast<A>(static_cast<int64_t>(w));
+}
+
+// Calls and boxes as CallBoxed does, the parameters read from their words.
+template <class F, class R, class... A, size_t... I>
+Value CallDirect(void (*fn)(), const uint64_t* words, std::index_sequence<I...>) {
+    F f = reinterpret_cast<F>(fn);
+    if constexpr (std::is_void_v<R>) {
+        f(FromWord<A>(words[I])...);
+        return Value();
+    } else {
+        return BoxAs<R>(f(FromWord<A>(words[I])...));
+    }
+}
+template <class F, class R, class... A>
+Value CallDirectOf(void (*fn)(), const uint64_t* words) {
+    return CallDirect<F, R, A...>(fn, words, std::index_sequence_for<A...>{});
+}
+template <class F, class R, class... A>
+void SetDirect(MethodInfo& m, F fn, Pack<A...>) {
+    m.direct = &CallDirectOf<F, R, A...>;
+    m.directFn = reinterpret_cast<void (*)()>(fn);
 }
 
 template <class... A>
@@ -262,6 +306,12 @@ public:
         b_.AddMethod(std::move(m));
         return *this;
     }
+    // Marks the static number functions registered so far (MethodInfo::direct)
+    // as pure: they have no effect but their result or failure.
+    Register& PureNumberFunctions() {
+        b_.MarkPureNumberFunctions();
+        return *this;
+    }
     // A prepared method (hand-written glue).
     Register& AddMethod(MethodInfo m) {
         b_.AddMethod(std::move(m));
@@ -367,6 +417,7 @@ private:
             m.isStatic = true;
             m.params = detail::ParamsOf(typename FT::Params{}, defaults);
             m.invoke = [fn](const reflect::Value&, Args args) { return CallFree<FT>(fn, args); };
+            if constexpr (detail::DirectNumbers<F>::value) detail::SetDirect<F, typename FT::Ret>(m, fn, typename FT::Params{});
         }
         return m;
     }

@@ -42,7 +42,7 @@ TypeRegistry& TypeRegistry::Instance() {
         InstallEngineTypes(*registry);
         detail::gBuiltins = &registry->builtins_;
         const BuiltinTypes& b = registry->builtins_;
-        detail::gHotTypes = detail::HotTypes{b.Boolean, b.Int32, b.Int64, b.Double};
+        detail::gHotTypes = detail::HotTypes{b.Boolean, b.Int32, b.Int64, b.Double, b.Single};
     }
     return *registry;
 }
@@ -238,6 +238,11 @@ MethodInfo& TypeBuilder::AddMethod(MethodInfo m) {
     m.declaringType = t_;
     t_->methods_.push_back(std::move(m));
     return t_->methods_.back();
+}
+
+void TypeBuilder::MarkPureNumberFunctions() {
+    for (MethodInfo& m : t_->methods_)
+        if (m.direct) m.pure = true;
 }
 
 ConstructorInfo& TypeBuilder::AddConstructor(ConstructorInfo c) {

@@ -118,6 +118,8 @@ public:
     FieldInfo& AddField(FieldInfo f);
     PropertyInfo& AddProperty(PropertyInfo p);
     MethodInfo& AddMethod(MethodInfo m);
+    // MethodInfo::pure for every direct method declared so far.
+    void MarkPureNumberFunctions();
     ConstructorInfo& AddConstructor(ConstructorInfo c);
     TypeBuilder& AddEnumEntry(std::string name, int64_t value);
     TypeBuilder& SetEnumUnderlying(const Type* underlying);

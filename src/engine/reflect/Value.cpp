@@ -131,7 +131,7 @@ Value Value::UInt32(uint32_t x) { return Inline(Builtins().UInt32, x); }
 Value Value::Int64Slow(int64_t x) { return Inline(Builtins().Int64, x); }
 Value Value::UInt64(uint64_t x) { return Inline(Builtins().UInt64, static_cast<int64_t>(x)); }
 
-Value Value::Single(float f) {
+Value Value::SingleSlow(float f) {
     Value v;
     v.type_ = Builtins().Single;
     v.p_.f = f;

@@ -23,6 +23,7 @@
 // step budget allows, and tearing down one level per stack frame would
 // overflow the stack. The first Value to end an object drains, in a loop,
 // every nested object that dies meanwhile on the same thread.
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -43,6 +44,7 @@ struct HotTypes {
     const Type* Int32 = nullptr;
     const Type* Int64 = nullptr;
     const Type* Double = nullptr;
+    const Type* Single = nullptr;
 };
 extern HotTypes gHotTypes;
 }  // namespace detail
@@ -110,7 +112,16 @@ public:
         return Int64Slow(v);
     }
     static Value UInt64(uint64_t v);
-    static Value Single(float v);
+    static Value Single(float v) {
+        if (const Type* t = detail::gHotTypes.Single) {
+            // One 8-byte store (the float's bits, the rest zero as a float leaves it).
+            Value r;
+            r.type_ = t;
+            r.p_.i = static_cast<int64_t>(std::bit_cast<uint32_t>(v));
+            return r;
+        }
+        return SingleSlow(v);
+    }
     static Value Double(double v) {
         if (const Type* t = detail::gHotTypes.Double) {
             Value r;
@@ -220,6 +231,7 @@ private:
     static Value Int32Slow(int32_t v);
     static Value Int64Slow(int64_t v);
     static Value DoubleSlow(double v);
+    static Value SingleSlow(float v);
 
     // Ends `owner` (left empty); the teardown of what it kept alive is
     // iterative, see above.

@@ -26,11 +26,9 @@ void* InstancePointer(const Value& v, const Type* wanted) {
     return cast;
 }
 
-void RequireType(const Value& v, const Type* wanted) {
-    if (v.GetType() != wanted) {
-        if (v.IsNull()) throw ReflectError(ErrorKind::NullReference, "Object reference not set to an instance of an object.");
-        ThrowCannotConvert(v, wanted);
-    }
+void ThrowWrongType(const Value& v, const Type* wanted) {
+    if (v.IsNull()) throw ReflectError(ErrorKind::NullReference, "Object reference not set to an instance of an object.");
+    ThrowCannotConvert(v, wanted);
 }
 
 namespace detail {

@@ -58,8 +58,12 @@ const Type* TypeOf() {
 // The instance memory of `v` as an instance of `wanted` (a base or interface
 // accepted); fails on null, a destroyed object or an unrelated type.
 void* InstancePointer(const Value& v, const Type* wanted);
+// The failure of RequireType.
+[[noreturn]] void ThrowWrongType(const Value& v, const Type* wanted);
 // The exact primitive check shared by the numeric unboxers.
-void RequireType(const Value& v, const Type* wanted);
+inline void RequireType(const Value& v, const Type* wanted) {
+    if (v.GetType() != wanted) ThrowWrongType(v, wanted);
+}
 
 template <class T, class Enable = void>
 struct ValueTraits;

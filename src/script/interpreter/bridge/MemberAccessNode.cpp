@@ -69,11 +69,10 @@ const std::shared_ptr<MethodDesc>& MemberAccessNode::GroupOf(const Type* type) {
     return _members.group;
 }
 
-MethodDesc* MemberAccessNode::GroupInPlace(ExecutionContext& context) {
+inline MethodDesc* MemberAccessNode::FindGroup(ExecutionContext& context, const Value*& found) {
+    found = nullptr;
     if (!variable || variable->LeafKind() != Leaf::Variable) return nullptr;
     const auto& id = static_cast<const IdentifierNode&>(*variable);
-    const Value* found = nullptr;
-    MethodDesc* group = nullptr;
     try {
         const Type* type = nullptr;
         if (LocalVariable* v = id.FindVariable(context)) {
@@ -91,22 +90,31 @@ MethodDesc* MemberAccessNode::GroupInPlace(ExecutionContext& context) {
             type = id.PlainType();
             if (!type) return nullptr;
         }
-        if (_members.type == type && _members.generation == engine::reflect::TypeGeneration() && _members.groupResolved) {
-            group = _members.group.get();  // no field or property: the group was looked up after them
-        } else {
-            const Members& members = MembersOf(type);
-            if (members.field || members.property) return nullptr;
-            group = GroupOf(type).get();
-        }
+        if (_members.type == type && _members.generation == engine::reflect::TypeGeneration() && _members.groupResolved)
+            return _members.group.get();  // no field or property: the group was looked up after them
+        const Members& members = MembersOf(type);
+        if (members.field || members.property) return nullptr;
+        return GroupOf(type).get();
     } catch (...) {
         // The ordinary evaluation meets the failure again, with its error lines.
         return nullptr;
     }
+}
+
+MethodDesc* MemberAccessNode::GroupInPlace(ExecutionContext& context) {
+    const Value* found = nullptr;
+    MethodDesc* group = FindGroup(context, found);
     // This node's step and its name's, one level deeper.
     if (!group || !ExecutionGuard::LeafSteps(2, 2)) return nullptr;
     if (found) context.callerInstance = *found;
     else context.callerInstance.Reset();
     return group;
+}
+
+MethodDesc* MemberAccessNode::StaticGroup(ExecutionContext& context) {
+    const Value* found = nullptr;
+    MethodDesc* group = FindGroup(context, found);
+    return found ? nullptr : group;
 }
 
 Value MemberAccessNode::_Evaluate(ExecutionContext& context) {

@@ -34,6 +34,9 @@ public:
     // as evaluation does, and returns the group; otherwise nothing is
     // counted or changed and nullptr is returned (evaluate the ordinary way).
     MethodDesc* GroupInPlace(ExecutionContext& context);
+    // The group GroupInPlace finds when its target is a type (no instance),
+    // with nothing counted or recorded; nullptr otherwise.
+    MethodDesc* StaticGroup(ExecutionContext& context);
 
 protected:
     Value _Evaluate(ExecutionContext& context) override;
@@ -41,6 +44,9 @@ protected:
     std::string ErrorContext() const override;
 
 private:
+    // GroupInPlace's lookup, nothing counted or recorded; `found` is the
+    // instance's value when the target holds one.
+    [[gnu::always_inline]] MethodDesc* FindGroup(ExecutionContext& context, const Value*& found);
     // The instance (null for static access) and its type.
     void Target(ExecutionContext& context, Value& instance, const Type*& type);
     void WriteBackStruct(const Value& parent, ExecutionContext& context);

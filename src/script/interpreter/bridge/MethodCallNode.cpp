@@ -1,5 +1,7 @@
 #include "script/interpreter/bridge/MethodCallNode.h"
 
+#include <algorithm>
+
 #include "script/interpreter/bridge/MemberAccessNode.h"
 #include "script/interpreter/nodes/ChildValue.h"
 #include "script/interpreter/nodes/FunctionNode.h"
@@ -10,6 +12,14 @@
 #include "script/interpreter/values/TypeConversions.h"
 
 namespace WexScript {
+
+namespace {
+// A type whose values NumberOf reads.
+bool ReadsInPlace(const Type* t) {
+    const auto& hot = engine::reflect::detail::gHotTypes;
+    return t && (t == hot.Int32 || t == hot.Int64 || t == hot.Double || t == hot.Single || t == hot.Boolean);
+}
+}  // namespace
 
 void MethodCallNode::Children(std::vector<const ASTNode*>& out) const {
     out.push_back(method.get());
@@ -80,23 +90,130 @@ Value MethodCallNode::_Evaluate(ExecutionContext& context) {
     return CallGroup(context, args, *group);
 }
 
+bool MethodCallNode::InPlaceShape(int& depth, int& nodes) const {
+    const auto* access = dynamic_cast<const MemberAccessNode*>(method.get());
+    if (!access || !access->variable || access->variable->LeafKind() != Leaf::Variable || access->hasGenericParametters ||
+        parametters.size() > kDirectArgs)
+        return false;
+    // The access and its name: two steps, the name two levels below this node.
+    int below = 2;
+    nodes = 1 + 2;
+    for (const NodePtr& p : parametters) {
+        if (!p) return false;
+        switch (p->LeafKind()) {
+            case Leaf::Literal:
+            case Leaf::Variable: nodes += 1; break;
+            case Leaf::Operation: {
+                const auto& op = static_cast<const BinaryOperatorNode&>(*p);
+                nodes += op.InPlaceNodes();
+                below = std::max(below, op.InPlaceDepth());
+                break;
+            }
+            case Leaf::None: return false;
+        }
+    }
+    depth = 1 + below;
+    return true;
+}
+
+FastNumber MethodCallNode::Compute(ExecutionContext& context) {
+    const FastNumber none;
+    // Chosen by an earlier evaluation, with all its arguments given (_directArity).
+    if (!_inPlace || parametters.size() != _directArity || !_access) return none;
+    // The ordinary evaluation leaves no instance recorded; one that holds
+    // an object must not be let go before it would be.
+    if (!context.callerInstance.IsPlain()) return none;
+    uint64_t words[kDirectArgs] = {};
+    for (size_t i = 0; i < parametters.size(); ++i) {
+        ASTNode& p = *parametters[i];
+        FastNumber n;
+        switch (p.LeafKind()) {
+            case Leaf::Literal: n = NumberOf(static_cast<LitteralNode&>(p).value); break;
+            case Leaf::Variable:
+                if (LocalVariable* v = static_cast<IdentifierNode&>(p).FindVariable(context)) n = NumberOf(v->currentValue);
+                break;
+            case Leaf::Operation: n = static_cast<BinaryOperatorNode&>(p).Compute(context); break;
+            case Leaf::None: break;
+        }
+        if (!TypeConversions::NumberWord(n, _paramTypes[i], words[i])) return none;
+    }
+    MethodDesc* group = _access->StaticGroup(context);
+    if (!group || group->overloads.empty()) return none;
+    FastNumber result;
+    try {
+        result = NumberOf(_methodInfo->direct(_methodInfo->directFn, words));
+    } catch (...) {
+        return none;
+    }
+    if (result) context.callerInstance.Reset();
+    return result;
+}
+
+Value MethodCallNode::Invoke(ExecutionContext& context, const MethodDesc& group, std::span<const Value> values,
+                             std::span<const Value> args) {
+    const MethodInfo& m = *_methodInfo;
+    try {
+        if (m.isStatic) return m.invoke(Value(), values);
+        Value instance = context.callerInstance;
+        return m.invoke(instance, values);
+    } catch (...) {
+        throw ScriptException("Method call failed " + group.ToString() + " with parametters " + TypeList(args),
+                              std::current_exception());
+    }
+}
+
+
+bool MethodCallNode::DirectWords(std::span<const Value> args, uint64_t* words) const {
+    // Each argument's payload, converted as ConvertType converts the common
+    // numbers; anything else (a null, another conversion) the general way.
+    for (size_t i = 0; i < args.size(); ++i) {
+        const Value& a = args[i];
+        const Type* want = _paramTypes[i];
+        if (a.GetType() == want) words[i] = engine::reflect::DirectWord(a);
+        else if (!TypeConversions::ConvertWord(a, want, words[i])) return false;
+    }
+    return true;
+}
+
+Value MethodCallNode::CallDirect(const MethodDesc& group, std::span<const Value> args, const uint64_t* words) {
+    const MethodInfo& m = *_methodInfo;
+    try {
+        return m.direct(m.directFn, words);
+    } catch (...) {
+        throw ScriptException("Method call failed " + group.ToString() + " with parametters " + TypeList(args),
+                              std::current_exception());
+    }
+}
+
 Value MethodCallNode::CallGroup(ExecutionContext& context, std::span<const Value> args, const MethodDesc& group) {
     if (group.overloads.empty()) throw ScriptException("Missing Method " + group.ToString());
-
-    if (!_methodInfo) {
-        std::span<const Type* const> generic;
-        if (_access) generic = _access->genericParametters;
-        ResolveMethodInfo(args, group, generic);
+    if (args.size() == _directArity) {
+        // Resolved before (so are the parameter types); arguments that
+        // convert only the general way take the path below.
+        uint64_t words[kDirectArgs] = {};
+        if (DirectWords(args, words)) return CallDirect(group, args, words);
+    } else {
+        if (!_methodInfo) {
+            std::span<const Type* const> generic;
+            if (_access) generic = _access->genericParametters;
+            ResolveMethodInfo(args, group, generic);
+        }
+        if (!_methodInfo)
+            throw ScriptException("Unresolved Signature " + group.ToString() + " with parametters " + TypeList(args));
+        const MethodInfo& m = *_methodInfo;
+        if (_paramTypes.size() != m.params.size()) {
+            // Resolved types never change; one never registered is looked up (and fails) each time.
+            _paramTypes.clear();
+            for (const auto& p : m.params) _paramTypes.push_back(p.type.TryGet());
+            bool registered = true;
+            for (const Type* t : _paramTypes) registered = registered && t;
+            if (m.direct && registered && m.params.size() <= kDirectArgs) _directArity = m.params.size();
+            // Only a number result can be an operand in place: others would run the function for nothing.
+            _inPlace = m.pure && _directArity == m.params.size() && ReadsInPlace(m.ReturnType());
+        }
     }
-    if (!_methodInfo)
-        throw ScriptException("Unresolved Signature " + group.ToString() + " with parametters " + TypeList(args));
 
     const MethodInfo& m = *_methodInfo;
-    if (_paramTypes.size() != m.params.size()) {
-        // Resolved types never change; one never registered is looked up (and fails) each time.
-        _paramTypes.clear();
-        for (const auto& p : m.params) _paramTypes.push_back(p.type.TryGet());
-    }
     // Arguments that ConvertType would give back unchanged are passed as they are.
     bool asGiven = args.size() == m.params.size();
     for (size_t i = 0; asGiven && i < args.size(); ++i)
@@ -112,19 +229,6 @@ Value MethodCallNode::CallGroup(ExecutionContext& context, std::span<const Value
         }
     }
     return Invoke(context, group, values, args);
-}
-
-Value MethodCallNode::Invoke(ExecutionContext& context, const MethodDesc& group, std::span<const Value> values,
-                             std::span<const Value> args) {
-    const MethodInfo& m = *_methodInfo;
-    try {
-        if (m.isStatic) return m.invoke(Value(), values);
-        Value instance = context.callerInstance;
-        return m.invoke(instance, values);
-    } catch (...) {
-        throw ScriptException("Method call failed " + group.ToString() + " with parametters " + TypeList(args),
-                              std::current_exception());
-    }
 }
 
 }  // namespace WexScript

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "script/interpreter/runtime/ASTNode.h"
+#include "script/interpreter/values/FastOperation.h"
 
 namespace WexScript {
 
@@ -25,6 +26,20 @@ public:
     NodePtr method;
     std::vector<NodePtr> parametters;
 
+    // As an operand of an operation computed in place: when the target is
+    // «name.member» and every argument reads in place (a constant, a name,
+    // an in-place operation), the steps its evaluation counts (`nodes`, the
+    // deepest `depth` levels down, this node 1). False otherwise.
+    bool InPlaceShape(int& depth, int& nodes) const;
+    // Of such a call, its result as a number with nothing counted: only
+    // when the overload chosen is a pure number function (MethodInfo::pure)
+    // found on a type, its arguments all numbers that convert in place and
+    // its result a number. The function then runs (and runs again when the
+    // caller falls back to the ordinary evaluation, which a pure function
+    // cannot tell); a failure gives kind None, and the ordinary evaluation
+    // meets it again. Kind None whenever this evaluation must be ordinary.
+    FastNumber Compute(ExecutionContext& context);
+
 protected:
     Value _Evaluate(ExecutionContext& context) override;
     std::string ErrorContext() const override;
@@ -37,12 +52,25 @@ private:
     [[gnu::noinline]] Value CallGroup(ExecutionContext& context, std::span<const Value> args, const MethodDesc& group);
     // The chosen overload on the recorded instance, with `values` converted from `args`.
     [[gnu::always_inline]] Value Invoke(ExecutionContext& context, const MethodDesc& group, std::span<const Value> values, std::span<const Value> args);
+    // Of a static function over plain numbers (MethodInfo::direct): the
+    // arguments as payload words (false: one converts only the general
+    // way), and the call on them.
+    static constexpr size_t kDirectArgs = 4;
+    [[gnu::always_inline]] bool DirectWords(std::span<const Value> args, uint64_t* words) const;
+    [[gnu::noinline]] Value CallDirect(const MethodDesc& group, std::span<const Value> args, const uint64_t* words);
     // The script function a function value holds (nullptr for none).
     FunctionNode* FunctionOf(const Value& target);
 
     std::shared_ptr<const MethodInfo> _methodInfo;
     // The parameter types of the chosen overload (nullptr: not registered).
     std::vector<const Type*> _paramTypes;
+    // The chosen overload's arity when it is called directly (every
+    // parameter type registered), else none: a call that gives all its
+    // arguments goes there before anything else.
+    static constexpr size_t kNotDirect = static_cast<size_t>(-1);
+    size_t _directArity = kNotDirect;
+    // The chosen overload may compute in place (Compute): pure, direct, a number result.
+    bool _inPlace = false;
     // The function last called, for a cheap check that a value holds it again.
     FunctionNode* _function = nullptr;
     // The target as a member access, when it is one (found at the first evaluation).

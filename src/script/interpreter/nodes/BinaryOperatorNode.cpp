@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "script/interpreter/bridge/MethodCallNode.h"
 #include "script/interpreter/nodes/ChildValue.h"
 #include "script/interpreter/nodes/Truth.h"
 #include "script/interpreter/nodes/TypeNode.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int32_t kIsScoreBound = 5;
 
 // An operand of kind K's number; kind None when it must be evaluated.
+// K None stands for a call of a number function (MethodCallNode::Compute).
 template <ASTNode::Leaf K>
 [[gnu::always_inline]] inline FastNumber OperandAs(ASTNode& node, ExecutionContext& context) {
     if constexpr (K == ASTNode::Leaf::Literal) {
@@ -23,8 +25,10 @@ template <ASTNode::Leaf K>
     } else if constexpr (K == ASTNode::Leaf::Variable) {
         if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindVariable(context)) return NumberOf(v->currentValue);
         return FastNumber();
-    } else {
+    } else if constexpr (K == ASTNode::Leaf::Operation) {
         return static_cast<BinaryOperatorNode&>(node).Compute(context);
+    } else {
+        return static_cast<MethodCallNode&>(node).Compute(context);
     }
 }
 
@@ -70,7 +74,7 @@ ComputeFn PickRight(Leaf b) {
         case Leaf::Literal: return kCompute<Op, A, Leaf::Literal>;
         case Leaf::Variable: return kCompute<Op, A, Leaf::Variable>;
         case Leaf::Operation: return kCompute<Op, A, Leaf::Operation>;
-        case Leaf::None: break;
+        case Leaf::None: return kCompute<Op, A, Leaf::None>;
     }
     return nullptr;
 }
@@ -81,7 +85,7 @@ ComputeFn PickLeft(Leaf a, Leaf b) {
         case Leaf::Literal: return PickRight<Op, Leaf::Literal>(b);
         case Leaf::Variable: return PickRight<Op, Leaf::Variable>(b);
         case Leaf::Operation: return PickRight<Op, Leaf::Operation>(b);
-        case Leaf::None: break;
+        case Leaf::None: return PickRight<Op, Leaf::None>(b);
     }
     return nullptr;
 }
@@ -112,7 +116,8 @@ BinaryOperatorNode::BinaryOperatorNode(int line, NodePtr a, std::string op, Node
     else _kind = Kind::Other;
     _op = DecodeOperator(operatorStr);
     // Children are built before their parent, so their kinds are known here.
-    auto shape = [](const NodePtr& n, int& depth, int& nodes) {
+    // A call of a number function may compute in place too (MethodCallNode::Compute).
+    auto shape = [](const NodePtr& n, int& depth, int& nodes, bool& call) {
         if (!n) return false;
         switch (n->LeafKind()) {
             case Leaf::Literal:
@@ -123,16 +128,22 @@ BinaryOperatorNode::BinaryOperatorNode(int line, NodePtr a, std::string op, Node
                 nodes = op._inPlaceNodes;
                 return true;
             }
-            case Leaf::None: break;
+            case Leaf::None: {
+                auto* c = dynamic_cast<MethodCallNode*>(n.get());
+                call = c != nullptr;
+                return c && c->InPlaceShape(depth, nodes);
+            }
         }
         return false;
     };
     int depthA = 0, nodesA = 0, depthB = 0, nodesB = 0;
-    if (_kind == Kind::Other && _op != OperatorCode::Other && shape(expressionA, depthA, nodesA) && shape(expressionB, depthB, nodesB)) {
+    bool callA = false, callB = false;
+    if (_kind == Kind::Other && _op != OperatorCode::Other && shape(expressionA, depthA, nodesA, callA) &&
+        shape(expressionB, depthB, nodesB, callB)) {
         _leaf = Leaf::Operation;
         _inPlaceDepth = 1 + std::max(depthA, depthB);
         _inPlaceNodes = 1 + nodesA + nodesB;
-        _leafPair = _inPlaceNodes == 3;
+        _leafPair = _inPlaceNodes == 3 && !callA && !callB;
         _compute = PickCompute(_op, expressionA->LeafKind(), expressionB->LeafKind());
     }
 }

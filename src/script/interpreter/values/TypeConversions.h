@@ -14,6 +14,8 @@
 //
 // Main thread only; the tables are made on first use and never change, the
 // method cache only grows.
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -64,6 +66,54 @@ public:
     static Value ShallowCopyValues(const Value& obj, const Value& dest);
 
     static Value ConvertType(const Value& obj, const Type* wantedType);
+    // ConvertType's result for an Int32 or Int64 value wanted as an Int32
+    // (in range), Int64, Double or Single, as the payload word of that value
+    // (engine::reflect::DirectWord), no value made; false for every other
+    // case. `wanted` differs from the value's type.
+    [[gnu::always_inline]] static bool ConvertWord(const Value& obj, const Type* wanted, uint64_t& word) {
+        const auto& hot = engine::reflect::detail::gHotTypes;
+        const Type* from = obj.GetType();
+        if (from != hot.Int64 && from != hot.Int32) return false;
+        const int64_t x = obj.AsInt64();
+        if (wanted == hot.Single) word = std::bit_cast<uint32_t>(static_cast<float>(x));
+        else if (wanted == hot.Double) word = std::bit_cast<uint64_t>(static_cast<double>(x));
+        else if ((wanted == hot.Int32 && x >= INT32_MIN && x <= INT32_MAX) || wanted == hot.Int64) word = static_cast<uint64_t>(x);
+        else return false;
+        return true;
+    }
+    // The same for the value of a number read or computed in place (a
+    // value of TypeOf(n.kind)): its own word when it is of the wanted type,
+    // else ConvertWord's. False for every other case, and for a NaN Single
+    // (whose bits the widened form may not keep).
+    [[gnu::always_inline]] static bool NumberWord(FastNumber n, const Type* wanted, uint64_t& word) {
+        const auto& hot = engine::reflect::detail::gHotTypes;
+        switch (n.kind) {
+            case NumberKind::Int32:
+            case NumberKind::Int64: {
+                const int64_t x = n.i;
+                if (wanted == TypeOf(n.kind)) word = static_cast<uint64_t>(x);
+                else if (wanted == hot.Single) word = std::bit_cast<uint32_t>(static_cast<float>(x));
+                else if (wanted == hot.Double) word = std::bit_cast<uint64_t>(static_cast<double>(x));
+                else if ((wanted == hot.Int32 && x >= INT32_MIN && x <= INT32_MAX) || wanted == hot.Int64) word = static_cast<uint64_t>(x);
+                else return false;
+                return true;
+            }
+            case NumberKind::Double:
+                if (wanted != hot.Double) return false;
+                word = std::bit_cast<uint64_t>(n.d);
+                return true;
+            case NumberKind::Single:
+                if (wanted != hot.Single || n.d != n.d) return false;
+                word = std::bit_cast<uint32_t>(static_cast<float>(n.d));
+                return true;
+            case NumberKind::Boolean:
+                if (wanted != hot.Boolean) return false;
+                word = static_cast<uint64_t>(n.i);
+                return true;
+            case NumberKind::None: break;
+        }
+        return false;
+    }
     static bool CanConvertCast(const Type* startType, const Type* endType);
     static std::shared_ptr<const MethodInfo> GetCast(const Type* startType, const Type* endType);
     static Value ConvertCast(const Value& startObject, const Type* endType);

@@ -67,7 +67,7 @@ Value TypeConversions::ConvertType(const Value& obj, const Type* wantedType) {
         if (wantedType == hot.Int32 && x >= INT32_MIN && x <= INT32_MAX) return Value::Int32(static_cast<int32_t>(x));
         if (wantedType == hot.Int64) return Value::Int64(x);
         if (wantedType == hot.Double) return Value::Double(static_cast<double>(x));
-        if (wantedType == Builtins().Single) return Value::Single(static_cast<float>(x));
+        if (wantedType == hot.Single) return Value::Single(static_cast<float>(x));
     }
     if (wantedType->IsString()) return Value::String(ToText(obj));
     if (wantedType->IsEnum()) return ToEnum(obj, wantedType);
