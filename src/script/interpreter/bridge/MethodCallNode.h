@@ -37,6 +37,8 @@ private:
     [[gnu::noinline]] Value CallGroup(ExecutionContext& context, std::span<const Value> args, const MethodDesc& group);
     // The chosen overload on the recorded instance, with `values` converted from `args`.
     [[gnu::always_inline]] Value Invoke(ExecutionContext& context, const MethodDesc& group, std::span<const Value> values, std::span<const Value> args);
+    // The call of `_function`, whose value `held` is, without copying the value.
+    [[gnu::always_inline]] Value CallHeld(ExecutionContext& context, std::span<const Value> args, const Value& held);
     // The script function a function value holds (nullptr for none).
     FunctionNode* FunctionOf(const Value& target);
 

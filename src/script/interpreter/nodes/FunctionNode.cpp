@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/reflect/Register.h"
+#include "script/interpreter/nodes/RunStatement.h"
 #include "script/interpreter/runtime/ExecutionContext.h"
 #include "script/interpreter/runtime/ExecutionGuard.h"
 #include "script/interpreter/runtime/ScriptContext.h"
@@ -34,8 +35,40 @@ Value FunctionNode::_Evaluate(ExecutionContext&) {
     return Value::Reference(ValueType(), this);
 }
 
+namespace {
+// An arithmetic result (Int64) for an int, as ConvertType makes it when it fits; null otherwise.
+Value Int32Of(const Value& v, const Type* want) {
+    const auto& hot = engine::reflect::detail::gHotTypes;
+    if (want == hot.Int32 && v.GetType() == hot.Int64 && v.AsInt64() >= INT32_MIN && v.AsInt64() <= INT32_MAX)
+        return Value::Int32(static_cast<int32_t>(v.AsInt64()));
+    return Value();
+}
+}  // namespace
+
 Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> paramsValues) {
     ExecutionGuard::Call depth;
+    RunningCall running(*this);
+    if (!_layout.LaidOut(parametters.size())) {
+        std::vector<const std::string*> names;
+        for (const FunctionParam& p : parametters) names.push_back(&p.identifier);
+        _layout.Layout(names);
+    }
+    if (_layout.Fits(paramsValues.size())) {
+        ExecutionContext frame(context, _layout);
+        for (size_t i = 0; i < parametters.size(); ++i) {
+            const FunctionParam& p = parametters[i];
+            const Value& arg = paramsValues[i];
+            // What ConvertType gives back unchanged is stored as it is.
+            if (arg.IsNull() || !p.paramType || arg.GetType() == p.paramType) {
+                frame.SetParameter(i, p.paramType, arg);
+            } else if (Value narrow = Int32Of(arg, p.paramType); !narrow.IsNull()) {
+                frame.SetParameter(i, p.paramType, narrow);
+            } else {
+                frame.SetParameter(i, p.paramType, TypeConversions::ConvertType(arg, p.paramType));
+            }
+        }
+        return RunBody(frame);
+    }
     ExecutionContext frame = context.CreateSubContext(true, true);
     if (_paramHashes.size() != parametters.size()) {
         _paramHashes.clear();
@@ -64,11 +97,25 @@ Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> param
         Value value = given ? TypeConversions::ConvertType(paramsValues[i], p.paramType) : p.defaultValue->Evaluate(frame);
         frame.DeclareVariable(p.identifier, _paramHashes[i], p.paramType, value);
     }
+    return RunBody(frame);
+}
+
+Value FunctionNode::RunBody(ExecutionContext& frame) {
     if (!statements) return returnType ? TypeConversions::ConvertType(Value(), returnType) : Value();
-    Value body = statements->Evaluate(frame);
-    const Value& result = expressionBody && !frame.NeedBreak() ? body : frame.ReturnValue();
+    Value result;
+    if (!expressionBody && statements->StatementKind() == Statement::List) {
+        // As a statement list runs anywhere else: its evaluation's value is null.
+        RunStatement(*statements, frame);
+        result = frame.TakeReturnValue();
+    } else {
+        Value body = statements->Evaluate(frame);
+        result = expressionBody && !frame.NeedBreak() ? std::move(body) : frame.TakeReturnValue();
+    }
     // What ConvertType gives back unchanged is returned as it is.
-    if (returnType && !result.IsNull() && result.GetType() != returnType) return TypeConversions::ConvertType(result, returnType);
+    if (returnType && !result.IsNull() && result.GetType() != returnType) {
+        if (Value narrow = Int32Of(result, returnType); !narrow.IsNull()) return narrow;
+        return TypeConversions::ConvertType(result, returnType);
+    }
     return result;
 }
 

@@ -9,10 +9,12 @@
 // even when the body redeclares the name in the same frame.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "script/interpreter/runtime/DeepRelease.h"
 #include "script/interpreter/runtime/LocalVariable.h"
 
 namespace WexScript {
@@ -23,7 +25,11 @@ class ExecutionContext {
 public:
     // A root frame of `parentContext`.
     explicit ExecutionContext(ScriptContext* parentContext);
-    ~ExecutionContext();
+    ~ExecutionContext() {
+        DeepRelease::Release(_returnValue);
+        DeepRelease::Release(callerInstance);
+        if (_localVariables) EndVariables();
+    }
     ExecutionContext(const ExecutionContext&) = delete;
     ExecutionContext& operator=(const ExecutionContext&) = delete;
 
@@ -67,19 +73,28 @@ public:
     // frame on the chain that may hold the name is asked for the name at
     // the remembered slot: a call's frames are laid out alike, so each call
     // of a function finds its parameters there without a search.
+    //
+    // The epoch changes only when a frame replaces a variable of its own:
+    // a declaration that hides an outer name sets its frame's mask bit,
+    // which stops the walk before the remembered frame.
     struct LookupCache {
         uint64_t serial = 0;
         uint64_t epoch = 0;
         LocalVariable* variable = nullptr;
         uint32_t slot = 0;
+        // The name looked up: the caller's own identifier, which must
+        // outlive the cache (a node's name).
+        std::string_view name;
     };
-    // The variable of `cache` when it holds from this frame, else nullptr.
+    // The variable of `cache` when it holds from this frame, else nullptr:
+    // the remembered frame, or the name at the remembered slot of the first
+    // frame that may hold it (what a full search finds there).
     LocalVariable* Remembered(const LookupCache& cache, size_t nameHash) const {
-        if (!cache.variable || cache.epoch != s_shadowEpoch) return nullptr;
+        if (!cache.variable) return nullptr;
         const uint64_t bit = NameBit(nameHash);
         for (const ExecutionContext* c = this; c; c = c->_parentContext) {
-            if (c->_serial == cache.serial) return cache.variable;
-            if (c->_nameMask & bit) return nullptr;
+            if (c->_serial == cache.serial && cache.epoch == s_shadowEpoch) return cache.variable;
+            if (c->_nameMask & bit) return c->AtSlot(cache, nameHash);
         }
         return nullptr;
     }
@@ -101,13 +116,26 @@ public:
         int32_t i = _localVariables->Find(identifier, nameHash);
         if (i < 0) return nullptr;
         LocalVariable* v = _localVariables->slots[static_cast<size_t>(i)].variable.get();
-        cache = LookupCache{_serial, s_shadowEpoch, v, static_cast<uint32_t>(i)};
+        cache = LookupCache{_serial, s_shadowEpoch, v, static_cast<uint32_t>(i), identifier};
         return v;
+    }
+
+    // The frame of a call of a function laid out by `layout` (a loop and a
+    // call frame below `parent`), its parameters declared by SetParameter.
+    class CallLayout;
+    inline ExecutionContext(ExecutionContext& parent, CallLayout& layout);
+    // Declares parameter `i` of the layout, once per call, in order.
+    void SetParameter(size_t i, const Type* type, const Value& value) {
+        LocalVariable& v = *_localVariables->slots[i].variable;
+        v.variableType = type;
+        v.SetValue(value);  // onto the null value it was left with, as a new variable's
     }
 
     void Break();
     void Continue();
     void Return(const Value& val);
+    // The value a return stored in this call frame, taken out of it.
+    Value TakeReturnValue() { return std::move(_returnValue); }
     void ResumeLoop() { _continue = false; }
     void ResetFlowControl();
 
@@ -151,12 +179,24 @@ private:
         // and held by nothing else: the frames of one function declare the
         // same names in the same order, and take them back.
         std::vector<std::shared_ptr<LocalVariable>> spare;
+        // A call layout's map: its parameter slots hold variables.
+        bool laidOut = false;
 
         int32_t Find(std::string_view name, size_t hash) const;
         // `mayHold`: false when the frame's mask shows the name is not there yet.
         void Put(std::shared_ptr<LocalVariable> variable, size_t hash, bool mayHold = true);
         void Reindex();
     };
+
+    // The variable at the remembered slot when it has the remembered name.
+    // Only for a frame whose mask has the name's bit (it has a map).
+    LocalVariable* AtSlot(const LookupCache& cache, size_t nameHash) const {
+        const VariableMap::Slot* slots = _localVariables->slots.data();
+        if (cache.slot >= _localVariables->slots.size()) return nullptr;
+        const VariableMap::Slot& s = slots[cache.slot];
+        if (s.hash != nameHash || !SameName(s.name, cache.name)) return nullptr;
+        return s.variable.get();
+    }
 
     // GetVariable's search from this frame, the first on the chain that may
     // hold the name: its remembered slot, else every frame that may hold it;
@@ -168,10 +208,14 @@ private:
 
     ExecutionContext* _parentContext = nullptr;
     ExecutionContext* _top = nullptr;
+    // A call frame's layout, which lent it its map; null for other frames.
+    CallLayout* _layout = nullptr;
     // Made at the first declaration: most frames (if branches, switch
     // sections) declare nothing. Maps of ended frames are kept, emptied, for
     // the next frames of the thread (a call needs one each time).
     VariableMap* _localVariables = nullptr;
+    // The map back to its layout, or to the kept maps.
+    inline void EndVariables() noexcept;
     static VariableMap* AcquireMap();
     static void ReleaseMap(VariableMap* map) noexcept;
     uint64_t _nameMask = 0;
@@ -186,5 +230,71 @@ private:
     bool _continue = false;
     Value _returnValue;
 };
+
+// The frame layout of one function's calls: its parameter names, in slots
+// 0..n-1 of each call frame's map. A map per nesting depth of its calls is
+// kept with its parameter variables in place, so a call declares them by
+// setting their values, and its end only releases them. Only for distinct
+// plain names (no "$"), at most VariableMap::kScanLimit of them, all given.
+class ExecutionContext::CallLayout {
+public:
+    CallLayout() = default;
+    ~CallLayout();
+    CallLayout(const CallLayout&) = delete;
+    CallLayout& operator=(const CallLayout&) = delete;
+
+    // Lays out these names (again when they differ in number).
+    void Layout(std::span<const std::string* const> names);
+    bool LaidOut(size_t count) const { return _laidOut && _names.size() == count; }
+    // A frame can be laid out so for a call with `given` arguments.
+    bool Fits(size_t given) const { return _usable && given >= _names.size(); }
+
+private:
+    friend class ExecutionContext;
+    // The map of the next nesting depth, its parameter variables made; nothing taken when it fails.
+    VariableMap* Take() {
+        if (_active < _maps.size() && _maps[_active]->laidOut) return _maps[_active++];
+        return TakeNew();
+    }
+    VariableMap* TakeNew();
+    // Ends a frame's use of the map it took last: the parameters' values
+    // end now, as they would with their variables; one held elsewhere
+    // stays there.
+    void Give(VariableMap* map) noexcept {
+        --_active;
+        const size_t n = _names.size();
+        VariableMap::Slot* slots = map->slots.data();
+        if (map->slots.size() != n) return GiveMore(map);
+        for (size_t i = 0; i < n; ++i) {
+            std::shared_ptr<LocalVariable>& v = slots[i].variable;
+            if (v.use_count() != 1) return GiveMore(map);
+            DeepRelease::Release(v->currentValue);
+        }
+    }
+    void GiveMore(VariableMap* map) noexcept;
+
+    std::vector<std::string> _names;
+    std::vector<size_t> _hashes;
+    uint64_t _mask = 0;
+    bool _usable = false;
+    bool _laidOut = false;
+    std::vector<VariableMap*> _maps;  // by nesting depth
+    size_t _active = 0;
+};
+
+ExecutionContext::ExecutionContext(ExecutionContext& parent, CallLayout& layout)
+    : _parentContext(&parent),
+      _top(parent._top),
+      _layout(&layout),
+      _localVariables(layout.Take()),
+      _nameMask(layout._mask),
+      _loopContext(true),
+      _callContext(true),
+      _parentScriptContext(parent._parentScriptContext) {}
+
+void ExecutionContext::EndVariables() noexcept {
+    if (_layout) _layout->Give(_localVariables);
+    else ReleaseMap(_localVariables);
+}
 
 }  // namespace WexScript
