@@ -46,6 +46,18 @@ private:
     Value _kept;
 };
 
+// The same when the parent has recorded none: what the branch records is dropped at its end.
+class EndRecorded {
+public:
+    explicit EndRecorded(ExecutionContext& context) : _context(context) {}
+    ~EndRecorded() { DeepRelease::Release(_context.callerInstance); }
+    EndRecorded(const EndRecorded&) = delete;
+    EndRecorded& operator=(const EndRecorded&) = delete;
+
+private:
+    ExecutionContext& _context;
+};
+
 }  // namespace
 
 bool ConditionalNode::NeedsFrame(const ASTNode& branch, BranchFrame& known) {
@@ -62,6 +74,11 @@ Value ConditionalNode::_Evaluate(ExecutionContext& context) {
     if (branch) {
         if (!NeedsFrame(*branch, taken ? _thenFrame : _elseFrame)) {
             // Nothing to declare: a frame of its own would hold nothing the parent's does not.
+            if (context.callerInstance.IsNull()) {
+                EndRecorded end(context);
+                RunStatement(*branch, context);
+                return Value();
+            }
             OwnCallerInstance own(context);
             RunStatement(*branch, context);
             return Value();

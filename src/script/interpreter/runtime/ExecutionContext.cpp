@@ -268,16 +268,6 @@ void ExecutionContext::Continue() {
     }
 }
 
-void ExecutionContext::Return(const Value& val) {
-    for (ExecutionContext* c = this; c; c = c->_parentContext) {
-        c->_break = true;
-        if (c->_callContext) {
-            AssignPlain(c->_returnValue, val);
-            break;
-        }
-    }
-}
-
 void ExecutionContext::ResetFlowControl() {
     _returnValue = Value();
     _break = false;

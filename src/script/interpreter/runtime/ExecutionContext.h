@@ -16,6 +16,7 @@
 
 #include "script/interpreter/runtime/DeepRelease.h"
 #include "script/interpreter/runtime/LocalVariable.h"
+#include "script/interpreter/values/AssignPlain.h"
 
 namespace WexScript {
 
@@ -88,8 +89,9 @@ public:
     };
     // The variable of `cache` when it holds from this frame, else nullptr:
     // the remembered frame, or the name at the remembered slot of the first
-    // frame that may hold it (what a full search finds there).
-    LocalVariable* Remembered(const LookupCache& cache, size_t nameHash) const {
+    // frame that may hold it (what a full search finds there; then
+    // remembered for that frame).
+    LocalVariable* Remembered(LookupCache& cache, size_t nameHash) const {
         if (!cache.variable) return nullptr;
         const uint64_t bit = NameBit(nameHash);
         for (const ExecutionContext* c = this; c; c = c->_parentContext) {
@@ -128,12 +130,27 @@ public:
     void SetParameter(size_t i, const Type* type, const Value& value) {
         LocalVariable& v = *_localVariables->slots[i].variable;
         v.variableType = type;
-        v.SetValue(value);  // onto the null value it was left with, as a new variable's
+        // Onto the null value it was left with, as a new variable's; the common numbers inline (as SetValue does).
+        const Type* t = value.GetType();
+        const auto& hot = engine::reflect::detail::gHotTypes;
+        if (value.IsPlain() && v.currentValue.IsPlain() && t && (t == hot.Int32 || t == hot.Int64 || t == hot.Double || t == hot.Boolean))
+            AssignPlain(v.currentValue, value);
+        else
+            v.SetValue(value);
     }
 
     void Break();
     void Continue();
-    void Return(const Value& val);
+    // Inline: a return mostly stands in the call frame or one frame below it.
+    void Return(const Value& val) {
+        for (ExecutionContext* c = this; c; c = c->_parentContext) {
+            c->_break = true;
+            if (c->_callContext) {
+                AssignPlain(c->_returnValue, val);
+                break;
+            }
+        }
+    }
     // The value a return stored in this call frame, taken out of it.
     Value TakeReturnValue() { return std::move(_returnValue); }
     void ResumeLoop() { _continue = false; }
@@ -190,12 +207,15 @@ private:
 
     // The variable at the remembered slot when it has the remembered name.
     // Only for a frame whose mask has the name's bit (it has a map).
-    LocalVariable* AtSlot(const LookupCache& cache, size_t nameHash) const {
+    LocalVariable* AtSlot(LookupCache& cache, size_t nameHash) const {
         const VariableMap::Slot* slots = _localVariables->slots.data();
         if (cache.slot >= _localVariables->slots.size()) return nullptr;
         const VariableMap::Slot& s = slots[cache.slot];
         if (s.hash != nameHash || !SameName(s.name, cache.name)) return nullptr;
-        return s.variable.get();
+        cache.serial = _serial;
+        cache.epoch = s_shadowEpoch;
+        cache.variable = s.variable.get();
+        return cache.variable;
     }
 
     // GetVariable's search from this frame, the first on the chain that may
