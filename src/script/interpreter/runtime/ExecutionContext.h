@@ -93,9 +93,10 @@ public:
     // remembered for that frame).
     LocalVariable* Remembered(LookupCache& cache, size_t nameHash) const {
         if (!cache.variable) return nullptr;
+        if (cache.epoch != s_shadowEpoch) return FirstAtSlot(cache, nameHash);
         const uint64_t bit = NameBit(nameHash);
         for (const ExecutionContext* c = this; c; c = c->_parentContext) {
-            if (c->_serial == cache.serial && cache.epoch == s_shadowEpoch) return cache.variable;
+            if (c->_serial == cache.serial) return cache.variable;
             if (c->_nameMask & bit) return c->AtSlot(cache, nameHash);
         }
         return nullptr;
@@ -207,7 +208,15 @@ private:
 
     // The variable at the remembered slot when it has the remembered name.
     // Only for a frame whose mask has the name's bit (it has a map).
-    LocalVariable* AtSlot(LookupCache& cache, size_t nameHash) const {
+    // The remembered slot of the first frame on the chain that may hold the name.
+    [[gnu::noinline]] LocalVariable* FirstAtSlot(LookupCache& cache, size_t nameHash) const {
+        const uint64_t bit = NameBit(nameHash);
+        for (const ExecutionContext* c = this; c; c = c->_parentContext)
+            if (c->_nameMask & bit) return c->AtSlot(cache, nameHash);
+        return nullptr;
+    }
+    // Out of line: the loops' lookups hit their remembered frame and stay small.
+    [[gnu::noinline]] LocalVariable* AtSlot(LookupCache& cache, size_t nameHash) const {
         const VariableMap::Slot* slots = _localVariables->slots.data();
         if (cache.slot >= _localVariables->slots.size()) return nullptr;
         const VariableMap::Slot& s = slots[cache.slot];
