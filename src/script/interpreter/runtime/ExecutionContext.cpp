@@ -136,7 +136,8 @@ LocalVariable* ExecutionContext::SearchFrom(std::string_view identifier, size_t 
             int32_t i = c->_localVariables->Find(identifier, nameHash);
             if (i >= 0) {
                 LocalVariable* v = c->_localVariables->slots[static_cast<size_t>(i)].variable.get();
-                cache = LookupCache{c->_serial, s_shadowEpoch, v, static_cast<uint32_t>(i), identifier};
+                cache = LookupCache{c->_serial, s_shadowEpoch, v, static_cast<uint32_t>(i), identifier,
+                                    c->ParameterLayout(static_cast<uint32_t>(i))};
                 return v;
             }
         }
@@ -147,7 +148,7 @@ LocalVariable* ExecutionContext::AtRememberedSlot(LookupCache& cache, std::strin
     if (!_localVariables || cache.slot >= _localVariables->slots.size()) return nullptr;
     const VariableMap::Slot& s = _localVariables->slots[cache.slot];
     if (s.hash != nameHash || !SameName(s.name, identifier)) return nullptr;
-    cache = LookupCache{_serial, s_shadowEpoch, s.variable.get(), cache.slot, identifier};
+    cache = LookupCache{_serial, s_shadowEpoch, s.variable.get(), cache.slot, identifier, ParameterLayout(cache.slot)};
     return cache.variable;
 }
 void ExecutionContext::DeclareVariable(std::string_view identifier, size_t nameHash, const Type* type, const Value& value) {
@@ -188,6 +189,7 @@ void ExecutionContext::CallLayout::Layout(std::span<const std::string* const> na
     for (VariableMap* map : _maps) delete map;
     _maps.clear();
     _laidOut = true;
+    _id = ++s_ids;
     _names.clear();
     _hashes.clear();
     _mask = 0;

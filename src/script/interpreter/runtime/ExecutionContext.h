@@ -86,6 +86,10 @@ public:
         // The name looked up: the caller's own identifier, which must
         // outlive the cache (a node's name).
         std::string_view name;
+        // The call layout whose parameter the slot holds, if any (its id,
+        // never reused): in any frame of that layout the slot holds that
+        // parameter's variable.
+        uint64_t layout = 0;
     };
     // The variable of `cache` when it holds from this frame, else nullptr:
     // the remembered frame, or the name at the remembered slot of the first
@@ -97,7 +101,10 @@ public:
         const uint64_t bit = NameBit(nameHash);
         for (const ExecutionContext* c = this; c; c = c->_parentContext) {
             if (c->_serial == cache.serial) return cache.variable;
-            if (c->_nameMask & bit) return c->AtSlot(cache, nameHash);
+            if (c->_nameMask & bit) {
+                if (cache.layout && c->_layoutId == cache.layout) return c->_localVariables->slots[cache.slot].variable.get();
+                return c->AtSlot(cache, nameHash);
+            }
         }
         return nullptr;
     }
@@ -119,7 +126,7 @@ public:
         int32_t i = _localVariables->Find(identifier, nameHash);
         if (i < 0) return nullptr;
         LocalVariable* v = _localVariables->slots[static_cast<size_t>(i)].variable.get();
-        cache = LookupCache{_serial, s_shadowEpoch, v, static_cast<uint32_t>(i), identifier};
+        cache = LookupCache{_serial, s_shadowEpoch, v, static_cast<uint32_t>(i), identifier, ParameterLayout(static_cast<uint32_t>(i))};
         return v;
     }
 
@@ -224,8 +231,11 @@ private:
         cache.serial = _serial;
         cache.epoch = s_shadowEpoch;
         cache.variable = s.variable.get();
+        cache.layout = ParameterLayout(cache.slot);
         return cache.variable;
     }
+    // This frame's layout when `slot` is one of its parameters' slots.
+    uint64_t ParameterLayout(uint32_t slot) const { return _layout && slot < _parameters ? _layoutId : 0; }
 
     // GetVariable's search from this frame, the first on the chain that may
     // hold the name: its remembered slot, else every frame that may hold it;
@@ -239,6 +249,8 @@ private:
     ExecutionContext* _top = nullptr;
     // A call frame's layout, which lent it its map; null for other frames.
     CallLayout* _layout = nullptr;
+    uint64_t _layoutId = 0;
+    uint32_t _parameters = 0;
     // Made at the first declaration: most frames (if branches, switch
     // sections) declare nothing. Maps of ended frames are kept, emptied, for
     // the next frames of the thread (a call needs one each time).
@@ -307,6 +319,9 @@ private:
     uint64_t _mask = 0;
     bool _usable = false;
     bool _laidOut = false;
+    // Unique over the process, new at each layout: a remembered parameter slot is of this layout.
+    uint64_t _id = 0;
+    static inline uint64_t s_ids = 0;
     std::vector<VariableMap*> _maps;  // by nesting depth
     size_t _active = 0;
 };
@@ -315,6 +330,8 @@ ExecutionContext::ExecutionContext(ExecutionContext& parent, CallLayout& layout)
     : _parentContext(&parent),
       _top(parent._top),
       _layout(&layout),
+      _layoutId(layout._id),
+      _parameters(static_cast<uint32_t>(layout._names.size())),
       _localVariables(layout.Take()),
       _nameMask(layout._mask),
       _loopContext(true),
