@@ -36,39 +36,43 @@ Value FunctionNode::_Evaluate(ExecutionContext&) {
 }
 
 namespace {
-// An arithmetic result (Int64) for an int, as ConvertType makes it when it fits; null otherwise.
-Value Int32Of(const Value& v, const Type* want) {
+// An arithmetic result (Int64) for an int, as ConvertType makes it when it fits.
+bool FitsInt32(const Value& v, const Type* want) {
     const auto& hot = engine::reflect::detail::gHotTypes;
-    if (want == hot.Int32 && v.GetType() == hot.Int64 && v.AsInt64() >= INT32_MIN && v.AsInt64() <= INT32_MAX)
-        return Value::Int32(static_cast<int32_t>(v.AsInt64()));
-    return Value();
+    return want == hot.Int32 && v.GetType() == hot.Int64 && v.AsInt64() >= INT32_MIN && v.AsInt64() <= INT32_MAX;
+}
+
+[[gnu::noinline]] void SetConverted(ExecutionContext& frame, size_t i, const Type* type, const Value& arg) {
+    frame.SetParameter(i, type, TypeConversions::ConvertType(arg, type));
 }
 }  // namespace
+
+void FunctionNode::LayOut() {
+    std::vector<const std::string*> names;
+    for (const FunctionParam& p : parametters) names.push_back(&p.identifier);
+    _layout.Layout(names);
+}
 
 Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> paramsValues) {
     ExecutionGuard::Call depth;
     RunningCall running(*this);
-    if (!_layout.LaidOut(parametters.size())) {
-        std::vector<const std::string*> names;
-        for (const FunctionParam& p : parametters) names.push_back(&p.identifier);
-        _layout.Layout(names);
+    const size_t count = parametters.size();
+    if (!_layout.LaidOut(count)) LayOut();
+    if (!_layout.Fits(paramsValues.size())) return CallUnlaid(context, paramsValues);
+    ExecutionContext frame(context, _layout);
+    const FunctionParam* params = parametters.data();
+    for (size_t i = 0; i < count; ++i) {
+        const Type* type = params[i].paramType;
+        const Value& arg = paramsValues[i];
+        // What ConvertType gives back unchanged is stored as it is.
+        if (arg.IsNull() || !type || arg.GetType() == type) frame.SetParameter(i, type, arg);
+        else if (FitsInt32(arg, type)) frame.SetParameter(i, type, Value::Int32(static_cast<int32_t>(arg.AsInt64())));
+        else SetConverted(frame, i, type, arg);
     }
-    if (_layout.Fits(paramsValues.size())) {
-        ExecutionContext frame(context, _layout);
-        for (size_t i = 0; i < parametters.size(); ++i) {
-            const FunctionParam& p = parametters[i];
-            const Value& arg = paramsValues[i];
-            // What ConvertType gives back unchanged is stored as it is.
-            if (arg.IsNull() || !p.paramType || arg.GetType() == p.paramType) {
-                frame.SetParameter(i, p.paramType, arg);
-            } else if (Value narrow = Int32Of(arg, p.paramType); !narrow.IsNull()) {
-                frame.SetParameter(i, p.paramType, narrow);
-            } else {
-                frame.SetParameter(i, p.paramType, TypeConversions::ConvertType(arg, p.paramType));
-            }
-        }
-        return RunBody(frame);
-    }
+    return RunBody(frame);
+}
+
+Value FunctionNode::CallUnlaid(ExecutionContext& context, std::span<const Value> paramsValues) {
     ExecutionContext frame = context.CreateSubContext(true, true);
     if (_paramHashes.size() != parametters.size()) {
         _paramHashes.clear();
@@ -113,7 +117,7 @@ Value FunctionNode::RunBody(ExecutionContext& frame) {
     }
     // What ConvertType gives back unchanged is returned as it is.
     if (returnType && !result.IsNull() && result.GetType() != returnType) {
-        if (Value narrow = Int32Of(result, returnType); !narrow.IsNull()) return narrow;
+        if (FitsInt32(result, returnType)) return Value::Int32(static_cast<int32_t>(result.AsInt64()));
         return TypeConversions::ConvertType(result, returnType);
     }
     return result;

@@ -71,6 +71,9 @@ private:
     };
     // The body in `frame`, its parameters declared; its result converted to the return type.
     Value RunBody(ExecutionContext& frame);
+    // A call in a frame of its own making: a parameter left to its default, or names that cannot be laid out.
+    [[gnu::noinline]] Value CallUnlaid(ExecutionContext& context, std::span<const Value> paramsValues);
+    [[gnu::noinline]] void LayOut();
 
     // The lookup hash of each parameter name, made at the first call.
     std::vector<size_t> _paramHashes;
