@@ -247,10 +247,6 @@ private:
 
     ExecutionContext* _parentContext = nullptr;
     ExecutionContext* _top = nullptr;
-    // A call frame's layout, which lent it its map; null for other frames.
-    CallLayout* _layout = nullptr;
-    uint64_t _layoutId = 0;
-    uint32_t _parameters = 0;
     // Made at the first declaration: most frames (if branches, switch
     // sections) declare nothing. Maps of ended frames are kept, emptied, for
     // the next frames of the thread (a call needs one each time).
@@ -270,6 +266,10 @@ private:
     bool _break = false;
     bool _continue = false;
     Value _returnValue;
+    // A call frame's layout, which lent it its map; null for other frames.
+    CallLayout* _layout = nullptr;
+    uint64_t _layoutId = 0;
+    uint32_t _parameters = 0;
 };
 
 // The frame layout of one function's calls: its parameter names, in slots
@@ -329,14 +329,14 @@ private:
 ExecutionContext::ExecutionContext(ExecutionContext& parent, CallLayout& layout)
     : _parentContext(&parent),
       _top(parent._top),
-      _layout(&layout),
-      _layoutId(layout._id),
-      _parameters(static_cast<uint32_t>(layout._names.size())),
       _localVariables(layout.Take()),
       _nameMask(layout._mask),
       _loopContext(true),
       _callContext(true),
-      _parentScriptContext(parent._parentScriptContext) {}
+      _parentScriptContext(parent._parentScriptContext),
+      _layout(&layout),
+      _layoutId(layout._id),
+      _parameters(static_cast<uint32_t>(layout._names.size())) {}
 
 void ExecutionContext::EndVariables() noexcept {
     if (_layout) _layout->Give(_localVariables);

@@ -2,7 +2,6 @@
 // A short list of values on the stack: the arguments of one call. Up to
 // kInline values need no allocation; more spill to the heap.
 #include <cstddef>
-#include <memory>
 #include <new>
 #include <span>
 #include <vector>
@@ -16,10 +15,7 @@ public:
     static constexpr size_t kInline = 6;
 
     explicit ValueBuffer(size_t capacity) {
-        if (capacity > kInline) {
-            _heap = std::make_unique<std::vector<Value>>();
-            _heap->reserve(capacity);
-        }
+        if (capacity > kInline) _heap.reserve(capacity);
     }
     ~ValueBuffer() {
         for (size_t i = 0; i < _count; ++i) Inline()[i].~Value();
@@ -28,30 +24,34 @@ public:
     ValueBuffer& operator=(const ValueBuffer&) = delete;
 
     void push_back(Value v) {
-        if (!_heap && _count < kInline) {
+        if (_heap.capacity() == 0 && _count < kInline) {
             new (Inline() + _count) Value(std::move(v));
             ++_count;
             return;
         }
-        Spill();
-        _heap->push_back(std::move(v));
+        if (_heap.empty()) {
+            // Past the inline room: everything moves to the heap.
+            _heap.reserve(_count + 1 > kInline * 2 ? _count + 1 : kInline * 2);
+            for (size_t i = 0; i < _count; ++i) _heap.push_back(std::move(Inline()[i]));
+        }
+        _heap.push_back(std::move(v));
     }
     // push_back(make()), the value made right in its place: moving a value
     // just made would load it back at once, which stalls.
     template <class Make>
     void push_made(Make&& make) {
-        if (!_heap && _count < kInline) {
+        if (_heap.capacity() == 0 && _count < kInline) {
             new (Inline() + _count) Value(make());
             ++_count;
             return;
         }
         push_back(make());
     }
-    size_t size() const { return _heap ? _heap->size() : _count; }
+    size_t size() const { return _heap.empty() ? _count : _heap.size(); }
     const Value& operator[](size_t i) const { return data()[i]; }
     Value& operator[](size_t i) { return data()[i]; }
-    const Value* data() const { return _heap ? _heap->data() : Inline(); }
-    Value* data() { return _heap ? _heap->data() : Inline(); }
+    const Value* data() const { return _heap.empty() ? Inline() : _heap.data(); }
+    Value* data() { return _heap.empty() ? Inline() : _heap.data(); }
     std::span<const Value> span() const { return {data(), size()}; }
     operator std::span<const Value>() const { return span(); }
 
@@ -59,18 +59,9 @@ private:
     Value* Inline() { return std::launder(reinterpret_cast<Value*>(_storage)); }
     const Value* Inline() const { return std::launder(reinterpret_cast<const Value*>(_storage)); }
 
-    // Past the inline room: everything moves to the heap (the inline values stay, moved from).
-    [[gnu::noinline]] void Spill() {
-        if (_heap) return;
-        auto heap = std::make_unique<std::vector<Value>>();
-        heap->reserve(_count + 1 > kInline * 2 ? _count + 1 : kInline * 2);
-        for (size_t i = 0; i < _count; ++i) heap->push_back(std::move(Inline()[i]));
-        _heap = std::move(heap);
-    }
-
     alignas(Value) unsigned char _storage[kInline * sizeof(Value)];
     size_t _count = 0;  // values built in the inline room
-    std::unique_ptr<std::vector<Value>> _heap;  // made only past the inline room
+    std::vector<Value> _heap;
 };
 
 }  // namespace WexScript
