@@ -5,6 +5,7 @@
 #include "script/interpreter/bridge/MemberAccessNode.h"
 #include "script/interpreter/nodes/ChildValue.h"
 #include "script/interpreter/nodes/FunctionNode.h"
+#include "script/interpreter/runtime/ExecutionGuard.h"
 #include "script/interpreter/runtime/ValueBuffer.h"
 #include "script/interpreter/runtime/ExecutionContext.h"
 #include "script/interpreter/runtime/ICallable.h"
@@ -45,6 +46,21 @@ FunctionNode* MethodCallNode::FunctionOf(const Value& target) {
     return function;
 }
 
+Value MethodCallNode::CallHeld(ExecutionContext& context, std::span<const Value> args, const Value& held) {
+    FunctionNode& function = *_function;
+    // The call may reassign the variable: the outermost call of the function
+    // keeps it alive, as the copy of its value would.
+    std::shared_ptr<const void> keep;
+    if (!function.Running()) keep = held.Owner();
+    try {
+        return function.CallIn(context.ParentScriptContext(), args);
+    } catch (...) {
+        throw ScriptException("Script function call failed " + SafeTostring(Value::Reference(FunctionNode::ValueType(), &function), "null") +
+                                  " with parametters " + TypeList(args),
+                              std::current_exception());
+    }
+}
+
 Value MethodCallNode::_Evaluate(ExecutionContext& context) {
     ValueBuffer args(parametters.size());
     for (const NodePtr& p : parametters) args.push_made([&] { return ChildValue(Require(p), context); });
@@ -58,6 +74,15 @@ Value MethodCallNode::_Evaluate(ExecutionContext& context) {
     MethodDesc* group = _access ? _access->GroupInPlace(context) : nullptr;
     Value target;
     if (!group) {
+        // The function this node called before, held by the variable its
+        // name finds: called without a copy of the value (the name's step
+        // counted as its read in place counts it).
+        if (_function && method && method->LeafKind() == Leaf::Variable)
+            if (LocalVariable* v = static_cast<IdentifierNode&>(*method).FindVariable(context)) {
+                const Value& held = v->currentValue;
+                if (held.Owner().get() == _function && held.GetType() == FunctionNode::ValueType() && ExecutionGuard::LeafStep())
+                    return CallHeld(context, args, held);
+            }
         target = ChildValue(Require(method), context);
         if (target.GetType() == FunctionNode::ValueType()) {
             // A script function needs no interface search: its callable part is the node itself.

@@ -58,6 +58,8 @@ private:
     static constexpr size_t kDirectArgs = 4;
     [[gnu::always_inline]] bool DirectWords(std::span<const Value> args, uint64_t* words) const;
     [[gnu::noinline]] Value CallDirect(const MethodDesc& group, std::span<const Value> args, const uint64_t* words);
+    // The call of `_function`, whose value `held` is, without copying the value.
+    [[gnu::always_inline]] Value CallHeld(ExecutionContext& context, std::span<const Value> args, const Value& held);
     // The script function a function value holds (nullptr for none).
     FunctionNode* FunctionOf(const Value& target);
 

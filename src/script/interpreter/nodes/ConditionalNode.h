@@ -1,6 +1,7 @@
 #pragma once
 // An if statement: the branch taken runs in a plain child frame, so names it
-// declares end with it.
+// declares end with it. A branch that declares nothing runs in the parent's
+// frame, with the recorded caller instance of a frame of its own.
 #include "script/interpreter/runtime/ASTNode.h"
 
 namespace WexScript {
@@ -29,6 +30,16 @@ public:
 
 protected:
     Value _Evaluate(ExecutionContext& context) override;
+
+private:
+    // Whether a branch declares a variable, found once per branch node.
+    struct BranchFrame {
+        const ASTNode* branch = nullptr;
+        bool declares = true;
+    };
+    static bool NeedsFrame(const ASTNode& branch, BranchFrame& known);
+    BranchFrame _thenFrame;
+    BranchFrame _elseFrame;
 };
 
 }  // namespace WexScript

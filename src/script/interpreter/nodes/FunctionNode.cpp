@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/reflect/Register.h"
+#include "script/interpreter/nodes/RunStatement.h"
 #include "script/interpreter/runtime/ExecutionContext.h"
 #include "script/interpreter/runtime/ExecutionGuard.h"
 #include "script/interpreter/runtime/ScriptContext.h"
@@ -34,8 +35,44 @@ Value FunctionNode::_Evaluate(ExecutionContext&) {
     return Value::Reference(ValueType(), this);
 }
 
+namespace {
+// An arithmetic result (Int64) for an int, as ConvertType makes it when it fits.
+bool FitsInt32(const Value& v, const Type* want) {
+    const auto& hot = engine::reflect::detail::gHotTypes;
+    return want == hot.Int32 && v.GetType() == hot.Int64 && v.AsInt64() >= INT32_MIN && v.AsInt64() <= INT32_MAX;
+}
+
+[[gnu::noinline]] void SetConverted(ExecutionContext& frame, size_t i, const Type* type, const Value& arg) {
+    frame.SetParameter(i, type, TypeConversions::ConvertType(arg, type));
+}
+}  // namespace
+
+void FunctionNode::LayOut() {
+    std::vector<const std::string*> names;
+    for (const FunctionParam& p : parametters) names.push_back(&p.identifier);
+    _layout.Layout(names);
+}
+
 Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> paramsValues) {
     ExecutionGuard::Call depth;
+    RunningCall running(*this);
+    const size_t count = parametters.size();
+    if (!_layout.LaidOut(count)) LayOut();
+    if (!_layout.Fits(paramsValues.size())) return CallUnlaid(context, paramsValues);
+    ExecutionContext frame(context, _layout);
+    const FunctionParam* params = parametters.data();
+    for (size_t i = 0; i < count; ++i) {
+        const Type* type = params[i].paramType;
+        const Value& arg = paramsValues[i];
+        // What ConvertType gives back unchanged is stored as it is.
+        if (arg.IsNull() || !type || arg.GetType() == type) frame.SetParameter(i, type, arg);
+        else if (FitsInt32(arg, type)) frame.SetParameter(i, type, Value::Int32(static_cast<int32_t>(arg.AsInt64())));
+        else SetConverted(frame, i, type, arg);
+    }
+    return RunBody(frame);
+}
+
+Value FunctionNode::CallUnlaid(ExecutionContext& context, std::span<const Value> paramsValues) {
     ExecutionContext frame = context.CreateSubContext(true, true);
     if (_paramHashes.size() != parametters.size()) {
         _paramHashes.clear();
@@ -64,11 +101,25 @@ Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> param
         Value value = given ? TypeConversions::ConvertType(paramsValues[i], p.paramType) : p.defaultValue->Evaluate(frame);
         frame.DeclareVariable(p.identifier, _paramHashes[i], p.paramType, value);
     }
+    return RunBody(frame);
+}
+
+Value FunctionNode::RunBody(ExecutionContext& frame) {
     if (!statements) return returnType ? TypeConversions::ConvertType(Value(), returnType) : Value();
-    Value body = statements->Evaluate(frame);
-    const Value& result = expressionBody && !frame.NeedBreak() ? body : frame.ReturnValue();
+    Value result;
+    if (!expressionBody && statements->StatementKind() == Statement::List) {
+        // As a statement list runs anywhere else: its evaluation's value is null.
+        RunStatement(*statements, frame);
+        result = frame.TakeReturnValue();
+    } else {
+        Value body = statements->Evaluate(frame);
+        result = expressionBody && !frame.NeedBreak() ? std::move(body) : frame.TakeReturnValue();
+    }
     // What ConvertType gives back unchanged is returned as it is.
-    if (returnType && !result.IsNull() && result.GetType() != returnType) return TypeConversions::ConvertType(result, returnType);
+    if (returnType && !result.IsNull() && result.GetType() != returnType) {
+        if (FitsInt32(result, returnType)) return Value::Int32(static_cast<int32_t>(result.AsInt64()));
+        return TypeConversions::ConvertType(result, returnType);
+    }
     return result;
 }
 

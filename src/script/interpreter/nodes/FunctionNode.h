@@ -54,9 +54,32 @@ public:
     NodePtr statements;  // optional
     bool expressionBody = false;
 
+    // A call of this function is running (then the node is kept alive by
+    // whatever holds the outermost one).
+    bool Running() const { return _running != 0; }
+
 private:
+    class RunningCall {
+    public:
+        explicit RunningCall(FunctionNode& f) : _f(f) { ++_f._running; }
+        ~RunningCall() { --_f._running; }
+        RunningCall(const RunningCall&) = delete;
+        RunningCall& operator=(const RunningCall&) = delete;
+
+    private:
+        FunctionNode& _f;
+    };
+    // The body in `frame`, its parameters declared; its result converted to the return type.
+    Value RunBody(ExecutionContext& frame);
+    // A call in a frame of its own making: a parameter left to its default, or names that cannot be laid out.
+    [[gnu::noinline]] Value CallUnlaid(ExecutionContext& context, std::span<const Value> paramsValues);
+    [[gnu::noinline]] void LayOut();
+
     // The lookup hash of each parameter name, made at the first call.
     std::vector<size_t> _paramHashes;
+    // The frame layout of calls that give every parameter.
+    ExecutionContext::CallLayout _layout;
+    int _running = 0;
 
 protected:
     Value _Evaluate(ExecutionContext& context) override;

@@ -14,12 +14,6 @@ ExecutionContext::ExecutionContext(ExecutionContext* parent, bool loop, bool cal
       _callContext(call),
       _parentScriptContext(parent->_parentScriptContext) {}
 
-ExecutionContext::~ExecutionContext() {
-    DeepRelease::Release(_returnValue);
-    DeepRelease::Release(callerInstance);
-    if (_localVariables) ReleaseMap(_localVariables);
-}
-
 ExecutionContext ExecutionContext::CreateSubContext(bool loop, bool call) { return ExecutionContext(this, loop, call); }
 
 
@@ -100,6 +94,8 @@ void ExecutionContext::VariableMap::Reindex() {
 void ExecutionContext::VariableMap::Put(std::shared_ptr<LocalVariable> variable, size_t hash, bool mayHold) {
     int32_t found = mayHold ? Find(variable->identifier, hash) : -1;
     if (found >= 0) {
+        // The variable remembered for this frame is replaced.
+        ++s_shadowEpoch;
         Slot& slot = slots[static_cast<size_t>(found)];
         slot.variable = std::move(variable);
         slot.name = slot.variable->identifier;
@@ -124,8 +120,6 @@ void ExecutionContext::DeclareVariable(std::shared_ptr<LocalVariable> variable) 
 
 void ExecutionContext::DeclareVariable(std::shared_ptr<LocalVariable> variable, size_t nameHash) {
     ExecutionContext& target = !variable->identifier.empty() && variable->identifier[0] == '$' ? *_top : *this;
-    // Hiding or replacing a visible variable of this name ends the lookups remembered for it.
-    if (target.GetVariable(variable->identifier, nameHash)) ++s_shadowEpoch;
     if (!target._localVariables) target._localVariables = AcquireMap();
     const uint64_t bit = NameBit(nameHash);
     target._localVariables->Put(std::move(variable), nameHash, (target._nameMask & bit) != 0);
@@ -142,7 +136,8 @@ LocalVariable* ExecutionContext::SearchFrom(std::string_view identifier, size_t 
             int32_t i = c->_localVariables->Find(identifier, nameHash);
             if (i >= 0) {
                 LocalVariable* v = c->_localVariables->slots[static_cast<size_t>(i)].variable.get();
-                cache = LookupCache{c->_serial, s_shadowEpoch, v, static_cast<uint32_t>(i)};
+                cache = LookupCache{c->_serial, s_shadowEpoch, v, static_cast<uint32_t>(i), identifier,
+                                    c->ParameterLayout(static_cast<uint32_t>(i))};
                 return v;
             }
         }
@@ -153,7 +148,7 @@ LocalVariable* ExecutionContext::AtRememberedSlot(LookupCache& cache, std::strin
     if (!_localVariables || cache.slot >= _localVariables->slots.size()) return nullptr;
     const VariableMap::Slot& s = _localVariables->slots[cache.slot];
     if (s.hash != nameHash || !SameName(s.name, identifier)) return nullptr;
-    cache = LookupCache{_serial, s_shadowEpoch, s.variable.get(), cache.slot};
+    cache = LookupCache{_serial, s_shadowEpoch, s.variable.get(), cache.slot, identifier, ParameterLayout(cache.slot)};
     return cache.variable;
 }
 void ExecutionContext::DeclareVariable(std::string_view identifier, size_t nameHash, const Type* type, const Value& value) {
@@ -169,8 +164,6 @@ void ExecutionContext::DeclareVariable(std::string_view identifier, size_t nameH
         }
     }
     if (!variable) variable = LocalVariable::Make(std::string(identifier), type, value);
-    // Hiding or replacing a visible variable of this name ends the lookups remembered for it.
-    if (target.GetVariable(identifier, nameHash)) ++s_shadowEpoch;
     const uint64_t bit = NameBit(nameHash);
     target._localVariables->Put(std::move(variable), nameHash, (target._nameMask & bit) != 0);
     target._nameMask |= bit;
@@ -180,6 +173,87 @@ std::shared_ptr<LocalVariable> ExecutionContext::GetOwnVariable(std::string_view
     if (!_localVariables) return nullptr;
     int32_t i = _localVariables->Find(identifier, NameHash(identifier));
     return i < 0 ? nullptr : _localVariables->slots[static_cast<size_t>(i)].variable;
+}
+
+ExecutionContext::CallLayout::~CallLayout() {
+    for (VariableMap* map : _maps) delete map;
+}
+
+void ExecutionContext::CallLayout::Layout(std::span<const std::string* const> names) {
+    if (_laidOut && names.size() == _names.size()) return;
+    if (_active != 0) {
+        // Changed while a call runs: calls take the ordinary way until none runs.
+        _usable = false;
+        return;
+    }
+    for (VariableMap* map : _maps) delete map;
+    _maps.clear();
+    _laidOut = true;
+    _id = ++s_ids;
+    _names.clear();
+    _hashes.clear();
+    _mask = 0;
+    for (const std::string* n : names) {
+        _names.push_back(*n);
+        _hashes.push_back(NameHash(*n));
+        _mask |= NameBit(_hashes.back());
+    }
+    _usable = _names.size() <= VariableMap::kScanLimit;
+    for (size_t i = 0; i < _names.size(); ++i) {
+        if (_names[i].empty() || _names[i][0] == '$') _usable = false;
+        for (size_t j = 0; j < i; ++j)
+            if (_names[j] == _names[i]) _usable = false;
+    }
+}
+
+ExecutionContext::VariableMap* ExecutionContext::CallLayout::TakeNew() {
+    if (_active == _maps.size()) {
+        auto map = std::make_unique<VariableMap>();
+        map->slots.reserve(_names.size() + 2);
+        _maps.push_back(map.get());
+        map.release();
+    }
+    VariableMap* map = _maps[_active];
+    map->slots.resize(_names.size());
+    for (size_t i = 0; i < _names.size(); ++i) {
+        VariableMap::Slot& slot = map->slots[i];
+        if (slot.variable) continue;
+        slot.variable = LocalVariable::Make(_names[i], nullptr, Value());
+        slot.hash = _hashes[i];
+        slot.name = slot.variable->identifier;
+    }
+    map->laidOut = true;
+    ++_active;
+    return map;
+}
+
+void ExecutionContext::CallLayout::GiveMore(VariableMap* map) noexcept {
+    const size_t n = _names.size();
+    auto& slots = map->slots;
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<LocalVariable>& v = slots[i].variable;
+        if (!v) continue;  // released before this map came here
+        if (v.use_count() == 1) {
+            DeepRelease::Release(v->currentValue);
+        } else {
+            v.reset();
+            map->laidOut = false;
+        }
+    }
+    if (slots.size() > n) {
+        try {
+            if (map->spare.size() < slots.size()) map->spare.resize(slots.size());
+            for (size_t i = n; i < slots.size(); ++i) {
+                std::shared_ptr<LocalVariable>& v = slots[i].variable;
+                if (v.use_count() != 1) continue;
+                DeepRelease::Release(v->currentValue);
+                map->spare[i] = std::move(v);
+            }
+        } catch (...) {
+        }
+        slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(n), slots.end());
+    }
+    map->index.clear();
 }
 
 void ExecutionContext::Break() {
@@ -193,16 +267,6 @@ void ExecutionContext::Continue() {
     for (ExecutionContext* c = this; c; c = c->_parentContext) {
         c->_continue = true;
         if (c->_loopContext) break;
-    }
-}
-
-void ExecutionContext::Return(const Value& val) {
-    for (ExecutionContext* c = this; c; c = c->_parentContext) {
-        c->_break = true;
-        if (c->_callContext) {
-            AssignPlain(c->_returnValue, val);
-            break;
-        }
     }
 }
 

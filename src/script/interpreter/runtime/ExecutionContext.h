@@ -9,11 +9,14 @@
 // even when the body redeclares the name in the same frame.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "script/interpreter/runtime/DeepRelease.h"
 #include "script/interpreter/runtime/LocalVariable.h"
+#include "script/interpreter/values/AssignPlain.h"
 
 namespace WexScript {
 
@@ -23,7 +26,11 @@ class ExecutionContext {
 public:
     // A root frame of `parentContext`.
     explicit ExecutionContext(ScriptContext* parentContext);
-    ~ExecutionContext();
+    ~ExecutionContext() {
+        DeepRelease::Release(_returnValue);
+        DeepRelease::Release(callerInstance);
+        if (_localVariables) EndVariables();
+    }
     ExecutionContext(const ExecutionContext&) = delete;
     ExecutionContext& operator=(const ExecutionContext&) = delete;
 
@@ -67,19 +74,37 @@ public:
     // frame on the chain that may hold the name is asked for the name at
     // the remembered slot: a call's frames are laid out alike, so each call
     // of a function finds its parameters there without a search.
+    //
+    // The epoch changes only when a frame replaces a variable of its own:
+    // a declaration that hides an outer name sets its frame's mask bit,
+    // which stops the walk before the remembered frame.
     struct LookupCache {
         uint64_t serial = 0;
         uint64_t epoch = 0;
         LocalVariable* variable = nullptr;
         uint32_t slot = 0;
+        // The name looked up: the caller's own identifier, which must
+        // outlive the cache (a node's name).
+        std::string_view name;
+        // The call layout whose parameter the slot holds, if any (its id,
+        // never reused): in any frame of that layout the slot holds that
+        // parameter's variable.
+        uint64_t layout = 0;
     };
-    // The variable of `cache` when it holds from this frame, else nullptr.
-    LocalVariable* Remembered(const LookupCache& cache, size_t nameHash) const {
-        if (!cache.variable || cache.epoch != s_shadowEpoch) return nullptr;
+    // The variable of `cache` when it holds from this frame, else nullptr:
+    // the remembered frame, or the name at the remembered slot of the first
+    // frame that may hold it (what a full search finds there; then
+    // remembered for that frame).
+    LocalVariable* Remembered(LookupCache& cache, size_t nameHash) const {
+        if (!cache.variable) return nullptr;
+        if (cache.epoch != s_shadowEpoch) return FirstAtSlot(cache, nameHash);
         const uint64_t bit = NameBit(nameHash);
         for (const ExecutionContext* c = this; c; c = c->_parentContext) {
             if (c->_serial == cache.serial) return cache.variable;
-            if (c->_nameMask & bit) return nullptr;
+            if (c->_nameMask & bit) {
+                if (cache.layout && c->_layoutId == cache.layout) return c->_localVariables->slots[cache.slot].variable.get();
+                return c->AtSlot(cache, nameHash);
+            }
         }
         return nullptr;
     }
@@ -109,13 +134,41 @@ public:
         int32_t i = _localVariables->Find(identifier, nameHash);
         if (i < 0) return nullptr;
         LocalVariable* v = _localVariables->slots[static_cast<size_t>(i)].variable.get();
-        cache = LookupCache{_serial, s_shadowEpoch, v, static_cast<uint32_t>(i)};
+        cache = LookupCache{_serial, s_shadowEpoch, v, static_cast<uint32_t>(i), identifier, ParameterLayout(static_cast<uint32_t>(i))};
         return v;
+    }
+
+    // The frame of a call of a function laid out by `layout` (a loop and a
+    // call frame below `parent`), its parameters declared by SetParameter.
+    class CallLayout;
+    inline ExecutionContext(ExecutionContext& parent, CallLayout& layout);
+    // Declares parameter `i` of the layout, once per call, in order.
+    void SetParameter(size_t i, const Type* type, const Value& value) {
+        LocalVariable& v = *_localVariables->slots[i].variable;
+        v.variableType = type;
+        // Onto the null value it was left with, as a new variable's; the common numbers inline (as SetValue does).
+        const Type* t = value.GetType();
+        const auto& hot = engine::reflect::detail::gHotTypes;
+        if (value.IsPlain() && v.currentValue.IsPlain() && t && (t == hot.Int32 || t == hot.Int64 || t == hot.Double || t == hot.Boolean))
+            AssignPlain(v.currentValue, value);
+        else
+            v.SetValue(value);
     }
 
     void Break();
     void Continue();
-    void Return(const Value& val);
+    // Inline: a return mostly stands in the call frame or one frame below it.
+    void Return(const Value& val) {
+        for (ExecutionContext* c = this; c; c = c->_parentContext) {
+            c->_break = true;
+            if (c->_callContext) {
+                AssignPlain(c->_returnValue, val);
+                break;
+            }
+        }
+    }
+    // The value a return stored in this call frame, taken out of it.
+    Value TakeReturnValue() { return std::move(_returnValue); }
     void ResumeLoop() { _continue = false; }
     void ResetFlowControl();
 
@@ -159,12 +212,38 @@ private:
         // and held by nothing else: the frames of one function declare the
         // same names in the same order, and take them back.
         std::vector<std::shared_ptr<LocalVariable>> spare;
+        // A call layout's map: its parameter slots hold variables.
+        bool laidOut = false;
 
         int32_t Find(std::string_view name, size_t hash) const;
         // `mayHold`: false when the frame's mask shows the name is not there yet.
         void Put(std::shared_ptr<LocalVariable> variable, size_t hash, bool mayHold = true);
         void Reindex();
     };
+
+    // The variable at the remembered slot when it has the remembered name.
+    // Only for a frame whose mask has the name's bit (it has a map).
+    // The remembered slot of the first frame on the chain that may hold the name.
+    [[gnu::noinline]] LocalVariable* FirstAtSlot(LookupCache& cache, size_t nameHash) const {
+        const uint64_t bit = NameBit(nameHash);
+        for (const ExecutionContext* c = this; c; c = c->_parentContext)
+            if (c->_nameMask & bit) return c->AtSlot(cache, nameHash);
+        return nullptr;
+    }
+    // Out of line: the loops' lookups hit their remembered frame and stay small.
+    [[gnu::noinline]] LocalVariable* AtSlot(LookupCache& cache, size_t nameHash) const {
+        const VariableMap::Slot* slots = _localVariables->slots.data();
+        if (cache.slot >= _localVariables->slots.size()) return nullptr;
+        const VariableMap::Slot& s = slots[cache.slot];
+        if (s.hash != nameHash || !SameName(s.name, cache.name)) return nullptr;
+        cache.serial = _serial;
+        cache.epoch = s_shadowEpoch;
+        cache.variable = s.variable.get();
+        cache.layout = ParameterLayout(cache.slot);
+        return cache.variable;
+    }
+    // This frame's layout when `slot` is one of its parameters' slots.
+    uint64_t ParameterLayout(uint32_t slot) const { return _layout && slot < _parameters ? _layoutId : 0; }
 
     // GetVariable's search from this frame, the first on the chain that may
     // hold the name: its remembered slot, else every frame that may hold it;
@@ -180,6 +259,8 @@ private:
     // sections) declare nothing. Maps of ended frames are kept, emptied, for
     // the next frames of the thread (a call needs one each time).
     VariableMap* _localVariables = nullptr;
+    // The map back to its layout, or to the kept maps.
+    inline void EndVariables() noexcept;
     static VariableMap* AcquireMap();
     static void ReleaseMap(VariableMap* map) noexcept;
     uint64_t _nameMask = 0;
@@ -193,6 +274,81 @@ private:
     bool _break = false;
     bool _continue = false;
     Value _returnValue;
+    // A call frame's layout, which lent it its map; null for other frames.
+    CallLayout* _layout = nullptr;
+    uint64_t _layoutId = 0;
+    uint32_t _parameters = 0;
 };
+
+// The frame layout of one function's calls: its parameter names, in slots
+// 0..n-1 of each call frame's map. A map per nesting depth of its calls is
+// kept with its parameter variables in place, so a call declares them by
+// setting their values, and its end only releases them. Only for distinct
+// plain names (no "$"), at most VariableMap::kScanLimit of them, all given.
+class ExecutionContext::CallLayout {
+public:
+    CallLayout() = default;
+    ~CallLayout();
+    CallLayout(const CallLayout&) = delete;
+    CallLayout& operator=(const CallLayout&) = delete;
+
+    // Lays out these names (again when they differ in number).
+    void Layout(std::span<const std::string* const> names);
+    bool LaidOut(size_t count) const { return _laidOut && _names.size() == count; }
+    // A frame can be laid out so for a call with `given` arguments.
+    bool Fits(size_t given) const { return _usable && given >= _names.size(); }
+
+private:
+    friend class ExecutionContext;
+    // The map of the next nesting depth, its parameter variables made; nothing taken when it fails.
+    VariableMap* Take() {
+        if (_active < _maps.size() && _maps[_active]->laidOut) return _maps[_active++];
+        return TakeNew();
+    }
+    VariableMap* TakeNew();
+    // Ends a frame's use of the map it took last: the parameters' values
+    // end now, as they would with their variables; one held elsewhere
+    // stays there.
+    void Give(VariableMap* map) noexcept {
+        --_active;
+        const size_t n = _names.size();
+        VariableMap::Slot* slots = map->slots.data();
+        if (map->slots.size() != n) return GiveMore(map);
+        for (size_t i = 0; i < n; ++i) {
+            std::shared_ptr<LocalVariable>& v = slots[i].variable;
+            if (v.use_count() != 1) return GiveMore(map);
+            DeepRelease::Release(v->currentValue);
+        }
+    }
+    void GiveMore(VariableMap* map) noexcept;
+
+    std::vector<std::string> _names;
+    std::vector<size_t> _hashes;
+    uint64_t _mask = 0;
+    bool _usable = false;
+    bool _laidOut = false;
+    // Unique over the process, new at each layout: a remembered parameter slot is of this layout.
+    uint64_t _id = 0;
+    static inline uint64_t s_ids = 0;
+    std::vector<VariableMap*> _maps;  // by nesting depth
+    size_t _active = 0;
+};
+
+ExecutionContext::ExecutionContext(ExecutionContext& parent, CallLayout& layout)
+    : _parentContext(&parent),
+      _top(parent._top),
+      _localVariables(layout.Take()),
+      _nameMask(layout._mask),
+      _loopContext(true),
+      _callContext(true),
+      _parentScriptContext(parent._parentScriptContext),
+      _layout(&layout),
+      _layoutId(layout._id),
+      _parameters(static_cast<uint32_t>(layout._names.size())) {}
+
+void ExecutionContext::EndVariables() noexcept {
+    if (_layout) _layout->Give(_localVariables);
+    else ReleaseMap(_localVariables);
+}
 
 }  // namespace WexScript

@@ -4,12 +4,10 @@
 
 namespace WexScript {
 
-ExecutionGuard::Entry::Entry() {
-    if (s_entries++ == 0) {
-        s_steps = 0;
-        s_budget = s_nextBudget;
-        engine::reflect::SetWorkMeter(&ExecutionGuard::Charge);
-    }
+void ExecutionGuard::Arm() {
+    s_steps = 0;
+    s_budget = s_nextBudget;
+    engine::reflect::SetWorkMeter(&ExecutionGuard::Charge);
 }
 
 void ExecutionGuard::Charge(int64_t units) {
@@ -17,13 +15,9 @@ void ExecutionGuard::Charge(int64_t units) {
     if (s_steps > s_budget && s_entries > 0) BudgetExceeded();
 }
 
-ExecutionGuard::Entry::~Entry() { --s_entries; }
-
-ExecutionGuard::Call::Call() {
-    if (++s_callDepth > ScriptLimits::kMaxCallDepth) {
-        --s_callDepth;
-        throw ScriptException(ScriptLimits::kCallDepthMessage);
-    }
+void ExecutionGuard::Call::TooDeep() {
+    --s_callDepth;
+    throw ScriptException(ScriptLimits::kCallDepthMessage);
 }
 
 void ExecutionGuard::Nesting::Exceeded() {

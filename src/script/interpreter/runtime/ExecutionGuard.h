@@ -14,8 +14,11 @@ class ExecutionGuard {
 public:
     class Entry {
     public:
-        Entry();
-        ~Entry();
+        // Inline: a script's call of a script function enters too.
+        Entry() {
+            if (s_entries++ == 0) Arm();
+        }
+        ~Entry() { --s_entries; }
         Entry(const Entry&) = delete;
         Entry& operator=(const Entry&) = delete;
     };
@@ -23,10 +26,15 @@ public:
     // One script function call, for the call depth.
     class Call {
     public:
-        Call();
+        Call() {
+            if (++s_callDepth > ScriptLimits::kMaxCallDepth) TooDeep();
+        }
         ~Call() { --s_callDepth; }
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
+
+    private:
+        [[noreturn]] static void TooDeep();
     };
 
     // One node evaluation alive, for the nesting bound.
@@ -77,6 +85,8 @@ public:
 private:
     friend struct ScriptLimits;
     [[noreturn]] static void BudgetExceeded();
+    // The outermost entry: the budget armed, the steps from zero.
+    static void Arm();
 
     static inline int64_t s_steps = 0;
     static inline int64_t s_budget = ScriptLimits::kDefaultStepBudget;
