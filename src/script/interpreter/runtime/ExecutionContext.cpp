@@ -120,6 +120,10 @@ void ExecutionContext::DeclareVariable(std::shared_ptr<LocalVariable> variable) 
 
 void ExecutionContext::DeclareVariable(std::shared_ptr<LocalVariable> variable, size_t nameHash) {
     ExecutionContext& target = !variable->identifier.empty() && variable->identifier[0] == '$' ? *_top : *this;
+    // Hiding a visible variable of this name ends what name nodes remember
+    // per frame (IdentifierNode::FindVariable); a call's parameters, laid out
+    // in a frame nothing has read from yet, need not.
+    if (target.GetVariable(variable->identifier, nameHash)) ++s_shadowEpoch;
     if (!target._localVariables) target._localVariables = AcquireMap();
     const uint64_t bit = NameBit(nameHash);
     target._localVariables->Put(std::move(variable), nameHash, (target._nameMask & bit) != 0);
@@ -164,6 +168,8 @@ void ExecutionContext::DeclareVariable(std::string_view identifier, size_t nameH
         }
     }
     if (!variable) variable = LocalVariable::Make(std::string(identifier), type, value);
+    // As above: hiding a visible variable ends what name nodes remember.
+    if (target.GetVariable(identifier, nameHash)) ++s_shadowEpoch;
     const uint64_t bit = NameBit(nameHash);
     target._localVariables->Put(std::move(variable), nameHash, (target._nameMask & bit) != 0);
     target._nameMask |= bit;
