@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "InPlaceChecks.h"
 #include "ScriptFixtures.h"
 #include "ScriptHarness.h"
 #include "script/interpreter/runtime/ExecutionGuard.h"
@@ -17,6 +18,8 @@
 
 using WexScript::ExecutionGuard;
 using WexScript::ScriptLimits;
+using scripttest::ErrorLines;
+using scripttest::Innermost;
 
 namespace {
 
@@ -25,17 +28,10 @@ protected:
     void SetUp() override { scriptfixtures::RegisterAll(); }
     void TearDown() override { ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget); }
 
-    static std::string Innermost(const scripttest::Outcome& o) { return o.thrown.empty() ? "(none)" : o.thrown.back(); }
     static int64_t StepsOf(const std::string& text) {
         scripttest::Outcome o = scripttest::Run(text);
         EXPECT_TRUE(o.thrown.empty()) << text << ": " << Innermost(o);
         return ExecutionGuard::StepsUsed();
-    }
-    static std::vector<std::string> Errors(const scripttest::Outcome& o) {
-        std::vector<std::string> out;
-        for (const std::string& line : o.log)
-            if (line.rfind("E Script error", 0) == 0) out.push_back(line.substr(2));
-        return out;
     }
 };
 
@@ -98,7 +94,7 @@ TEST_F(InPlaceEvaluationTest, ABudgetEndingInsideAPassLeavesWhatTheOrdinaryPathL
         scripttest::Outcome a = scripttest::Run(inPlace + std::string(" $r = 0;"), WexScript::Script::Default, &fast);
         scripttest::Outcome b = scripttest::Run(ordinary + std::string(" $r = 0;"), WexScript::Script::Default, &slow);
         EXPECT_EQ(Innermost(a), ScriptLimits::kStepBudgetMessage);
-        EXPECT_EQ(Errors(a), Errors(b));
+        EXPECT_EQ(ErrorLines(a), ErrorLines(b));
         ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget);
         scripttest::Outcome ra = scripttest::Run("$r = \"\" + $x;", WexScript::Script::Default, &fast);
         scripttest::Outcome rb = scripttest::Run("$r = \"\" + $x;", WexScript::Script::Default, &slow);
@@ -145,7 +141,7 @@ TEST_F(InPlaceEvaluationTest, AnIncrementJoinedWithTheNextConditionCountsAsBothA
             scripttest::Outcome b = scripttest::Run(c.apart, WexScript::Script::Default, &slow);
             EXPECT_EQ(Innermost(a), budget == steps ? "(none)" : ScriptLimits::kStepBudgetMessage);
             EXPECT_EQ(Innermost(a), Innermost(b));
-            EXPECT_EQ(Errors(a), Errors(b));
+            EXPECT_EQ(ErrorLines(a), ErrorLines(b));
             ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget);
             EXPECT_EQ(scripttest::Run(show, WexScript::Script::Default, &fast).result,
                       scripttest::Run(show, WexScript::Script::Default, &slow).result);
@@ -160,7 +156,7 @@ TEST_F(InPlaceEvaluationTest, AnIncrementJoinedWithTheNextConditionCountsAsBothA
     scripttest::Outcome b = scripttest::Run(atBoundApart);
     EXPECT_FALSE(a.thrown.empty());
     EXPECT_EQ(Innermost(a), Innermost(b));
-    EXPECT_EQ(Errors(a), Errors(b));
+    EXPECT_EQ(ErrorLines(a), ErrorLines(b));
     EXPECT_EQ(stepsA, ExecutionGuard::StepsUsed());
 }
 
@@ -245,7 +241,7 @@ TEST_F(InPlaceEvaluationTest, FailuresWriteTheErrorLinesOfTheOrdinaryEvaluation)
         SCOPED_TRACE(c.text);
         scripttest::Outcome o = scripttest::Run(c.text);
         EXPECT_EQ(Innermost(o), c.thrown);
-        EXPECT_EQ(Errors(o), c.errors);
+        EXPECT_EQ(ErrorLines(o), c.errors);
     }
 }
 
@@ -258,41 +254,8 @@ TEST_F(InPlaceEvaluationTest, InPlaceStatementsMeetTheNestingBoundWhereTheOrdina
          "decimal x = 0; for (decimal i = 0; i < 2; i++) { x = x + i * 2 - 1; }"},
         {"int x = 0; int i = 0; while (i < 2) { x += i; ++i; }", "decimal x = 0; decimal i = 0; while (i < 2) { x += i; ++i; }"},
     };
-    // Some 60 nested evaluations per call; `wrap` more levels around the outermost call.
-    auto script = [](const std::string& body, int calls, int wrap) {
-        std::string chain;
-        for (int i = 0; i < 60; ++i) chain += "1 + (";
-        const std::string f = "int f(int n) { if (n <= 0) { " + body + " return 0; } return " + chain + "f(n - 1)" +
-                              std::string(60, ')') + "; }\n";
-        std::string top;
-        for (int i = 0; i < wrap; ++i) top += "- ";  // one level each, shallow to parse
-        return f + "$r = " + top + "f(" + std::to_string(calls) + ");";
-    };
-    // The fewest wrapping levels that reach the bound, under the most calls that fit.
-    auto threshold = [&](const std::string& body, int calls) {
-        int low = 0, high = 100;  // fits at `low`, fails at `high` (a call nests fewer)
-        EXPECT_TRUE(scripttest::Run(script(body, calls, low)).thrown.empty());
-        EXPECT_EQ(Innermost(scripttest::Run(script(body, calls, high))), ScriptLimits::kNestingMessage);
-        while (high - low > 1) {
-            const int mid = (low + high) / 2;
-            scripttest::Outcome o = scripttest::Run(script(body, calls, mid));
-            if (o.thrown.empty()) low = mid;
-            else {
-                EXPECT_EQ(Innermost(o), ScriptLimits::kNestingMessage);
-                high = mid;
-            }
-        }
-        return high;
-    };
-    for (const auto& [inPlace, ordinary] : bodies) {
-        SCOPED_TRACE(inPlace);
-        int calls = 1, over = 100;  // the most calls that fit, and a count that does not
-        while (over - calls > 1) {
-            const int mid = (calls + over) / 2;
-            (scripttest::Run(script(inPlace, mid, 0)).thrown.empty() ? calls : over) = mid;
-        }
-        EXPECT_EQ(threshold(inPlace, calls), threshold(ordinary, calls));
-    }
+    for (const auto& [inPlace, ordinary] : bodies)
+        scripttest::ExpectSameNestingBound(inPlace, ordinary);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "InPlaceChecks.h"
 #include "ScriptFixtures.h"
 #include "ScriptHarness.h"
 #include "script/interpreter/runtime/ExecutionGuard.h"
@@ -17,6 +18,8 @@
 
 using WexScript::ExecutionGuard;
 using WexScript::ScriptLimits;
+using scripttest::ErrorLines;
+using scripttest::Innermost;
 
 namespace {
 
@@ -25,17 +28,10 @@ protected:
     void SetUp() override { scriptfixtures::RegisterAll(); }
     void TearDown() override { ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget); }
 
-    static std::string Innermost(const scripttest::Outcome& o) { return o.thrown.empty() ? "(none)" : o.thrown.back(); }
     static int64_t StepsOf(const std::string& text) {
         scripttest::Outcome o = scripttest::Run(text);
         EXPECT_TRUE(o.thrown.empty()) << text << ": " << Innermost(o);
         return ExecutionGuard::StepsUsed();
-    }
-    static std::vector<std::string> Errors(const scripttest::Outcome& o) {
-        std::vector<std::string> out;
-        for (const std::string& line : o.log)
-            if (line.rfind("E Script error", 0) == 0) out.push_back(line.substr(2));
-        return out;
     }
 };
 
@@ -121,7 +117,7 @@ TEST_F(IndexerInPlaceTest, ABudgetEndingInsideAPassLeavesWhatTheOrdinaryPathLeav
         scripttest::Outcome a = scripttest::Run(direct, WexScript::Script::Default, &fast);
         scripttest::Outcome b = scripttest::Run(ordinary, WexScript::Script::Default, &slow);
         EXPECT_EQ(Innermost(a), ScriptLimits::kStepBudgetMessage);
-        EXPECT_EQ(Errors(a), Errors(b));
+        EXPECT_EQ(ErrorLines(a), ErrorLines(b));
         ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget);
         const char* state = "$r = \"\" + $d.Count + \" \" + $s;";
         EXPECT_EQ(scripttest::Run(state, WexScript::Script::Default, &fast).result,
@@ -164,7 +160,7 @@ TEST_F(IndexerInPlaceTest, FailuresWriteTheErrorLinesOfTheOrdinaryPath) {
         scripttest::Outcome o = scripttest::Run(c.text);
         if (c.thrown) EXPECT_EQ(Innermost(o), c.thrown);
         else EXPECT_FALSE(o.thrown.empty());
-        EXPECT_EQ(Errors(o), c.errors);
+        EXPECT_EQ(ErrorLines(o), c.errors);
     }
 }
 
@@ -181,7 +177,7 @@ TEST_F(IndexerInPlaceTest, AnotherContainerTypeTakesTheOrdinaryPath) {
     scripttest::Outcome b = scripttest::Run(twin);
     EXPECT_EQ(a.result, b.result);
     EXPECT_EQ(a.thrown, b.thrown);
-    EXPECT_EQ(Errors(a), Errors(b));
+    EXPECT_EQ(ErrorLines(a), ErrorLines(b));
 }
 
 // Stores and reads done in place reach as deep as their evaluation would.
@@ -190,39 +186,8 @@ TEST_F(IndexerInPlaceTest, InPlaceAccessMeetsTheNestingBoundWhereTheOrdinaryOneD
         {"Dictionary<int, int> d = new Dictionary<int, int>(); long s = 0; for (int i = 0; i < 2; i++) { d[i + 1] = i * 2; s += d[i + 1]; }",
          "Dictionary<decimal, int> d = new Dictionary<decimal, int>(); long s = 0; for (decimal i = 0; i < 2; i++) { d[i + 1] = i * 2; s += d[i + 1]; }"},
     };
-    auto script = [](const std::string& body, int calls, int wrap) {
-        std::string chain;
-        for (int i = 0; i < 60; ++i) chain += "1 + (";
-        const std::string f = "int f(int n) { if (n <= 0) { " + body + " return 0; } return " + chain + "f(n - 1)" +
-                              std::string(60, ')') + "; }\n";
-        std::string top;
-        for (int i = 0; i < wrap; ++i) top += "- ";
-        return f + "$r = " + top + "f(" + std::to_string(calls) + ");";
-    };
-    auto threshold = [&](const std::string& body, int calls) {
-        int low = 0, high = 100;
-        EXPECT_TRUE(scripttest::Run(script(body, calls, low)).thrown.empty());
-        EXPECT_EQ(Innermost(scripttest::Run(script(body, calls, high))), ScriptLimits::kNestingMessage);
-        while (high - low > 1) {
-            const int mid = (low + high) / 2;
-            scripttest::Outcome o = scripttest::Run(script(body, calls, mid));
-            if (o.thrown.empty()) low = mid;
-            else {
-                EXPECT_EQ(Innermost(o), ScriptLimits::kNestingMessage);
-                high = mid;
-            }
-        }
-        return high;
-    };
-    for (const auto& [inPlace, ordinary] : bodies) {
-        SCOPED_TRACE(inPlace);
-        int calls = 1, over = 100;
-        while (over - calls > 1) {
-            const int mid = (calls + over) / 2;
-            (scripttest::Run(script(inPlace, mid, 0)).thrown.empty() ? calls : over) = mid;
-        }
-        EXPECT_EQ(threshold(inPlace, calls), threshold(ordinary, calls));
-    }
+    for (const auto& [inPlace, ordinary] : bodies)
+        scripttest::ExpectSameNestingBound(inPlace, ordinary);
 }
 
 }  // namespace

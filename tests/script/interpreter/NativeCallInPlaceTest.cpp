@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "InPlaceChecks.h"
 #include "ScriptFixtures.h"
 #include "ScriptHarness.h"
 #include "engine/reflect/ReflectError.h"
@@ -69,7 +70,7 @@ protected:
     }
     void TearDown() override { ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget); }
 
-    static std::string Innermost(const scripttest::Outcome& o) { return o.thrown.empty() ? "(none)" : o.thrown.back(); }
+    static std::string Innermost(const scripttest::Outcome& o) { return scripttest::Innermost(o); }
     // The error lines, the twin's name written for the pure one's (a name's line shows it).
     static std::vector<std::string> Errors(const scripttest::Outcome& o) {
         std::vector<std::string> out;
@@ -179,40 +180,8 @@ TEST_F(NativeCallInPlaceTest, ACallInPlaceMeetsTheNestingBoundWhereItsTwinDoes) 
         "double x = 0; for (int i = 0; i < 2; i++) { x = x + PureTwin.Mix(PureTwin.Half(i * 2 - 1) + 1, i); }",
         "double x = 0; for (int i = 0; i < 2; i++) { x = PureTwin.Half(i) + x; }",
     };
-    // Some 60 nested evaluations per call; `wrap` more levels around the outermost call.
-    auto script = [](const std::string& body, int calls, int wrap) {
-        std::string chain;
-        for (int i = 0; i < 60; ++i) chain += "1 + (";
-        const std::string f = "int f(int n) { if (n <= 0) { " + body + " return 0; } return " + chain + "f(n - 1)" +
-                              std::string(60, ')') + "; }\n";
-        std::string top;
-        for (int i = 0; i < wrap; ++i) top += "- ";
-        return f + "$r = " + top + "f(" + std::to_string(calls) + ");";
-    };
-    auto threshold = [&](const std::string& body, int calls) {
-        int low = 0, high = 100;  // fits at `low`, fails at `high`
-        EXPECT_TRUE(scripttest::Run(script(body, calls, low)).thrown.empty());
-        EXPECT_EQ(Innermost(scripttest::Run(script(body, calls, high))), ScriptLimits::kNestingMessage);
-        while (high - low > 1) {
-            const int mid = (low + high) / 2;
-            scripttest::Outcome o = scripttest::Run(script(body, calls, mid));
-            if (o.thrown.empty()) low = mid;
-            else {
-                EXPECT_EQ(Innermost(o), ScriptLimits::kNestingMessage);
-                high = mid;
-            }
-        }
-        return high;
-    };
-    for (const std::string& body : bodies) {
-        SCOPED_TRACE(body);
-        int calls = 1, over = 100;  // the most calls that fit, and a count that does not
-        while (over - calls > 1) {
-            const int mid = (calls + over) / 2;
-            (scripttest::Run(script(body, mid, 0)).thrown.empty() ? calls : over) = mid;
-        }
-        EXPECT_EQ(threshold(body, calls), threshold(Plain(body), calls));
-    }
+    for (const std::string& body : bodies)
+        scripttest::ExpectSameNestingBound(body, Plain(body));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "InPlaceChecks.h"
 #include "ScriptFixtures.h"
 #include "ScriptHarness.h"
 #include "script/interpreter/runtime/ExecutionGuard.h"
@@ -21,7 +22,7 @@ class RememberedNamesAndOperatorsTest : public ::testing::Test {
 protected:
     void SetUp() override { scriptfixtures::RegisterAll(); }
 
-    static std::string Innermost(const scripttest::Outcome& o) { return o.thrown.empty() ? "(none)" : o.thrown.back(); }
+    static std::string Innermost(const scripttest::Outcome& o) { return scripttest::Innermost(o); }
 
     // Every `from` in `text` replaced by `to`.
     static std::string Replaced(std::string text, const std::string& from, const std::string& to) {
