@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "script/interpreter/runtime/ExecutionGuard.h"
 #include "script/interpreter/runtime/ScriptLimits.h"
 
 namespace scripttest {
@@ -13,6 +14,25 @@ std::vector<std::string> ErrorLines(const Outcome& o) {
     for (const std::string& line : o.log)
         if (line.rfind("E Script error", 0) == 0) out.push_back(line.substr(2));
     return out;
+}
+
+int64_t StepsOf(const std::string& text) {
+    Outcome o = Run(text);
+    EXPECT_TRUE(o.thrown.empty()) << text << ": " << Innermost(o);
+    return WexScript::ExecutionGuard::StepsUsed();
+}
+
+void ExpectExactBudget(const std::string& text, const char* twin) {
+    using WexScript::ScriptLimits;
+    const int64_t steps = StepsOf(text);
+    if (twin) {
+        EXPECT_EQ(steps, StepsOf(twin));
+    }
+    ScriptLimits::SetStepBudget(steps);
+    EXPECT_TRUE(Run(text).thrown.empty());
+    ScriptLimits::SetStepBudget(steps - 1);
+    EXPECT_EQ(Innermost(Run(text)), ScriptLimits::kStepBudgetMessage);
+    ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget);
 }
 
 namespace {

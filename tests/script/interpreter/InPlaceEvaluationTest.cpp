@@ -20,6 +20,7 @@ using WexScript::ExecutionGuard;
 using WexScript::ScriptLimits;
 using scripttest::ErrorLines;
 using scripttest::Innermost;
+using scripttest::StepsOf;
 
 namespace {
 
@@ -28,11 +29,6 @@ protected:
     void SetUp() override { scriptfixtures::RegisterAll(); }
     void TearDown() override { ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget); }
 
-    static int64_t StepsOf(const std::string& text) {
-        scripttest::Outcome o = scripttest::Run(text);
-        EXPECT_TRUE(o.thrown.empty()) << text << ": " << Innermost(o);
-        return ExecutionGuard::StepsUsed();
-    }
 };
 
 // Each shape the in-place paths take, beside a decimal twin that counts the
@@ -71,13 +67,7 @@ TEST_F(InPlaceEvaluationTest, StatementsDoneInPlaceCountTheStepsOfTheirEvaluatio
         scripttest::Outcome o = scripttest::Run(c.inPlace);
         EXPECT_TRUE(o.thrown.empty()) << Innermost(o);
         EXPECT_EQ(o.result, c.result);
-        const int64_t steps = StepsOf(c.inPlace);
-        EXPECT_EQ(steps, StepsOf(c.ordinary));
-        ScriptLimits::SetStepBudget(steps);
-        EXPECT_TRUE(scripttest::Run(c.inPlace).thrown.empty());
-        ScriptLimits::SetStepBudget(steps - 1);
-        EXPECT_EQ(Innermost(scripttest::Run(c.inPlace)), ScriptLimits::kStepBudgetMessage);
-        ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget);
+        scripttest::ExpectExactBudget(c.inPlace, c.ordinary);
     }
 }
 

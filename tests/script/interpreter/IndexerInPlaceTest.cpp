@@ -20,6 +20,7 @@ using WexScript::ExecutionGuard;
 using WexScript::ScriptLimits;
 using scripttest::ErrorLines;
 using scripttest::Innermost;
+using scripttest::StepsOf;
 
 namespace {
 
@@ -28,11 +29,6 @@ protected:
     void SetUp() override { scriptfixtures::RegisterAll(); }
     void TearDown() override { ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget); }
 
-    static int64_t StepsOf(const std::string& text) {
-        scripttest::Outcome o = scripttest::Run(text);
-        EXPECT_TRUE(o.thrown.empty()) << text << ": " << Innermost(o);
-        return ExecutionGuard::StepsUsed();
-    }
 };
 
 struct Twin {
@@ -94,13 +90,7 @@ TEST_F(IndexerInPlaceTest, DirectAccessCountsTheStepsOfTheOrdinaryPath) {
         scripttest::Outcome t = scripttest::Run(c.ordinary);
         EXPECT_TRUE(t.thrown.empty()) << Innermost(t);
         EXPECT_EQ(t.result, c.result);
-        const int64_t steps = StepsOf(c.direct);
-        EXPECT_EQ(steps, StepsOf(c.ordinary));
-        ScriptLimits::SetStepBudget(steps);
-        EXPECT_TRUE(scripttest::Run(c.direct).thrown.empty());
-        ScriptLimits::SetStepBudget(steps - 1);
-        EXPECT_EQ(Innermost(scripttest::Run(c.direct)), ScriptLimits::kStepBudgetMessage);
-        ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget);
+        scripttest::ExpectExactBudget(c.direct, c.ordinary);
     }
 }
 

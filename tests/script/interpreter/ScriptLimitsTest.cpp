@@ -3,6 +3,7 @@
 // Run under the sanitizer build too, where stack frames are largest.
 #include <gtest/gtest.h>
 
+#include "InPlaceChecks.h"
 #include "ScriptFixtures.h"
 #include "ScriptHarness.h"
 #include "script/interpreter/runtime/ExecutionGuard.h"
@@ -18,7 +19,7 @@ protected:
     void SetUp() override { scriptfixtures::RegisterAll(); }
     void TearDown() override { ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget); }
 
-    static std::string Innermost(const scripttest::Outcome& o) { return o.thrown.empty() ? "(none)" : o.thrown.back(); }
+    static std::string Innermost(const scripttest::Outcome& o) { return scripttest::Innermost(o); }
     static std::string Repeat(const std::string& s, int n) {
         std::string out;
         for (int i = 0; i < n; ++i) out += s;
@@ -210,17 +211,6 @@ TEST_F(ScriptLimitsTest, BulkWorkOfNativeCallsCountsAgainstTheBudget) {
 
 }  // namespace
 
-namespace {
-
-// Steps of one run of `text`, which must succeed.
-int64_t StepsOf(const std::string& text) {
-    scripttest::Outcome o = scripttest::Run(text);
-    EXPECT_TRUE(o.thrown.empty()) << text;
-    return ExecutionGuard::StepsUsed();
-}
-
-}  // namespace
-
 // Int32, Int64 and Double are added, compared and stepped in place;
 // decimals and a double's «++» take the ordinary evaluation. Both count a
 // step per node alike, and a budget of exactly the steps a run needs is
@@ -238,12 +228,6 @@ TEST_F(ScriptLimitsTest, ValuesComputedInPlaceCountTheStepsOfEveryNode) {
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(p.inPlace);
-        const int64_t steps = StepsOf(p.inPlace);
-        if (p.ordinary) EXPECT_EQ(steps, StepsOf(p.ordinary));
-        ScriptLimits::SetStepBudget(steps);
-        EXPECT_TRUE(scripttest::Run(p.inPlace).thrown.empty());
-        ScriptLimits::SetStepBudget(steps - 1);
-        EXPECT_EQ(Innermost(scripttest::Run(p.inPlace)), ScriptLimits::kStepBudgetMessage);
-        ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget);
+        scripttest::ExpectExactBudget(p.inPlace, p.ordinary);
     }
 }
