@@ -113,6 +113,12 @@ public:
     // is fixed and its frames only gain variables that hide none).
     uint64_t Serial() const { return _serial; }
     static uint64_t ShadowEpoch() { return s_shadowEpoch; }
+    // The parameter variable at `slot` when this is a call frame of `layout`
+    // (a remembered LookupCache::layout), else nullptr: such a frame holds
+    // every parameter name itself, so this is what a search finds.
+    LocalVariable* LaidOutParameter(uint64_t layout, uint32_t slot) const {
+        return layout && _layoutId == layout ? _localVariables->slots[slot].variable.get() : nullptr;
+    }
     // Whether this frame may hold the name (its mask bit); a frame that may
     // not finds what its parent finds.
     bool MayHold(size_t nameHash) const { return (_nameMask & NameBit(nameHash)) != 0; }
