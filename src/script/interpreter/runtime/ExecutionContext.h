@@ -164,7 +164,7 @@ public:
     void Break();
     void Continue();
     // Inline: a return mostly stands in the call frame or one frame below it.
-    void Return(const Value& val) {
+    [[gnu::always_inline]] void Return(const Value& val) {
         for (ExecutionContext* c = this; c; c = c->_parentContext) {
             c->_break = true;
             if (c->_callContext) {
