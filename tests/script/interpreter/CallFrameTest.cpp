@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ScriptFixtures.h"
 #include "ScriptHarness.h"
@@ -191,3 +192,74 @@ TEST_F(CallFrameTest, AFailingCallReportsTheSameOnItsFirstAndLaterRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// The log without a statement list's error lines.
+std::vector<std::string> WithoutListLines(std::vector<std::string> log) {
+    std::erase_if(log, [](const std::string& line) { return line.find("Evaluating StatementsListNode") != std::string::npos; });
+    return log;
+}
+
+}  // namespace
+
+// A return or an if in a statement list runs without the virtual evaluation
+// layer; a foreach evaluates a bare body the ordinary way. "#S" is filled with
+// the statement bare and in braces: both agree on result, failure, steps and
+// error lines (a list's own aside).
+TEST_F(CallFrameTest, ReturnsAndIfsInAListCountAndFailAsTheyEvaluate) {
+    struct Case {
+        const char* text;
+        const char* statement;
+    };
+    const Case cases[] = {
+        {"List<int> l = new List<int> { 1, 2, 3 };\n"
+         "int f() { foreach (int v in l) #S return 0; }\n"
+         "$r = f();",
+         "return v * 10;"},
+        {"List<int> l = new List<int> { 1, 2, 3 };\n"
+         "long s = 0;\n"
+         "foreach (int v in l) #S\n"
+         "$r = s;",
+         "if (v > 1) s = s + v; else s = s - 1;"},
+        {"List<int> l = new List<int> { 1, 2, 3, 4 };\n"
+         "int f(int k) { foreach (int v in l) #S return -1; }\n"
+         "$r = f(3) * 100 + f(9);",
+         "if (v > k) return v;"},
+        // Failures in a condition and in a return expression.
+        {"List<int> l = new List<int> { 1, 0 };\n"
+         "long s = 0;\n"
+         "foreach (int v in l) #S\n"
+         "$r = s;",
+         "if (6 / v > 2) s = s + 1;"},
+        {"List<int> l = new List<int> { 2, 0 };\n"
+         "int f() { foreach (int v in l) #S return 0; }\n"
+         "$r = f();",
+         "if (v > 1) { } else return 6 / v;"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        const std::string s = cases[i].statement;
+        const Counted bare = RunCounted(Fill(cases[i].text, s));
+        const Counted braced = RunCounted(Fill(cases[i].text, "{ " + s + " }"));
+        EXPECT_EQ(bare.outcome.result, braced.outcome.result);
+        EXPECT_EQ(bare.outcome.thrown, braced.outcome.thrown);
+        EXPECT_EQ(WithoutListLines(bare.outcome.log), WithoutListLines(braced.outcome.log));
+        EXPECT_EQ(bare.steps, braced.steps);
+    }
+}
+
+// The same nodes read a parameter from the frames of many calls of their
+// function, from a block below such a frame, and from a lambda's call frame
+// that has a parameter of the same name.
+TEST_F(CallFrameTest, AParameterIsFoundInEveryCallFrameOfItsFunction) {
+    const Counted c = RunCounted(
+        "int n = 1000;\n"
+        "int f(int n, int d) { if (d == 0) return n; int t = 0; for (int i = 0; i < 2; i++) { t = t + n; } return t + f(n + 1, d - 1); }\n"
+        "function g = (int n) => n * 2;\n"
+        "int h(int k) { return g(k) + f(k, 2) + n; }\n"
+        "$r = h(1) * 10000 + h(5);");
+    // f(k, 2) = 2k + 2(k + 1) + (k + 2) = 5k + 4; h(k) = 2k + 5k + 4 + 1000.
+    EXPECT_EQ(c.outcome.result, "System.Int64 " + std::to_string(1011LL * 10000 + 1039)) << c.outcome.log.size();
+    EXPECT_TRUE(c.outcome.thrown.empty());
+}

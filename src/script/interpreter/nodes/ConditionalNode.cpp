@@ -69,6 +69,11 @@ bool ConditionalNode::NeedsFrame(const ASTNode& branch, BranchFrame& known) {
 }
 
 Value ConditionalNode::_Evaluate(ExecutionContext& context) {
+    RunBranch(context);
+    return Value();
+}
+
+void ConditionalNode::RunBranch(ExecutionContext& context) {
     const bool taken = Condition(Require(conditionExpression), context);
     const NodePtr& branch = taken ? thenStatement : elseStatement;
     if (branch) {
@@ -77,16 +82,15 @@ Value ConditionalNode::_Evaluate(ExecutionContext& context) {
             if (context.callerInstance.IsNull()) {
                 EndRecorded end(context);
                 RunStatement(*branch, context);
-                return Value();
+                return;
             }
             OwnCallerInstance own(context);
             RunStatement(*branch, context);
-            return Value();
+            return;
         }
         ExecutionContext frame = context.CreateSubContext(false, false);
         RunStatement(*branch, frame);
     }
-    return Value();
 }
 
 }  // namespace WexScript

@@ -9,7 +9,9 @@ namespace WexScript {
 class ConditionalNode : public ASTNode {
 public:
     ConditionalNode(int line, NodePtr c, NodePtr t, NodePtr e = nullptr)
-        : ASTNode(line), conditionExpression(std::move(c)), thenStatement(std::move(t)), elseStatement(std::move(e)) {}
+        : ASTNode(line), conditionExpression(std::move(c)), thenStatement(std::move(t)), elseStatement(std::move(e)) {
+        _statement = Statement::If;
+    }
     // The parts go in the order they were built (the members' own order
     // would free the tree backwards through memory, at about twice the cost).
     ~ConditionalNode() override {
@@ -28,6 +30,11 @@ public:
     NodePtr thenStatement;  // optional
     NodePtr elseStatement;  // optional
 
+    // Evaluate, as a statement (RunStatement).
+    void Run(ExecutionContext& context) {
+        RunEvaluated([&] { RunBranch(context); });
+    }
+
 protected:
     Value _Evaluate(ExecutionContext& context) override;
 
@@ -37,6 +44,7 @@ private:
         const ASTNode* branch = nullptr;
         bool declares = true;
     };
+    void RunBranch(ExecutionContext& context);
     static bool NeedsFrame(const ASTNode& branch, BranchFrame& known);
     BranchFrame _thenFrame;
     BranchFrame _elseFrame;

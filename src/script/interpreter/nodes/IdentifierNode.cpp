@@ -29,6 +29,17 @@ Value IdentifierNode::FindPath(std::string_view path) const {
 }
 
 LocalVariable* IdentifierNode::LookUp(const ExecutionContext& context) const {
+    // A parameter read in a new call frame of the function it belongs to:
+    // kept apart from the search so that this path saves no registers.
+    if (LocalVariable* v = context.LaidOutParameter(_lookup.layout, _lookup.slot)) return v;
+    // A function's own name read in a new call frame of it: what its parent finds.
+    if (!context.MayHold(_hash))
+        if (const ExecutionContext* parent = context.ParentContext())
+            if (_seenParent == parent->Serial() && _seenEpoch == ExecutionContext::ShadowEpoch()) return _seen;
+    return Search(context);
+}
+
+LocalVariable* IdentifierNode::Search(const ExecutionContext& context) const {
     // A frame that may not hold the name finds what its parent finds: a new
     // one (an if branch made on each pass of a loop) under the same parent
     // finds the variable found last.

@@ -50,6 +50,7 @@ private:
     // was added since (what a name resolves to changes only then).
     const Type* ResolvedType() const;
     [[gnu::noinline]] LocalVariable* LookUp(const ExecutionContext& context) const;
+    [[gnu::noinline]] LocalVariable* Search(const ExecutionContext& context) const;
     Kind _kind;
     size_t _hash;
     mutable ExecutionContext::LookupCache _lookup;

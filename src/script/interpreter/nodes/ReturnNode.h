@@ -9,16 +9,28 @@ namespace WexScript {
 
 class ReturnNode : public ASTNode {
 public:
-    explicit ReturnNode(int line, NodePtr value = nullptr) : ASTNode(line), returnValue(std::move(value)) {}
+    explicit ReturnNode(int line, NodePtr value = nullptr) : ASTNode(line), returnValue(std::move(value)) {
+        _statement = Statement::Return;
+    }
     std::string_view NodeName() const override { return "ReturnNode"; }
     void Children(std::vector<const ASTNode*>& out) const override { out.push_back(returnValue.get()); }
 
     NodePtr returnValue;  // optional
 
+    // Evaluate, as a statement (RunStatement).
+    void Run(ExecutionContext& context) {
+        RunEvaluated([&] { Store(context); });
+    }
+
 protected:
     Value _Evaluate(ExecutionContext& context) override {
-        context.Return(returnValue ? ChildValue(*returnValue, context) : Value());
+        Store(context);
         return Value();
+    }
+
+private:
+    [[gnu::always_inline]] void Store(ExecutionContext& context) {
+        context.Return(returnValue ? ChildValue(*returnValue, context) : Value());
     }
 };
 

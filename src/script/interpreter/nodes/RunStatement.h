@@ -5,7 +5,9 @@
 // number, «i++»), counting exactly the steps of their evaluation; a
 // statement list runs its own loop. Anything else is evaluated.
 #include "script/interpreter/nodes/AssignmentNode.h"
+#include "script/interpreter/nodes/ConditionalNode.h"
 #include "script/interpreter/nodes/PostOperatorNode.h"
+#include "script/interpreter/nodes/ReturnNode.h"
 #include "script/interpreter/nodes/StatementsListNode.h"
 #include "script/interpreter/nodes/UnaryOperatorNode.h"
 #include "script/interpreter/runtime/DeepRelease.h"
@@ -27,6 +29,8 @@ namespace WexScript {
         case ASTNode::Statement::PostStep: return static_cast<PostOperatorNode&>(node).RunInPlace(context, outerSteps, outerLevels);
         case ASTNode::Statement::PreStep: return static_cast<UnaryOperatorNode&>(node).RunInPlace(context, outerSteps, outerLevels);
         case ASTNode::Statement::List:
+        case ASTNode::Statement::Return:
+        case ASTNode::Statement::If:
         case ASTNode::Statement::None: break;
     }
     return false;
@@ -39,7 +43,12 @@ namespace WexScript {
 }
 
 [[gnu::always_inline]] inline void RunStatement(ASTNode& node, ExecutionContext& context) {
-    if (node.StatementKind() == ASTNode::Statement::List) return static_cast<StatementsListNode&>(node).Run(context);
+    switch (node.StatementKind()) {
+        case ASTNode::Statement::List: return static_cast<StatementsListNode&>(node).Run(context);
+        case ASTNode::Statement::Return: return static_cast<ReturnNode&>(node).Run(context);
+        case ASTNode::Statement::If: return static_cast<ConditionalNode&>(node).Run(context);
+        default: break;
+    }
     if (!RunInPlace(node, context)) EvaluateStatement(node, context);
 }
 

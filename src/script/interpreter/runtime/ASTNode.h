@@ -36,6 +36,18 @@ public:
             Fail("Evaluating");
         }
     }
+    // Evaluate of a node whose _Evaluate is `run` and gives null, for a
+    // statement: the same step, nesting and error line, no virtual call.
+    template <class Run>
+    [[gnu::always_inline]] void RunEvaluated(Run&& run) {
+        try {
+            ExecutionGuard::Step();
+            ExecutionGuard::Nesting nesting;
+            run();
+        } catch (...) {
+            Fail("Evaluating");
+        }
+    }
     Value Set(const Value& value, ExecutionContext& context) {
         try {
             ExecutionGuard::Step();
@@ -54,8 +66,8 @@ public:
     Leaf LeafKind() const { return _leaf; }
     // Statements a parent whose value is dropped may run in place
     // (RunStatement), without a virtual call: an assignment, a «++» or «--»
-    // on a name, a statement list.
-    enum class Statement : uint8_t { None, Assignment, PostStep, PreStep, List };
+    // on a name, a statement list, a return, an if.
+    enum class Statement : uint8_t { None, Assignment, PostStep, PreStep, List, Return, If };
     Statement StatementKind() const { return _statement; }
     // Short class name ("AssignmentNode") and full name ("WexScript.AssignmentNode").
     virtual std::string_view NodeName() const = 0;

@@ -113,6 +113,12 @@ public:
     // is fixed and its frames only gain variables that hide none).
     uint64_t Serial() const { return _serial; }
     static uint64_t ShadowEpoch() { return s_shadowEpoch; }
+    // The parameter variable at `slot` when this is a call frame of `layout`
+    // (a remembered LookupCache::layout), else nullptr: such a frame holds
+    // every parameter name itself, so this is what a search finds.
+    LocalVariable* LaidOutParameter(uint64_t layout, uint32_t slot) const {
+        return layout && _layoutId == layout ? _localVariables->slots[slot].variable.get() : nullptr;
+    }
     // Whether this frame may hold the name (its mask bit); a frame that may
     // not finds what its parent finds.
     bool MayHold(size_t nameHash) const { return (_nameMask & NameBit(nameHash)) != 0; }
@@ -158,7 +164,7 @@ public:
     void Break();
     void Continue();
     // Inline: a return mostly stands in the call frame or one frame below it.
-    void Return(const Value& val) {
+    [[gnu::always_inline]] void Return(const Value& val) {
         for (ExecutionContext* c = this; c; c = c->_parentContext) {
             c->_break = true;
             if (c->_callContext) {
