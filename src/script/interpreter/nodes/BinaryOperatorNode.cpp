@@ -183,11 +183,8 @@ Value BinaryOperatorNode::_Evaluate(ExecutionContext& context) {
         }
         case Kind::Other: break;
     }
-    // An operand that is no leaf (a call) is evaluated here, not a layer further out of line.
-    ASTNode& left = Require(expressionA);
-    Value a = left.LeafKind() == Leaf::None ? left.Evaluate(context) : ChildValue(left, context);
-    ASTNode& right = Require(expressionB);
-    Value b = right.LeafKind() == Leaf::None ? right.Evaluate(context) : ChildValue(right, context);
+    Value a = ChildValue(Require(expressionA), context);
+    Value b = ChildValue(Require(expressionB), context);
     return TypeConversions::Operation(a, b, _op, operatorStr);
 }
 
