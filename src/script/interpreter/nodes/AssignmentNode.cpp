@@ -78,20 +78,21 @@ std::optional<Source> SourceOf(const ASTNode& expression) {
     return std::nullopt;
 }
 
-template <template <Source> class Pick>
-AssignmentNode::RunFn PickFor(std::optional<Source> source) {
+// Into a container (Indexed, always "=") or into a name (Plain for "=").
+template <bool Indexed, bool Plain, Source S>
+constexpr AssignmentNode::RunFn kRun = Indexed ? &RunIndexedAs<S> : &RunAs<Plain, S>;
+
+template <bool Indexed, bool Plain>
+AssignmentNode::RunFn PickRun(std::optional<Source> source) {
     if (!source) return nullptr;
     switch (*source) {
-        case Source::Literal: return Pick<Source::Literal>::fn;
-        case Source::Variable: return Pick<Source::Variable>::fn;
-        case Source::Operation: return Pick<Source::Operation>::fn;
-        case Source::Indexer: return Pick<Source::Indexer>::fn;
+        case Source::Literal: return kRun<Indexed, Plain, Source::Literal>;
+        case Source::Variable: return kRun<Indexed, Plain, Source::Variable>;
+        case Source::Operation: return kRun<Indexed, Plain, Source::Operation>;
+        case Source::Indexer: return kRun<Indexed, Plain, Source::Indexer>;
     }
     return nullptr;
 }
-template <Source S> struct PlainRun { static constexpr AssignmentNode::RunFn fn = &RunAs<true, S>; };
-template <Source S> struct CompoundRun { static constexpr AssignmentNode::RunFn fn = &RunAs<false, S>; };
-template <Source S> struct IndexedRun { static constexpr AssignmentNode::RunFn fn = &RunIndexedAs<S>; };
 }  // namespace
 
 AssignmentNode::AssignmentNode(int line, NodePtr target, std::string op, NodePtr expr)
@@ -106,9 +107,9 @@ AssignmentNode::AssignmentNode(int line, NodePtr target, std::string op, NodePtr
     // Children are built before their parent, so their kinds are known here.
     if (_operation.empty() || !variable || !expression) return;
     if (variable->LeafKind() == Leaf::Variable)
-        _run = _plain ? PickFor<PlainRun>(SourceOf(*expression)) : PickFor<CompoundRun>(SourceOf(*expression));
+        _run = _plain ? PickRun<false, true>(SourceOf(*expression)) : PickRun<false, false>(SourceOf(*expression));
     else if (_plain && dynamic_cast<IndexerAccessNode*>(variable.get()))
-        _run = PickFor<IndexedRun>(SourceOf(*expression));
+        _run = PickRun<true, true>(SourceOf(*expression));
 }
 
 bool AssignmentNode::CombineInPlace(const Value& value, ExecutionContext& context, Value& stored) {
