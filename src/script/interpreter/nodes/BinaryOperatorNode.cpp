@@ -23,7 +23,7 @@ template <ASTNode::Leaf K>
     if constexpr (K == ASTNode::Leaf::Literal) {
         return static_cast<LitteralNode&>(node).number;
     } else if constexpr (K == ASTNode::Leaf::Variable) {
-        if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindVariable(context)) return NumberOf(v->currentValue);
+        if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindOperand(context)) return NumberOf(v->currentValue);
         return FastNumber();
     } else if constexpr (K == ASTNode::Leaf::Operation) {
         return static_cast<BinaryOperatorNode&>(node).Compute(context);

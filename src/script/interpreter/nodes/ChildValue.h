@@ -19,7 +19,7 @@ namespace WexScript {
             if (ExecutionGuard::LeafStep()) return static_cast<LitteralNode&>(node).value;
             break;
         case ASTNode::Leaf::Variable:
-            if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindVariable(context))
+            if (LocalVariable* v = static_cast<IdentifierNode&>(node).FindOperand(context))
                 if (ExecutionGuard::LeafStep()) return v->currentValue;
             break;
         case ASTNode::Leaf::Operation: return static_cast<BinaryOperatorNode&>(node).InPlace(context);

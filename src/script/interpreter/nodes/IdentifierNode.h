@@ -29,6 +29,14 @@ public:
         if (_seenFrom == context.Serial() && _seenEpoch == ExecutionContext::ShadowEpoch()) return _seen;
         return LookUp(context);
     }
+    // The same, a parameter read in a new call frame of its function found
+    // at its slot without a call (LookUp's first answer), for the readers of
+    // operands and values; names that are types keep the one check.
+    [[gnu::always_inline]] LocalVariable* FindOperand(const ExecutionContext& context) const {
+        if (_seenFrom == context.Serial() && _seenEpoch == ExecutionContext::ShadowEpoch()) return _seen;
+        if (LocalVariable* v = context.LaidOutParameter(_lookup.layout, _lookup.slot)) return v;
+        return LookUp(context);
+    }
     // What Set stores and returns, done in place when it cannot fail and
     // needs nothing released: a remembered variable, a plain value of the
     // variable's type or a number that converts exactly. False otherwise,
