@@ -36,7 +36,7 @@ template <ASTNode::Leaf K>
 // Reads in place change nothing, so a right operation goes first when the
 // left operand is a leaf: less is kept across its call.
 template <OperatorCode Op, ASTNode::Leaf A, ASTNode::Leaf B>
-FastNumber ComputeAs(BinaryOperatorNode& node, ExecutionContext& context) {
+[[gnu::always_inline]] inline FastNumber ComputeAs(BinaryOperatorNode& node, ExecutionContext& context) {
     if constexpr (B == ASTNode::Leaf::Operation && A != ASTNode::Leaf::Operation) {
         const FastNumber b = OperandAs<B>(*node.expressionB, context);
         if (!b) return b;
@@ -54,7 +54,7 @@ FastNumber ComputeAs(BinaryOperatorNode& node, ExecutionContext& context) {
 
 // The rarer operators, decoded on each computation.
 template <ASTNode::Leaf A, ASTNode::Leaf B>
-FastNumber ComputeAny(BinaryOperatorNode& node, ExecutionContext& context) {
+[[gnu::always_inline]] inline FastNumber ComputeAny(BinaryOperatorNode& node, ExecutionContext& context) {
     const FastNumber a = OperandAs<A>(*node.expressionA, context);
     if (!a) return a;
     const FastNumber b = OperandAs<B>(*node.expressionB, context);
@@ -62,36 +62,63 @@ FastNumber ComputeAny(BinaryOperatorNode& node, ExecutionContext& context) {
     return FastCompute(a, b, node.Op());
 }
 
+template <OperatorCode Op, ASTNode::Leaf A, ASTNode::Leaf B>
+[[gnu::always_inline]] inline FastNumber ComputeOf(BinaryOperatorNode& node, ExecutionContext& context) {
+    if constexpr (Op == OperatorCode::Other) return ComputeAny<A, B>(node, context);
+    else return ComputeAs<Op, A, B>(node, context);
+}
+
+template <OperatorCode Op, ASTNode::Leaf A, ASTNode::Leaf B>
+FastNumber Computed(BinaryOperatorNode& node, ExecutionContext& context) {
+    return ComputeOf<Op, A, B>(node, context);
+}
+
+// InPlace in one native frame with the computation.
+template <OperatorCode Op, ASTNode::Leaf A, ASTNode::Leaf B>
+Value ValueAs(BinaryOperatorNode& node, ExecutionContext& context) {
+    const FastNumber n = ComputeOf<Op, A, B>(node, context);
+    // Each node of the tree one step; the leaves sit InPlaceDepth() levels down.
+    // Both results are made in the caller's place.
+    if (n && ExecutionGuard::LeafSteps(node.InPlaceNodes(), node.InPlaceDepth())) return ValueOf(n);
+    return EvaluateNode(node, context);
+}
+
 using ComputeFn = BinaryOperatorNode::ComputeFn;
+using ValueFn = BinaryOperatorNode::ValueFn;
 using Leaf = ASTNode::Leaf;
 
+struct Picked {
+    ComputeFn compute;
+    ValueFn value;
+};
+
 template <OperatorCode Op, Leaf A, Leaf B>
-constexpr ComputeFn kCompute = Op == OperatorCode::Other ? &ComputeAny<A, B> : &ComputeAs<Op, A, B>;
+constexpr Picked kCompute = {&Computed<Op, A, B>, &ValueAs<Op, A, B>};
 
 template <OperatorCode Op, Leaf A>
-ComputeFn PickRight(Leaf b) {
+Picked PickRight(Leaf b) {
     switch (b) {
         case Leaf::Literal: return kCompute<Op, A, Leaf::Literal>;
         case Leaf::Variable: return kCompute<Op, A, Leaf::Variable>;
         case Leaf::Operation: return kCompute<Op, A, Leaf::Operation>;
         case Leaf::None: return kCompute<Op, A, Leaf::None>;
     }
-    return nullptr;
+    return {};
 }
 
 template <OperatorCode Op>
-ComputeFn PickLeft(Leaf a, Leaf b) {
+Picked PickLeft(Leaf a, Leaf b) {
     switch (a) {
         case Leaf::Literal: return PickRight<Op, Leaf::Literal>(b);
         case Leaf::Variable: return PickRight<Op, Leaf::Variable>(b);
         case Leaf::Operation: return PickRight<Op, Leaf::Operation>(b);
         case Leaf::None: return PickRight<Op, Leaf::None>(b);
     }
-    return nullptr;
+    return {};
 }
 
 // Other stands for every operator without a function of its own.
-ComputeFn PickCompute(OperatorCode op, Leaf a, Leaf b) {
+Picked PickCompute(OperatorCode op, Leaf a, Leaf b) {
     switch (op) {
         case OperatorCode::Add: return PickLeft<OperatorCode::Add>(a, b);
         case OperatorCode::Sub: return PickLeft<OperatorCode::Sub>(a, b);
@@ -144,16 +171,10 @@ BinaryOperatorNode::BinaryOperatorNode(int line, NodePtr a, std::string op, Node
         _inPlaceDepth = 1 + std::max(depthA, depthB);
         _inPlaceNodes = 1 + nodesA + nodesB;
         _leafPair = _inPlaceNodes == 3 && !callA && !callB;
-        _compute = PickCompute(_op, expressionA->LeafKind(), expressionB->LeafKind());
+        const Picked picked = PickCompute(_op, expressionA->LeafKind(), expressionB->LeafKind());
+        _compute = picked.compute;
+        _value = picked.value;
     }
-}
-
-Value BinaryOperatorNode::InPlace(ExecutionContext& context) {
-    const FastNumber n = Compute(context);
-    // Each node of the tree one step; the leaves sit _inPlaceDepth levels down.
-    // Both results are made in the caller's place.
-    if (n && ExecutionGuard::LeafSteps(_inPlaceNodes, _inPlaceDepth)) return ValueOf(n);
-    return EvaluateNode(*this, context);
 }
 
 const Type* BinaryOperatorNode::RightType() const {

@@ -32,7 +32,7 @@ public:
     // when a step or the nesting bound would fail) through Evaluate, with
     // nothing counted before. Values are built where they are returned: a
     // copy of a value just made costs a stalled load.
-    Value InPlace(ExecutionContext& context);
+    [[gnu::always_inline]] Value InPlace(ExecutionContext& context) { return _value(*this, context); }
     // The value of the in-place tree as a number, nothing counted; kind None
     // when some part needs the ordinary path. The steps it stands for are
     // InPlaceNodes() at InPlaceDepth() levels (leaves count 1).
@@ -40,6 +40,7 @@ public:
     // of its two operands when the node is built.
     [[gnu::always_inline]] FastNumber Compute(ExecutionContext& context) { return _compute(*this, context); }
     using ComputeFn = FastNumber (*)(BinaryOperatorNode&, ExecutionContext&);
+    using ValueFn = Value (*)(BinaryOperatorNode&, ExecutionContext&);
     int InPlaceNodes() const { return _inPlaceNodes; }
     OperatorCode Op() const { return _op; }
     int InPlaceDepth() const { return _inPlaceDepth; }
@@ -79,6 +80,7 @@ private:
 
     const Type* RightType() const;
     ComputeFn _compute = nullptr;
+    ValueFn _value = nullptr;  // InPlace, picked with _compute
     Kind _kind;
     OperatorCode _op = OperatorCode::Other;
     // Of the in-place tree: levels (leaves count 1) and nodes.
