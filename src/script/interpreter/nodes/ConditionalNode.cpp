@@ -84,13 +84,21 @@ void ConditionalNode::RunBranch(ExecutionContext& context) {
                 RunStatement(*branch, context);
                 return;
             }
-            OwnCallerInstance own(context);
-            RunStatement(*branch, context);
-            return;
+            return RunAside(*branch, context);
         }
-        ExecutionContext frame = context.CreateSubContext(false, false);
-        RunStatement(*branch, frame);
+        RunInFrame(*branch, context);
     }
+}
+
+// Out of line, with the frames they keep: the common branch saves fewer registers.
+void ConditionalNode::RunAside(ASTNode& branch, ExecutionContext& context) {
+    OwnCallerInstance own(context);
+    RunStatement(branch, context);
+}
+
+void ConditionalNode::RunInFrame(ASTNode& branch, ExecutionContext& context) {
+    ExecutionContext frame = context.CreateSubContext(false, false);
+    RunStatement(branch, frame);
 }
 
 }  // namespace WexScript

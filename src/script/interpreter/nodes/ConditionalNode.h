@@ -45,6 +45,9 @@ private:
         bool declares = true;
     };
     void RunBranch(ExecutionContext& context);
+    // A branch with a caller instance of the parent's set aside, and one with a frame of its own.
+    [[gnu::noinline]] static void RunAside(ASTNode& branch, ExecutionContext& context);
+    [[gnu::noinline]] static void RunInFrame(ASTNode& branch, ExecutionContext& context);
     static bool NeedsFrame(const ASTNode& branch, BranchFrame& known);
     BranchFrame _thenFrame;
     BranchFrame _elseFrame;

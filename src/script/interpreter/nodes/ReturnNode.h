@@ -30,7 +30,14 @@ protected:
 
 private:
     [[gnu::always_inline]] void Store(ExecutionContext& context) {
-        context.Return(returnValue ? ChildValue(*returnValue, context) : Value());
+        if (!returnValue) return context.Return(Value());
+        ASTNode& value = *returnValue;
+        // A found variable is stored from where it is, with the step its read
+        // in place counts; anything else as ChildValue gives it.
+        if (value.LeafKind() == Leaf::Variable)
+            if (LocalVariable* v = static_cast<IdentifierNode&>(value).FindOperand(context))
+                if (ExecutionGuard::LeafStep()) return context.Return(v->currentValue);
+        context.Return(ChildValue(value, context));
     }
 };
 
