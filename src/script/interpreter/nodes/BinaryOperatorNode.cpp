@@ -83,6 +83,50 @@ Value ValueAs(BinaryOperatorNode& node, ExecutionContext& context) {
     return EvaluateNode(node, context);
 }
 
+// An operand's value as ChildValue gives it; a node that reads nothing in
+// place (a call) is evaluated without the switch on its kind.
+template <bool Evaluated>
+[[gnu::always_inline]] inline Value OperandValue(const NodePtr& node, ExecutionContext& context) {
+    if constexpr (Evaluated) return EvaluateNode(Require(node), context);
+    else return ChildValue(Require(node), context);
+}
+
+// The operation of the two operand values, its common case for the
+// operator decoded here.
+template <OperatorCode Op, bool EvaluatedA, bool EvaluatedB>
+Value OperandsAs(BinaryOperatorNode& node, ExecutionContext& context) {
+    Value a = OperandValue<EvaluatedA>(node.expressionA, context);
+    Value b = OperandValue<EvaluatedB>(node.expressionB, context);
+    if constexpr (Op != OperatorCode::Other) {
+        const FastNumber r = FastCompute(NumberOf(a), NumberOf(b), Op);
+        if (r) return ValueOf(r);
+    }
+    return TypeConversions::Operation(a, b, node.Op(), node.operatorStr);
+}
+
+template <OperatorCode Op>
+BinaryOperatorNode::OperandsFn PickOperands(bool evaluatedA, bool evaluatedB) {
+    if (evaluatedA) return evaluatedB ? &OperandsAs<Op, true, true> : &OperandsAs<Op, true, false>;
+    return evaluatedB ? &OperandsAs<Op, false, true> : &OperandsAs<Op, false, false>;
+}
+
+BinaryOperatorNode::OperandsFn PickOperands(OperatorCode op, const NodePtr& a, const NodePtr& b) {
+    const bool evaluatedA = a && a->LeafKind() == ASTNode::Leaf::None;
+    const bool evaluatedB = b && b->LeafKind() == ASTNode::Leaf::None;
+    switch (op) {
+        case OperatorCode::Add: return PickOperands<OperatorCode::Add>(evaluatedA, evaluatedB);
+        case OperatorCode::Sub: return PickOperands<OperatorCode::Sub>(evaluatedA, evaluatedB);
+        case OperatorCode::Mul: return PickOperands<OperatorCode::Mul>(evaluatedA, evaluatedB);
+        case OperatorCode::Lt: return PickOperands<OperatorCode::Lt>(evaluatedA, evaluatedB);
+        case OperatorCode::Gt: return PickOperands<OperatorCode::Gt>(evaluatedA, evaluatedB);
+        case OperatorCode::Le: return PickOperands<OperatorCode::Le>(evaluatedA, evaluatedB);
+        case OperatorCode::Ge: return PickOperands<OperatorCode::Ge>(evaluatedA, evaluatedB);
+        case OperatorCode::Eq: return PickOperands<OperatorCode::Eq>(evaluatedA, evaluatedB);
+        case OperatorCode::Ne: return PickOperands<OperatorCode::Ne>(evaluatedA, evaluatedB);
+        default: return PickOperands<OperatorCode::Other>(evaluatedA, evaluatedB);
+    }
+}
+
 using ComputeFn = BinaryOperatorNode::ComputeFn;
 using ValueFn = BinaryOperatorNode::ValueFn;
 using Leaf = ASTNode::Leaf;
@@ -142,6 +186,7 @@ BinaryOperatorNode::BinaryOperatorNode(int line, NodePtr a, std::string op, Node
     else if (operatorStr == "as") _kind = Kind::As;
     else _kind = Kind::Other;
     _op = DecodeOperator(operatorStr);
+    if (_kind == Kind::Other) _operands = PickOperands(_op, expressionA, expressionB);
     // Children are built before their parent, so their kinds are known here.
     // A call of a number function may compute in place too (MethodCallNode::Compute).
     auto shape = [](const NodePtr& n, int& depth, int& nodes, bool& call) {
@@ -184,6 +229,12 @@ const Type* BinaryOperatorNode::RightType() const {
 }
 
 Value BinaryOperatorNode::_Evaluate(ExecutionContext& context) {
+    // Arithmetic and comparisons go straight to their picked function.
+    if (_kind == Kind::Other) return _operands(*this, context);
+    return EvaluateLogical(context);
+}
+
+Value BinaryOperatorNode::EvaluateLogical(ExecutionContext& context) {
     switch (_kind) {
         case Kind::And:
             if (!Truth(Require(expressionA).Evaluate(context))) return Value::Boolean(false);
@@ -204,9 +255,7 @@ Value BinaryOperatorNode::_Evaluate(ExecutionContext& context) {
         }
         case Kind::Other: break;
     }
-    Value a = ChildValue(Require(expressionA), context);
-    Value b = ChildValue(Require(expressionB), context);
-    return TypeConversions::Operation(a, b, _op, operatorStr);
+    return _operands(*this, context);
 }
 
 }  // namespace WexScript

@@ -41,6 +41,9 @@ public:
     [[gnu::always_inline]] FastNumber Compute(ExecutionContext& context) { return _compute(*this, context); }
     using ComputeFn = FastNumber (*)(BinaryOperatorNode&, ExecutionContext&);
     using ValueFn = Value (*)(BinaryOperatorNode&, ExecutionContext&);
+    // What _Evaluate gives for an arithmetic or comparison operator: one
+    // function per operator and operand shape, picked when the node is built.
+    using OperandsFn = ValueFn;
     int InPlaceNodes() const { return _inPlaceNodes; }
     OperatorCode Op() const { return _op; }
     int InPlaceDepth() const { return _inPlaceDepth; }
@@ -79,8 +82,11 @@ private:
     }
 
     const Type* RightType() const;
+    // _Evaluate of "&&", "||", "is" and "as".
+    [[gnu::noinline]] Value EvaluateLogical(ExecutionContext& context);
     ComputeFn _compute = nullptr;
     ValueFn _value = nullptr;  // InPlace, picked with _compute
+    OperandsFn _operands = nullptr;
     Kind _kind;
     OperatorCode _op = OperatorCode::Other;
     // Of the in-place tree: levels (leaves count 1) and nodes.
