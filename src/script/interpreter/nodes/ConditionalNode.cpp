@@ -50,7 +50,9 @@ private:
 class EndRecorded {
 public:
     explicit EndRecorded(ExecutionContext& context) : _context(context) {}
-    ~EndRecorded() { DeepRelease::Release(_context.callerInstance); }
+    ~EndRecorded() {
+        if (!_context.callerInstance.IsNull()) DeepRelease::Release(_context.callerInstance);
+    }
     EndRecorded(const EndRecorded&) = delete;
     EndRecorded& operator=(const EndRecorded&) = delete;
 
