@@ -73,7 +73,7 @@ protected:
     std::string ErrorContext() const override { return "Operator: " + operatorStr; }
 
 private:
-    enum class Kind { And, Or, Is, As, Other };
+    enum class Kind : uint8_t { And, Or, Is, As, Other };
     // A constant's or a found variable's number; kind None otherwise.
     [[gnu::always_inline]] static FastNumber LeafNumber(ASTNode& node, ExecutionContext& context) {
         if (node.LeafKind() == Leaf::Literal) return static_cast<LitteralNode&>(node).number;
@@ -87,11 +87,12 @@ private:
     ComputeFn _compute = nullptr;
     ValueFn _value = nullptr;  // InPlace, picked with _compute
     OperandsFn _operands = nullptr;
-    Kind _kind;
-    OperatorCode _op = OperatorCode::Other;
     // Of the in-place tree: levels (leaves count 1) and nodes.
     int _inPlaceDepth = 0;
     int _inPlaceNodes = 0;
+    // Packed after the counts: the node keeps the size it had before _operands.
+    Kind _kind;
+    OperatorCode _op = OperatorCode::Other;
     bool _leafPair = false;  // an in-place operation over two leaves
 };
 

@@ -2,11 +2,12 @@
 // The two-operand operators of the script language, decoded from their text
 // once when a node is built, so that evaluation switches on a code instead of
 // comparing text.
+#include <cstdint>
 #include <string_view>
 
 namespace WexScript {
 
-enum class OperatorCode { Add, Sub, Mul, Div, Mod, And, Or, Xor, Shl, Shr, Lt, Gt, Le, Ge, Eq, Ne, Other };
+enum class OperatorCode : uint8_t { Add, Sub, Mul, Div, Mod, And, Or, Xor, Shl, Shr, Lt, Gt, Le, Ge, Eq, Ne, Other };
 
 constexpr OperatorCode DecodeOperator(std::string_view s) {
     if (s.size() == 1) {
