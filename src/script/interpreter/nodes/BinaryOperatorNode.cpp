@@ -69,13 +69,13 @@ template <OperatorCode Op, ASTNode::Leaf A, ASTNode::Leaf B>
 }
 
 template <OperatorCode Op, ASTNode::Leaf A, ASTNode::Leaf B>
-FastNumber Computed(BinaryOperatorNode& node, ExecutionContext& context) {
+__attribute__((aligned(64))) FastNumber Computed(BinaryOperatorNode& node, ExecutionContext& context) {
     return ComputeOf<Op, A, B>(node, context);
 }
 
 // InPlace in one native frame with the computation.
 template <OperatorCode Op, ASTNode::Leaf A, ASTNode::Leaf B>
-Value ValueAs(BinaryOperatorNode& node, ExecutionContext& context) {
+__attribute__((aligned(64))) Value ValueAs(BinaryOperatorNode& node, ExecutionContext& context) {
     const FastNumber n = ComputeOf<Op, A, B>(node, context);
     // Each node of the tree one step; the leaves sit InPlaceDepth() levels down.
     // Both results are made in the caller's place.
