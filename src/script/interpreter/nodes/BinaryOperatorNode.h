@@ -90,7 +90,8 @@ private:
     // Of the in-place tree: levels (leaves count 1) and nodes.
     int _inPlaceDepth = 0;
     int _inPlaceNodes = 0;
-    // Packed after the counts: the node keeps the size it had before _operands.
+    // The byte fields last, packed: a larger node moves every node built after
+    // it, which measured slower on loops that never run this code.
     Kind _kind;
     OperatorCode _op = OperatorCode::Other;
     bool _leafPair = false;  // an in-place operation over two leaves
