@@ -45,9 +45,11 @@ const std::unordered_map<std::string_view, std::size_t>& Keywords() {
     return words;
 }
 
+// Over the text's bytes when it is ASCII (no wider copy), else its code points.
+template <class Text>
 class Scanner {
 public:
-    Scanner(ScriptCharStream& chars, DirectTokenSource& out) : text_(chars.CodePoints()), out_(out) {}
+    Scanner(Text text, DirectTokenSource& out) : text_(text), out_(out) {}
 
     void Run() {
         out_.Reserve(text_.size() / 3 + 1);
@@ -56,13 +58,13 @@ public:
     }
 
 private:
-    std::u32string_view text_;
+    Text text_;
     DirectTokenSource& out_;
     std::size_t i_ = 0;
     std::size_t line_ = 1;
     std::size_t column_ = 0;
 
-    char32_t At(std::size_t k) const { return k < text_.size() ? text_[k] : 0; }
+    char32_t At(std::size_t k) const { return k < text_.size() ? static_cast<char32_t>(text_[k]) : 0; }
 
     // The token [i_, end): lines and columns advance as the generated
     // lexer's do (only "\n" starts a line).
@@ -79,7 +81,7 @@ private:
     }
 
     void Next() {
-        const char32_t c = text_[i_];
+        const char32_t c = static_cast<char32_t>(text_[i_]);
         if (IsSpace(c)) {
             std::size_t k = i_ + 1;
             while (k < text_.size() && IsSpace(text_[k])) ++k;
@@ -222,7 +224,7 @@ private:
     std::size_t QuotedEnd(std::size_t k, char32_t quote) const {
         for (;;) {
             if (k >= text_.size()) throw GiveUp{};
-            const char32_t c = text_[k];
+            const char32_t c = static_cast<char32_t>(text_[k]);
             if (c == quote) return k + 1;
             if (IsLineEnd(c)) throw GiveUp{};
             k = c == U'\\' ? EscapeEnd(k, true) : k + 1;
@@ -246,8 +248,9 @@ private:
             return;
         }
         if (At(i_ + 2) == U'*') throw GiveUp{};  // "/**" may be either kind of comment
-        const std::size_t close = text_.find(U"*/", i_ + 2);
-        if (close == std::u32string_view::npos) throw GiveUp{};
+        std::size_t close = i_ + 2;
+        while (close + 1 < text_.size() && !(text_[close] == '*' && text_[close + 1] == '/')) ++close;
+        if (close + 1 >= text_.size()) throw GiveUp{};
         Emit(L::DELIMITED_COMMENT, close + 2, L::COMMENTS_CHANNEL);
     }
 
@@ -318,7 +321,9 @@ private:
 
 bool DirectLexer::Lex(ScriptCharStream& chars, DirectTokenSource& out) {
     try {
-        Scanner(chars, out).Run();
+        if (chars.size() > DirectToken::MaxTextSize) throw GiveUp{};
+        if (const std::optional<std::string_view> ascii = chars.Ascii()) Scanner(*ascii, out).Run();
+        else Scanner(chars.CodePoints(), out).Run();
         return true;
     } catch (const GiveUp&) {
         out.Clear();

@@ -7,15 +7,12 @@ namespace WexScript {
 
 void DirectTokenSource::Add(std::size_t type, std::size_t channel, std::size_t start, std::size_t stop,
                             std::size_t line, std::size_t column) {
-    auto* token = new (blocks_.Allocate(sizeof(antlr4::CommonToken), alignof(antlr4::CommonToken)))
-        antlr4::CommonToken(source_, type, channel, start, stop);
-    token->setLine(line);
-    token->setCharPositionInLine(column);
-    made_.push_back(token);
+    made_.push_back(new (blocks_.Allocate(sizeof(DirectToken), alignof(DirectToken)))
+                        DirectToken(&origin_, type, channel, start, stop, line, column));
 }
 
 void DirectTokenSource::Clear() {
-    for (std::size_t i = next_; i < made_.size(); ++i) static_cast<antlr4::CommonToken*>(made_[i])->~CommonToken();
+    for (std::size_t i = next_; i < made_.size(); ++i) static_cast<DirectToken*>(made_[i])->~DirectToken();
     made_.clear();
     next_ = 0;
     blocks_.Clear();
@@ -37,7 +34,7 @@ void DirectTokenStream::FillDirect() {
     const std::vector<antlr4::Token*>& tokens = source_.TakeAll();
     _tokens.reserve(_tokens.size() + tokens.size());
     for (antlr4::Token* token : tokens) {
-        static_cast<antlr4::CommonToken*>(token)->setTokenIndex(_tokens.size());
+        static_cast<DirectToken*>(token)->SetTokenIndex(_tokens.size());
         _tokens.emplace_back(token);
     }
     _fetchedEOF = true;

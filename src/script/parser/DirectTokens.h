@@ -1,7 +1,7 @@
 #pragma once
 // DirectLexer's tokens in blocks rather than one heap allocation each (a
-// token costs about as much to allocate and free as to lex). They are plain
-// CommonTokens made as the generated lexer's token factory makes them;
+// token costs about as much to allocate and free as to lex). They are
+// DirectTokens, which answer what the generated lexer's CommonTokens would;
 // DirectTokenSource hands them to a DirectTokenStream, the one stream that
 // destroys them in place instead of deleting them. The stream must go before
 // the source that holds their storage.
@@ -10,18 +10,20 @@
 
 #include "antlr4-runtime.h"
 #include "script/parser/ByteBlocks.h"
+#include "script/parser/DirectToken.h"
+#include "script/parser/ScriptCharStream.h"
 
 namespace WexScript {
 
 class DirectTokenSource : public antlr4::TokenSource {
 public:
     // `lexer` and `chars` are the tokens' source, as for the generated lexer's.
-    DirectTokenSource(antlr4::TokenSource* lexer, antlr4::CharStream* chars) : source_(lexer, chars) {}
+    DirectTokenSource(antlr4::TokenSource* lexer, ScriptCharStream* chars) : origin_{lexer, chars} {}
     DirectTokenSource(const DirectTokenSource&) = delete;
     DirectTokenSource& operator=(const DirectTokenSource&) = delete;
     ~DirectTokenSource() override { Clear(); }
 
-    // A token as CommonTokenFactory makes one without copying its text.
+    // A token with the fields CommonTokenFactory would give it (no copied text).
     void Add(std::size_t type, std::size_t channel, std::size_t start, std::size_t stop, std::size_t line,
              std::size_t column);
     // Destroys the tokens not handed out yet and frees the storage.
@@ -41,16 +43,16 @@ public:
     std::unique_ptr<antlr4::Token> nextToken() override;
     size_t getLine() const override;
     size_t getCharPositionInLine() override;
-    antlr4::CharStream* getInputStream() override { return source_.second; }
-    std::string getSourceName() override { return source_.first->getSourceName(); }
+    antlr4::CharStream* getInputStream() override { return origin_.chars; }
+    std::string getSourceName() override { return origin_.lexer->getSourceName(); }
     antlr4::TokenFactory<antlr4::CommonToken>* getTokenFactory() override {
-        return source_.first->getTokenFactory();
+        return origin_.lexer->getTokenFactory();
     }
 
 private:
-    std::pair<antlr4::TokenSource*, antlr4::CharStream*> source_;
+    DirectTokenOrigin origin_;
     ByteBlocks blocks_;
-    std::vector<antlr4::Token*> made_;  // CommonTokens
+    std::vector<antlr4::Token*> made_;  // DirectTokens
     std::size_t next_ = 0;
 };
 

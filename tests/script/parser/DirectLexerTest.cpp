@@ -60,6 +60,8 @@ std::string Difference(const std::string& text, bool* taken = nullptr) {
         const std::string b = Describe(*theirs[i]);
         if (a != b) return "token " + std::to_string(i) + ": " + a + " vs " + b;
         if (mine[i]->getTokenSource() != &lexer || mine[i]->getInputStream() != &chars) return "other source";
+        if (mine[i]->toString() != theirs[i]->toString())
+            return "token " + std::to_string(i) + ": " + mine[i]->toString() + " vs " + theirs[i]->toString();
     }
     return {};
 }
