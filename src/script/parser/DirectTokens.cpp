@@ -7,15 +7,47 @@ namespace WexScript {
 
 void DirectTokenSource::Add(std::size_t type, std::size_t channel, std::size_t start, std::size_t stop,
                             std::size_t line, std::size_t column) {
-    made_.push_back(new (blocks_.Allocate(sizeof(DirectToken), alignof(DirectToken)))
-                        DirectToken(&origin_, type, channel, start, stop, line, column));
+    if (skipHidden_ && channel != antlr4::Token::DEFAULT_CHANNEL) {
+        ++index_;
+        return;
+    }
+    auto* token = new (blocks_.Allocate(sizeof(DirectToken), alignof(DirectToken)))
+        DirectToken(&origin_, type, channel, start, stop, line, column);
+    token->SetTokenIndex(index_);  // as the stream numbers it
+    if (channel == antlr4::Token::DEFAULT_CHANNEL) on_.Add(token, type, index_);
+    made_.push_back(token);
+    ++index_;
+    if (type == antlr4::Token::EOF) on_.Pad();
 }
 
 void DirectTokenSource::Clear() {
     for (std::size_t i = next_; i < made_.size(); ++i) static_cast<DirectToken*>(made_[i])->~DirectToken();
     made_.clear();
+    on_.Clear();
     next_ = 0;
+    index_ = 0;
     blocks_.Clear();
+}
+
+void DirectTokenSource::SwapStorage(Storage& spare) noexcept {
+    blocks_.Swap(spare.blocks);
+    made_.swap(spare.made);
+    std::swap(on_, spare.on);
+}
+
+void DirectTokenSource::Empty(std::size_t keep) {
+    if (blocks_.Held() > keep) {
+        Clear();
+        std::vector<antlr4::Token*>().swap(made_);
+        on_ = DefaultTokens();
+        return;
+    }
+    for (std::size_t i = next_; i < made_.size(); ++i) static_cast<DirectToken*>(made_[i])->~DirectToken();
+    made_.clear();
+    on_.Clear();
+    next_ = 0;
+    index_ = 0;
+    blocks_.Rewind({});
 }
 
 std::unique_ptr<antlr4::Token> DirectTokenSource::nextToken() {

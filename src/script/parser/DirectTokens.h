@@ -10,6 +10,7 @@
 
 #include "antlr4-runtime.h"
 #include "script/parser/ByteBlocks.h"
+#include "script/parser/DefaultTokens.h"
 #include "script/parser/DirectToken.h"
 #include "script/parser/ScriptCharStream.h"
 
@@ -23,15 +24,39 @@ public:
     DirectTokenSource& operator=(const DirectTokenSource&) = delete;
     ~DirectTokenSource() override { Clear(); }
 
-    // A token with the fields CommonTokenFactory would give it (no copied text).
+    // Tokens off the default channel are then counted (token indexes stay
+    // the stream's) but not made: for a reading that never looks at them.
+    void SkipHidden() { skipHidden_ = true; }
+
+    // A token with the fields CommonTokenFactory would give it (no copied
+    // text), its index the one the stream gives it.
     void Add(std::size_t type, std::size_t channel, std::size_t start, std::size_t stop, std::size_t line,
              std::size_t column);
     // Destroys the tokens not handed out yet and frees the storage.
     void Clear();
+
+    // Where the tokens live, kept from one text to the next so that the
+    // heap's fresh pages are not faulted in again for every text.
+    struct Storage {
+        ByteBlocks blocks;
+        std::vector<antlr4::Token*> made;
+        DefaultTokens on;
+    };
+    // Exchanges this source's storage (no token in it: before the first Add,
+    // or after Empty) with `spare`.
+    void SwapStorage(Storage& spare) noexcept;
+    // Destroys the tokens not handed out yet, keeping the storage when it is
+    // at most `keep` bytes of blocks (else frees it, as Clear).
+    void Empty(std::size_t keep);
     // Every token made, in order (after TakeAll, the stream's tokens: read
     // them here rather than copying them out of the stream).
     const std::vector<antlr4::Token*>& Made() const { return made_; }
-    void Reserve(std::size_t tokens) { made_.reserve(tokens); }
+    // The default-channel ones, kept while they are made (padded once EOF is).
+    const DefaultTokens& OnDefault() const { return on_; }
+    void Reserve(std::size_t tokens, std::size_t onDefault) {
+        made_.reserve(tokens);
+        on_.Reserve(onDefault);
+    }
 
     // Every token, now the caller's (a DirectTokenStream's) to destroy.
     const std::vector<antlr4::Token*>& TakeAll() {
@@ -53,6 +78,9 @@ private:
     DirectTokenOrigin origin_;
     ByteBlocks blocks_;
     std::vector<antlr4::Token*> made_;  // DirectTokens
+    DefaultTokens on_;
+    std::size_t index_ = 0;  // of the next token
+    bool skipHidden_ = false;
     std::size_t next_ = 0;
 };
 

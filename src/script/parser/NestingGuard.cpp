@@ -129,11 +129,15 @@ std::size_t NestingGuard::Estimate(const std::vector<antlr4::Token*>& all) {
             token->getType() != antlr4::Token::EOF)
             types.push_back(token->getType());
     }
+    return Estimate(types.data(), types.size());
+}
 
+std::size_t NestingGuard::Estimate(const DefaultTokens& on) { return Estimate(on.types.data(), on.GuardedCount()); }
+
+std::size_t NestingGuard::Estimate(const std::size_t* types, const std::size_t n) {
     std::vector<Frame> frames(1);
     std::size_t extra = 0;  // sum of Frame::Sum over `frames`
     std::size_t best = kBracketWeight;
-    const std::size_t n = types.size();
     auto next = [&](std::size_t i) { return i + 1 < n ? types[i + 1] : antlr4::Token::EOF; };
     // Keeps `extra` equal to the sum of Frame::Sum while one field changes.
     auto set = [&](std::size_t& field, std::size_t value) {

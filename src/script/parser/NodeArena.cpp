@@ -8,4 +8,12 @@ void NodeArena::Clear() {
     blocks_.Clear();
 }
 
+void NodeArena::Release(Mark mark) {
+    while (made_.size() > mark.made) {
+        made_.back()->~ParseTree();
+        made_.pop_back();
+    }
+    blocks_.Rewind(mark.bytes);
+}
+
 }  // namespace WexScript

@@ -31,6 +31,14 @@ public:
 
     void Reserve(std::size_t nodes) { made_.reserve(nodes); }
 
+    struct Mark {
+        std::size_t made = 0;
+        ByteBlocks::Mark bytes;
+    };
+    Mark Here() const { return {made_.size(), blocks_.Here()}; }
+    // Destroys the nodes made after `mark` (newest first); their room is reused.
+    void Release(Mark mark);
+
     // Destroys every node (newest first) and frees the blocks.
     void Clear();
 
