@@ -40,7 +40,7 @@ bool Reader::Each(const StatementSink& each) {
 }
 
 bool Reader::Touching(std::size_t k) const {
-    return indexes_[pos_ + k] != kNone && indexes_[pos_ + k] + 1 == indexes_[pos_ + k + 1];
+    return IndexAt(pos_ + k) != kNone && IndexAt(pos_ + k) + 1 == IndexAt(pos_ + k + 1);
 }
 
 void Reader::Attach(ParserRuleContext* parent, ParserRuleContext* child, std::size_t state) {

@@ -5,6 +5,7 @@
 // parser must decide. Split by topic: DirectReader.cpp (tokens, names and
 // types), DirectReaderStatements.cpp, DirectReaderExpressions.cpp.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "CSharpParser.h"
@@ -103,8 +104,8 @@ public:
 private:
     NodeArena& nodes_;
     const std::vector<Token*>& on_;  // default-channel tokens, EOF last
-    const std::vector<std::size_t>& types_;
-    const std::vector<std::size_t>& indexes_;  // stream indexes (every channel counts)
+    const std::vector<std::int32_t>& types_;
+    const std::vector<std::int32_t>& indexes_;  // stream indexes (every channel counts)
     std::size_t pos_ = 0;
     std::size_t depth_ = 0;
     std::size_t parenGroups_ = 0;  // "( type )" groups read as expressions in a row
@@ -119,8 +120,9 @@ private:
 
     // ---- tokens and nodes ----------------------------------------------
 
-    std::size_t T(std::size_t k) const { return types_[pos_ + k]; }
-    std::size_t TypeAt(std::size_t i) const { return i < types_.size() ? types_[i] : Token::EOF; }
+    std::size_t T(std::size_t k) const { return DefaultTokens::Widen(types_[pos_ + k]); }
+    std::size_t TypeAt(std::size_t i) const { return i < types_.size() ? DefaultTokens::Widen(types_[i]) : Token::EOF; }
+    std::size_t IndexAt(std::size_t i) const { return DefaultTokens::Widen(indexes_[i]); }
     // True when the tokens at k and k + 1 touch (nothing of any channel between).
     bool Touching(std::size_t k) const;
 

@@ -15,13 +15,21 @@ void DirectTokenSource::Add(std::size_t type, std::size_t channel, std::size_t s
         DirectToken(&origin_, type, channel, start, stop, line, column);
     token->SetTokenIndex(index_);  // as the stream numbers it
     if (channel == antlr4::Token::DEFAULT_CHANNEL) on_.Add(token, type, index_);
-    made_.push_back(token);
+    if (!skipHidden_) made_.push_back(token);  // else every token made is in on_
     ++index_;
     if (type == antlr4::Token::EOF) on_.Pad();
 }
 
+void DirectTokenSource::DestroyTokens() {
+    if (skipHidden_) {
+        for (antlr4::Token* token : on_.tokens) static_cast<DirectToken*>(token)->~DirectToken();
+    } else {
+        for (std::size_t i = next_; i < made_.size(); ++i) static_cast<DirectToken*>(made_[i])->~DirectToken();
+    }
+}
+
 void DirectTokenSource::Clear() {
-    for (std::size_t i = next_; i < made_.size(); ++i) static_cast<DirectToken*>(made_[i])->~DirectToken();
+    DestroyTokens();
     made_.clear();
     on_.Clear();
     next_ = 0;
@@ -42,7 +50,7 @@ void DirectTokenSource::Empty(std::size_t keep) {
         on_ = DefaultTokens();
         return;
     }
-    for (std::size_t i = next_; i < made_.size(); ++i) static_cast<DirectToken*>(made_[i])->~DirectToken();
+    DestroyTokens();
     made_.clear();
     on_.Clear();
     next_ = 0;

@@ -49,12 +49,13 @@ public:
     // at most `keep` bytes of blocks (else frees it, as Clear).
     void Empty(std::size_t keep);
     // Every token made, in order (after TakeAll, the stream's tokens: read
-    // them here rather than copying them out of the stream).
+    // them here rather than copying them out of the stream). Empty when
+    // hidden tokens are skipped: OnDefault then holds every token made.
     const std::vector<antlr4::Token*>& Made() const { return made_; }
     // The default-channel ones, kept while they are made (padded once EOF is).
     const DefaultTokens& OnDefault() const { return on_; }
     void Reserve(std::size_t tokens, std::size_t onDefault) {
-        made_.reserve(tokens);
+        if (!skipHidden_) made_.reserve(tokens);
         on_.Reserve(onDefault);
     }
 
@@ -75,6 +76,8 @@ public:
     }
 
 private:
+    void DestroyTokens();
+
     DirectTokenOrigin origin_;
     ByteBlocks blocks_;
     std::vector<antlr4::Token*> made_;  // DirectTokens

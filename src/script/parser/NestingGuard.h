@@ -49,7 +49,8 @@ public:
 
 private:
     // Over the default-channel types without EOF.
-    static std::size_t Estimate(const std::size_t* types, std::size_t n);
+    template <class Type>
+    static std::size_t Estimate(const Type* types, std::size_t n);
 };
 
 }  // namespace WexScript

@@ -120,5 +120,35 @@ TEST(ParseEach, TheBenchmarkShapeIsTakenStatementByStatement) {
     ExpectSameAsWhole(text);
 }
 
+// The token storage is lent per thread: a read made while another hands its
+// statements over, and reads one after the other (a long text, then a short
+// one), each hand over their own text's statements.
+TEST(ParseEach, ReadsInsideAndAfterOthersKeepTheirOwnTokens) {
+    std::string outer;
+    for (int i = 0; i < 300; ++i) outer += "if ($level > " + std::to_string(i) + ") { $a = 1; } else { $b = 2; }\n";
+    const std::string inner = "x = 1; /* c */ y = x + 2;";
+    const ParseResult outerWhole = ScriptParse::Parse(outer, EntryRule::StatementList);
+    const ParseResult innerWhole = ScriptParse::Parse(inner, EntryRule::StatementList);
+    const std::vector<std::string>& rules = outerWhole.Parser()->getRuleNames();
+    std::vector<std::string> outerSeen;
+    Handed innerSeen;
+    const bool taken = ScriptParse::ParseEach(outer, [&](antlr4::ParserRuleContext*, antlr4::ParserRuleContext* s) {
+        if (outerSeen.size() == 1) innerSeen = Each(inner, rules);
+        outerSeen.push_back(Describe(s, rules));
+    });
+    ASSERT_TRUE(taken);
+    ASSERT_EQ(outerSeen.size(), outerWhole.Tree()->children.size());
+    for (std::size_t i = 0; i < outerSeen.size(); ++i)
+        EXPECT_EQ(outerSeen[i], Describe(static_cast<antlr4::ParserRuleContext*>(outerWhole.Tree()->children[i]), rules));
+    ASSERT_TRUE(innerSeen.taken);
+    ASSERT_EQ(innerSeen.statements.size(), innerWhole.Tree()->children.size());
+    for (std::size_t i = 0; i < innerSeen.statements.size(); ++i)
+        EXPECT_EQ(innerSeen.statements[i],
+                  Describe(static_cast<antlr4::ParserRuleContext*>(innerWhole.Tree()->children[i]), rules));
+    ExpectSameAsWhole(outer);
+    ExpectSameAsWhole(inner);
+    ExpectSameAsWhole(outer);
+}
+
 }  // namespace
 }  // namespace WexScript
