@@ -5,21 +5,6 @@
 
 namespace WexScript {
 
-void DirectTokenSource::Add(std::size_t type, std::size_t channel, std::size_t start, std::size_t stop,
-                            std::size_t line, std::size_t column) {
-    if (skipHidden_ && channel != antlr4::Token::DEFAULT_CHANNEL) {
-        ++index_;
-        return;
-    }
-    auto* token = new (blocks_.Allocate(sizeof(DirectToken), alignof(DirectToken)))
-        DirectToken(&origin_, type, channel, start, stop, line, column);
-    token->SetTokenIndex(index_);  // as the stream numbers it
-    if (channel == antlr4::Token::DEFAULT_CHANNEL) on_.Add(token, type, index_);
-    if (!skipHidden_) made_.push_back(token);  // else every token made is in on_
-    ++index_;
-    if (type == antlr4::Token::EOF) on_.Pad();
-}
-
 void DirectTokenSource::DestroyTokens() {
     if (skipHidden_) {
         for (antlr4::Token* token : on_.tokens) static_cast<DirectToken*>(token)->~DirectToken();
@@ -44,7 +29,10 @@ void DirectTokenSource::SwapStorage(Storage& spare) noexcept {
 }
 
 void DirectTokenSource::Empty(std::size_t keep) {
-    if (blocks_.Held() > keep) {
+    const std::size_t held = blocks_.Held() + made_.capacity() * sizeof(antlr4::Token*) +
+                             on_.tokens.capacity() * sizeof(antlr4::Token*) +
+                             (on_.types.capacity() + on_.indexes.capacity()) * sizeof(std::int32_t);
+    if (held > keep) {
         Clear();
         std::vector<antlr4::Token*>().swap(made_);
         on_ = DefaultTokens();

@@ -6,6 +6,7 @@
 // destroys them in place instead of deleting them. The stream must go before
 // the source that holds their storage.
 #include <cstddef>
+#include <new>
 #include <vector>
 
 #include "antlr4-runtime.h"
@@ -30,8 +31,21 @@ public:
 
     // A token with the fields CommonTokenFactory would give it (no copied
     // text), its index the one the stream gives it.
+    // Inline: the lexer makes one per few characters.
     void Add(std::size_t type, std::size_t channel, std::size_t start, std::size_t stop, std::size_t line,
-             std::size_t column);
+             std::size_t column) {
+        if (skipHidden_ && channel != antlr4::Token::DEFAULT_CHANNEL) {
+            ++index_;
+            return;
+        }
+        auto* token = new (blocks_.Allocate(sizeof(DirectToken), alignof(DirectToken)))
+            DirectToken(&origin_, type, channel, start, stop, line, column);
+        token->SetTokenIndex(index_);  // as the stream numbers it
+        if (channel == antlr4::Token::DEFAULT_CHANNEL) on_.Add(token, type, index_);
+        if (!skipHidden_) made_.push_back(token);  // else every token made is in on_
+        ++index_;
+        if (type == antlr4::Token::EOF) on_.Pad();
+    }
     // Destroys the tokens not handed out yet and frees the storage.
     void Clear();
 
@@ -45,8 +59,8 @@ public:
     // Exchanges this source's storage (no token in it: before the first Add,
     // or after Empty) with `spare`.
     void SwapStorage(Storage& spare) noexcept;
-    // Destroys the tokens not handed out yet, keeping the storage when it is
-    // at most `keep` bytes of blocks (else frees it, as Clear).
+    // Destroys the tokens not handed out yet, keeping the storage when it
+    // holds at most `keep` bytes (else frees it, as Clear).
     void Empty(std::size_t keep);
     // Every token made, in order (after TakeAll, the stream's tokens: read
     // them here rather than copying them out of the stream). Empty when

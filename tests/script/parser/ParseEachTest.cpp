@@ -148,6 +148,13 @@ TEST(ParseEach, ReadsInsideAndAfterOthersKeepTheirOwnTokens) {
     ExpectSameAsWhole(outer);
     ExpectSameAsWhole(inner);
     ExpectSameAsWhole(outer);
+    // A text past what is kept for the next read (its storage is let go).
+    std::string large;
+    for (int i = 0; i < 30000; ++i) large += "a=1;b=a;";
+    std::size_t count = 0;
+    EXPECT_TRUE(ScriptParse::ParseEach(large, [&](antlr4::ParserRuleContext*, antlr4::ParserRuleContext*) { ++count; }));
+    EXPECT_EQ(count, 60000u);
+    ExpectSameAsWhole(inner);
 }
 
 }  // namespace
