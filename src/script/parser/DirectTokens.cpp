@@ -5,16 +5,10 @@
 
 namespace WexScript {
 
-void DirectTokenSource::DestroyTokens() {
-    if (skipHidden_) {
-        for (antlr4::Token* token : on_.tokens) static_cast<DirectToken*>(token)->~DirectToken();
-    } else {
-        for (std::size_t i = next_; i < made_.size(); ++i) static_cast<DirectToken*>(made_[i])->~DirectToken();
-    }
-}
-
+// The tokens are not destroyed one by one: a DirectToken holds nothing to
+// release (its destructor and its base's do nothing), and walking them all
+// again at the end of a read costs as much as a pass over the text.
 void DirectTokenSource::Clear() {
-    DestroyTokens();
     made_.clear();
     on_.Clear();
     next_ = 0;
@@ -38,7 +32,6 @@ void DirectTokenSource::Empty(std::size_t keep) {
         on_ = DefaultTokens();
         return;
     }
-    DestroyTokens();
     made_.clear();
     on_.Clear();
     next_ = 0;

@@ -46,7 +46,7 @@ public:
         ++index_;
         if (type == antlr4::Token::EOF) on_.Pad();
     }
-    // Destroys the tokens not handed out yet and frees the storage.
+    // Ends the tokens not handed out yet and frees the storage.
     void Clear();
 
     // Where the tokens live, kept from one text to the next so that the
@@ -59,8 +59,8 @@ public:
     // Exchanges this source's storage (no token in it: before the first Add,
     // or after Empty) with `spare`.
     void SwapStorage(Storage& spare) noexcept;
-    // Destroys the tokens not handed out yet, keeping the storage when it
-    // holds at most `keep` bytes (else frees it, as Clear).
+    // Ends the tokens not handed out yet, keeping the storage when it holds
+    // at most `keep` bytes (else frees it, as Clear).
     void Empty(std::size_t keep);
     // Every token made, in order (after TakeAll, the stream's tokens: read
     // them here rather than copying them out of the stream). Empty when
@@ -90,8 +90,6 @@ public:
     }
 
 private:
-    void DestroyTokens();
-
     DirectTokenOrigin origin_;
     ByteBlocks blocks_;
     std::vector<antlr4::Token*> made_;  // DirectTokens
