@@ -13,7 +13,8 @@ void ByteBlocks::Use(std::size_t blocks) {
 void* ByteBlocks::AllocateInNextBlock(std::size_t size) {
     do {
         if (current_ == blocks_.size()) {
-            const std::size_t next = blocks_.empty() ? FirstBlockSize : std::min(blocks_.back().size * 2, LastBlockSize);
+            const std::size_t next =
+                blocks_.empty() ? FirstBlockSize : std::min(blocks_.back().size * 2, LastBlockSize);
             blocks_.push_back({std::unique_ptr<std::byte[]>(new std::byte[next]), next});  // left uninitialised
         }
         Use(current_ + 1);

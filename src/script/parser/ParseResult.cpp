@@ -38,7 +38,8 @@ antlr4::CommonTokenStream* ParseResult::Tokens() const {
 }
 
 CSharpParser* ParseResult::Parser() const {
-    if (parser_ == nullptr && parserWanted_) parser_ = ScriptParse::MakeParser(Tokens(), BoundedPrediction::DefaultWorkBudget);
+    if (parser_ == nullptr && parserWanted_)
+        parser_ = ScriptParse::MakeParser(Tokens(), BoundedPrediction::DefaultWorkBudget);
     return parser_.get();
 }
 

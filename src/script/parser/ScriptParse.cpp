@@ -14,10 +14,6 @@
 
 namespace WexScript {
 
-namespace {
-
-}  // namespace
-
 std::unique_ptr<CSharpParser> ScriptParse::MakeParser(antlr4::CommonTokenStream* tokens, std::uint64_t budget) {
     auto parser = std::make_unique<CSharpParser>(tokens);
     auto* generated = parser->getInterpreter<antlr4::atn::ParserATNSimulator>();

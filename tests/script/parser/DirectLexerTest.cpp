@@ -40,19 +40,21 @@ std::string Difference(const std::string& text, bool* taken = nullptr) {
     const bool took = DirectLexer::Lex(chars, source);
     if (taken != nullptr) *taken = took;
     const DefaultTokens& on = source.OnDefault();
-    if (!took) return source.Made().empty() && on.tokens.empty() && on.types.empty() ? "" : "tokens left after giving up";
+    if (!took)
+        return source.Made().empty() && on.tokens.empty() && on.types.empty() ? "" : "tokens left after giving up";
     const std::vector<antlr4::Token*>& mine = source.Made();
     // The default-channel lists, kept while lexing, are those of the tokens.
     std::size_t k = 0;
     for (std::size_t i = 0; i < mine.size(); ++i) {
         if (mine[i]->getChannel() != antlr4::Token::DEFAULT_CHANNEL) continue;
-        if (k >= on.tokens.size() || on.tokens[k] != mine[i] || DefaultTokens::Widen(on.types[k]) != mine[i]->getType() ||
-            DefaultTokens::Widen(on.indexes[k]) != i)
+        if (k >= on.tokens.size() || on.tokens[k] != mine[i] ||
+            DefaultTokens::Widen(on.types[k]) != mine[i]->getType() || DefaultTokens::Widen(on.indexes[k]) != i)
             return "default-channel list differs at token " + std::to_string(i);
         ++k;
     }
     if (k != on.tokens.size() || on.types.size() != k + DefaultTokens::Padding ||
-        on.indexes.size() != k + DefaultTokens::Padding || DefaultTokens::Widen(on.types.back()) != antlr4::Token::EOF ||
+        on.indexes.size() != k + DefaultTokens::Padding ||
+        DefaultTokens::Widen(on.types.back()) != antlr4::Token::EOF ||
         DefaultTokens::Widen(on.indexes.back()) != DefaultTokens::NoIndex)
         return "default-channel list not padded";
     if (chars.index() != 0) return "the stream was moved";

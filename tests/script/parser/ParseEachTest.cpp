@@ -139,7 +139,8 @@ TEST(ParseEach, ReadsInsideAndAfterOthersKeepTheirOwnTokens) {
     ASSERT_TRUE(taken);
     ASSERT_EQ(outerSeen.size(), outerWhole.Tree()->children.size());
     for (std::size_t i = 0; i < outerSeen.size(); ++i)
-        EXPECT_EQ(outerSeen[i], Describe(static_cast<antlr4::ParserRuleContext*>(outerWhole.Tree()->children[i]), rules));
+        EXPECT_EQ(outerSeen[i],
+                  Describe(static_cast<antlr4::ParserRuleContext*>(outerWhole.Tree()->children[i]), rules));
     ASSERT_TRUE(innerSeen.taken);
     ASSERT_EQ(innerSeen.statements.size(), innerWhole.Tree()->children.size());
     for (std::size_t i = 0; i < innerSeen.statements.size(); ++i)
@@ -152,7 +153,8 @@ TEST(ParseEach, ReadsInsideAndAfterOthersKeepTheirOwnTokens) {
     std::string large;
     for (int i = 0; i < 30000; ++i) large += "a=1;b=a;";
     std::size_t count = 0;
-    EXPECT_TRUE(ScriptParse::ParseEach(large, [&](antlr4::ParserRuleContext*, antlr4::ParserRuleContext*) { ++count; }));
+    EXPECT_TRUE(
+        ScriptParse::ParseEach(large, [&](antlr4::ParserRuleContext*, antlr4::ParserRuleContext*) { ++count; }));
     EXPECT_EQ(count, 60000u);
     ExpectSameAsWhole(inner);
 }
