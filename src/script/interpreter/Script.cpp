@@ -17,6 +17,23 @@ namespace {
 bool IsBlank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
+
+// A valid statement list is read and built one top-level statement at a time,
+// so that its whole parse tree never sits in memory; false (nothing built)
+// when that path does not take the text.
+bool BuildByStatement(const std::string& text, NodePtr& root) {
+    BuildAstVisitor builder;
+    try {
+        const bool read = ScriptParse::ParseEach(
+            text, [&](antlr4::ParserRuleContext* list, antlr4::ParserRuleContext* statement) {
+                builder.AddStatement(list, statement);
+            });
+        if (read) root = builder.FinishStatements();
+        return read;
+    } catch (...) {
+        throw ScriptException("Failed Building Script AST", std::current_exception());
+    }
+}
 }  // namespace
 
 Script::Script(std::string script, int32_t options) : _sourceCode(std::move(script)), _options(options) {
@@ -32,6 +49,14 @@ void Script::Compile() {
     EntryRule rule = (_options & Expression)   ? EntryRule::Expression
                      : (_options & Assignment) ? EntryRule::Assignment
                                                : EntryRule::StatementList;
+    if (rule == EntryRule::StatementList && !(_options & DebugCompile)) {
+        NodePtr root;
+        if (BuildByStatement(_sourceCode, root)) {
+            _rootNode = std::move(root);
+            _sourceCode.clear();
+            return;
+        }
+    }
     ParseResult parsed;
     try {
         parsed = ScriptParse::Parse(_sourceCode, rule);

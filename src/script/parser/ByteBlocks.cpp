@@ -4,21 +4,40 @@
 
 namespace WexScript {
 
-void* ByteBlocks::Allocate(std::size_t size, std::size_t align) {
-    std::size_t at = (used_ + align - 1) & ~(align - 1);
-    if (blocks_.empty() || at + size > blockSize_) {
-        blockSize_ = blocks_.empty() ? FirstBlockSize : std::min(blockSize_ * 2, LastBlockSize);
-        blocks_.push_back(std::unique_ptr<std::byte[]>(new std::byte[blockSize_]));  // left uninitialised
-        at = 0;
-    }
-    used_ = at + size;
-    return blocks_.back().get() + at;
+void ByteBlocks::Use(std::size_t blocks) {
+    current_ = blocks;
+    base_ = blocks == 0 ? nullptr : blocks_[blocks - 1].bytes.get();
+    size_ = blocks == 0 ? 0 : blocks_[blocks - 1].size;
+}
+
+void* ByteBlocks::AllocateInNextBlock(std::size_t size) {
+    do {
+        if (current_ == blocks_.size()) {
+            const std::size_t next =
+                blocks_.empty() ? FirstBlockSize : std::min(blocks_.back().size * 2, LastBlockSize);
+            blocks_.push_back({std::unique_ptr<std::byte[]>(new std::byte[next]), next});  // left uninitialised
+        }
+        Use(current_ + 1);
+    } while (size > size_);
+    used_ = size;
+    return base_;
+}
+
+void ByteBlocks::Rewind(Mark mark) {
+    Use(mark.block);
+    used_ = mark.used;
 }
 
 void ByteBlocks::Clear() {
     blocks_.clear();
-    blockSize_ = 0;
+    Use(0);
     used_ = 0;
+}
+
+std::size_t ByteBlocks::Held() const {
+    std::size_t bytes = 0;
+    for (const Block& block : blocks_) bytes += block.size;
+    return bytes;
 }
 
 }  // namespace WexScript

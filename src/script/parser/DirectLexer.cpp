@@ -2,6 +2,8 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "CSharpLexer.h"
 
@@ -45,29 +47,80 @@ const std::unordered_map<std::string_view, std::size_t>& Keywords() {
     return words;
 }
 
+// Keywords by length and first letter: a name is compared with the few that
+// could match instead of hashed.
+class KeywordTable {
+public:
+    static constexpr std::size_t MaxLength = 9;
+
+    KeywordTable() {
+        for (const auto& [word, type] : Keywords()) {
+            const std::size_t column = Column(word.size(), word[0]);
+            if (column != kNoColumn) buckets_[word.size() - 1][column].push_back({word, type});
+        }
+    }
+
+    // The keyword's type, or 0 when `word` is none.
+    std::size_t Find(std::string_view word) const {
+        const std::size_t column = Column(word.size(), word[0]);
+        if (column == kNoColumn) return 0;
+        for (const auto& [candidate, type] : buckets_[word.size() - 1][column])
+            if (candidate == word) return type;
+        return 0;
+    }
+
+private:
+    using Entries = std::vector<std::pair<std::string_view, std::size_t>>;
+    static constexpr std::size_t kNoColumn = 27;
+
+    // Keywords are lower case ("__arglist" aside): a column per first letter, one for '_'.
+    static std::size_t Column(std::size_t length, char first) {
+        if (length == 0 || length > MaxLength) return kNoColumn;
+        if (first == '_') return 26;
+        return first >= 'a' && first <= 'z' ? static_cast<std::size_t>(first - 'a') : kNoColumn;
+    }
+
+    Entries buckets_[MaxLength][27];
+};
+
+const KeywordTable& KeywordsByShape() {
+    static const KeywordTable table;
+    return table;
+}
+
+// Over the text's bytes when it is ASCII (no wider copy), else its code points.
+template <class Text>
 class Scanner {
 public:
-    Scanner(ScriptCharStream& chars, DirectTokenSource& out) : text_(chars.CodePoints()), out_(out) {}
+    Scanner(Text text, DirectTokenSource& out) : text_(text), out_(out) {}
 
     void Run() {
-        out_.Reserve(text_.size() / 3 + 1);
+        // Plain code makes about two tokens of every three characters, one
+        // of them on the default channel; dense code grows the lists once.
+        out_.Reserve(text_.size() / 3 + 1, text_.size() / 3 + 1);
         while (i_ < text_.size()) Next();
         out_.Add(antlr4::Token::EOF, antlr4::Token::DEFAULT_CHANNEL, i_, i_ - 1, line_, column_);
     }
 
 private:
-    std::u32string_view text_;
+    Text text_;
     DirectTokenSource& out_;
     std::size_t i_ = 0;
     std::size_t line_ = 1;
     std::size_t column_ = 0;
 
-    char32_t At(std::size_t k) const { return k < text_.size() ? text_[k] : 0; }
+    char32_t At(std::size_t k) const { return k < text_.size() ? static_cast<char32_t>(text_[k]) : 0; }
 
     // The token [i_, end): lines and columns advance as the generated
     // lexer's do (only "\n" starts a line).
     void Emit(std::size_t type, std::size_t end, std::size_t channel = antlr4::Token::DEFAULT_CHANNEL) {
         out_.Add(type, channel, i_, end - 1, line_, column_);
+        if (type != L::WHITESPACES && type != L::DELIMITED_COMMENT && type != L::VERBATIUM_STRING) {
+            // No other token holds a line end.
+            column_ += end - i_;
+            i_ = end;
+            return;
+        }
         for (; i_ < end; ++i_) {
             if (text_[i_] == U'\n') {
                 ++line_;
@@ -79,7 +132,7 @@ private:
     }
 
     void Next() {
-        const char32_t c = text_[i_];
+        const char32_t c = static_cast<char32_t>(text_[i_]);
         if (IsSpace(c)) {
             std::size_t k = i_ + 1;
             while (k < text_.size() && IsSpace(text_[k])) ++k;
@@ -122,12 +175,10 @@ private:
         if (At(k) >= 0x80 || At(k) == U'\\') throw GiveUp{};  // a name may go on past ASCII or escaped
         std::size_t type = L::IDENTIFIER;
         const std::size_t n = k - i_;
-        if (n <= 9 && (IsLetter(text_[i_]) || text_[i_] == U'_')) {
-            char word[9];
+        if (n <= KeywordTable::MaxLength && (IsLetter(text_[i_]) || text_[i_] == U'_')) {
+            char word[KeywordTable::MaxLength];
             for (std::size_t j = 0; j < n; ++j) word[j] = static_cast<char>(text_[i_ + j]);
-            const auto& keywords = Keywords();
-            const auto found = keywords.find(std::string_view(word, n));
-            if (found != keywords.end()) type = found->second;
+            if (const std::size_t keyword = KeywordsByShape().Find(std::string_view(word, n))) type = keyword;
         }
         Emit(type, k);
     }
@@ -222,7 +273,7 @@ private:
     std::size_t QuotedEnd(std::size_t k, char32_t quote) const {
         for (;;) {
             if (k >= text_.size()) throw GiveUp{};
-            const char32_t c = text_[k];
+            const char32_t c = static_cast<char32_t>(text_[k]);
             if (c == quote) return k + 1;
             if (IsLineEnd(c)) throw GiveUp{};
             k = c == U'\\' ? EscapeEnd(k, true) : k + 1;
@@ -246,8 +297,9 @@ private:
             return;
         }
         if (At(i_ + 2) == U'*') throw GiveUp{};  // "/**" may be either kind of comment
-        const std::size_t close = text_.find(U"*/", i_ + 2);
-        if (close == std::u32string_view::npos) throw GiveUp{};
+        std::size_t close = i_ + 2;
+        while (close + 1 < text_.size() && !(text_[close] == '*' && text_[close + 1] == '/')) ++close;
+        if (close + 1 >= text_.size()) throw GiveUp{};
         Emit(L::DELIMITED_COMMENT, close + 2, L::COMMENTS_CHANNEL);
     }
 
@@ -318,7 +370,9 @@ private:
 
 bool DirectLexer::Lex(ScriptCharStream& chars, DirectTokenSource& out) {
     try {
-        Scanner(chars, out).Run();
+        if (chars.size() > DirectToken::MaxTextSize) throw GiveUp{};
+        if (const std::optional<std::string_view> ascii = chars.Ascii()) Scanner(*ascii, out).Run();
+        else Scanner(chars.CodePoints(), out).Run();
         return true;
     } catch (const GiveUp&) {
         out.Clear();

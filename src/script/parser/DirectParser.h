@@ -15,9 +15,11 @@
 // the invoking state the generated rules record (the automaton state of its
 // call site), so the trees agree field for field.
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "CSharpParser.h"
+#include "script/parser/DefaultTokens.h"
 #include "script/parser/NodeArena.h"
 
 namespace WexScript {
@@ -33,6 +35,16 @@ public:
     // channel, ending with EOF), or null when it gives up (`nodes` is then
     // empty again). The nodes live in `nodes`.
     static antlr4::ParserRuleContext* StatementList(NodeArena& nodes, const std::vector<antlr4::Token*>& tokens);
+    // The same from the text's default-channel lists (DefaultTokens::Of
+    // those tokens, or the direct lexer's), which must outlive the call.
+    static antlr4::ParserRuleContext* StatementList(NodeArena& nodes, const DefaultTokens& on);
+
+    // The same reading, one top-level statement at a time: `each` gets the
+    // list (holding that statement only) and each statement's tree in turn,
+    // which lives only during that call, so the whole tree never sits in
+    // memory. False when it gives up, possibly after some were handed over.
+    using StatementSink = std::function<void(antlr4::ParserRuleContext* list, antlr4::ParserRuleContext* statement)>;
+    static bool EachStatement(NodeArena& nodes, const DefaultTokens& on, const StatementSink& each);
 };
 
 }  // namespace WexScript

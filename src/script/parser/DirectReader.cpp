@@ -3,27 +3,12 @@
 
 namespace WexScript::directreading {
 
-Reader::Reader(NodeArena& nodes, const std::vector<Token*>& all) : nodes_(nodes) {
-    // Sized for every channel at once: growing these costs more than the room.
-    on_.reserve(all.size());
-    types_.reserve(all.size() + 4);
-    indexes_.reserve(all.size() + 4);
-    for (Token* t : all) {
-        if (t->getChannel() != Token::DEFAULT_CHANNEL) continue;
-        on_.push_back(t);
-        types_.push_back(t->getType());
-        indexes_.push_back(t->getTokenIndex());
-    }
-    nodes_.Reserve(on_.size() * 4);  // about three rule nodes and a terminal per token
-    // Lookahead past the end reads EOF.
-    for (int i = 0; i < 4; ++i) {
-        types_.push_back(Token::EOF);
-        indexes_.push_back(kNone);
-    }
-}
+Reader::Reader(NodeArena& nodes, const DefaultTokens& on)
+    : nodes_(nodes), on_(on.tokens), types_(on.types), indexes_(on.indexes) {}
 
 ParserRuleContext* Reader::Run() {
     if (on_.empty() || on_.back()->getType() != Token::EOF) return nullptr;
+    nodes_.Reserve(on_.size() * 4);  // about three rule nodes and a terminal per token
     try {
         ParserRuleContext* list = StatementList(nullptr, 0);
         if (T(0) != Token::EOF) return nullptr;
@@ -34,8 +19,28 @@ ParserRuleContext* Reader::Run() {
     }
 }
 
+bool Reader::Each(const StatementSink& each) {
+    if (on_.empty() || on_.back()->getType() != Token::EOF) return false;
+    try {
+        // As StatementList, but each statement is handed over and released
+        // before the next is read.
+        auto* list = Make<P::Statement_listContext>(nullptr, 0);
+        list->invokingState = kNone;
+        do {
+            const NodeArena::Mark mark = nodes_.Here();
+            Statement(list, 781);
+            each(list, static_cast<ParserRuleContext*>(list->children.back()));
+            list->children.pop_back();
+            nodes_.Release(mark);
+        } while (T(0) != Token::EOF && T(0) != P::CLOSE_BRACE && T(0) != P::CASE && T(0) != P::DEFAULT);
+        return T(0) == Token::EOF;
+    } catch (const GiveUp&) {
+        return false;
+    }
+}
+
 bool Reader::Touching(std::size_t k) const {
-    return indexes_[pos_ + k] != kNone && indexes_[pos_ + k] + 1 == indexes_[pos_ + k + 1];
+    return IndexAt(pos_ + k) != kNone && IndexAt(pos_ + k) + 1 == IndexAt(pos_ + k + 1);
 }
 
 void Reader::Attach(ParserRuleContext* parent, ParserRuleContext* child, std::size_t state) {

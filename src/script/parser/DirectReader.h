@@ -5,9 +5,11 @@
 // parser must decide. Split by topic: DirectReader.cpp (tokens, names and
 // types), DirectReaderStatements.cpp, DirectReaderExpressions.cpp.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "CSharpParser.h"
+#include "script/parser/DefaultTokens.h"
 #include "script/parser/DirectParser.h"
 #include "script/parser/NodeArena.h"
 
@@ -17,7 +19,7 @@ using P = CSharpParser;
 using antlr4::ParserRuleContext;
 using antlr4::Token;
 
-inline constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+inline constexpr std::size_t kNone = DefaultTokens::NoIndex;
 
 // Thrown to give the input to the generated parser.
 struct GiveUp {};
@@ -65,7 +67,8 @@ template <> inline constexpr std::size_t kChildren<P::ForeachStatementContext> =
 template <> inline constexpr std::size_t kChildren<P::ForStatementContext> = 9;
 template <> inline constexpr std::size_t kChildren<P::WhileStatementContext> = 5;
 template <> inline constexpr std::size_t kChildren<P::BlockContext> = 3;
-template <> inline constexpr std::size_t kChildren<P::Statement_listContext> = 8;
+// Statement lists reserve in StatementList: a block's list seldom holds more than one.
+template <> inline constexpr std::size_t kChildren<P::Statement_listContext> = 0;
 template <> inline constexpr std::size_t kChildren<P::DeclarationStatementContext> = 2;
 template <> inline constexpr std::size_t kChildren<P::FunctionDeclarationStatementContext> = 2;
 template <> inline constexpr std::size_t kChildren<P::ExpressionStatementContext> = 2;
@@ -89,15 +92,20 @@ template <> inline constexpr std::size_t kChildren<P::Lambda_expressionContext> 
 
 class Reader {
 public:
-    Reader(NodeArena& nodes, const std::vector<Token*>& all);
+    // `on` must outlive the reader.
+    Reader(NodeArena& nodes, const DefaultTokens& on);
 
     ParserRuleContext* Run();
 
+    // Reads the statement list one statement at a time (see DirectParser::EachStatement).
+    using StatementSink = DirectParser::StatementSink;
+    bool Each(const StatementSink& each);
+
 private:
     NodeArena& nodes_;
-    std::vector<Token*> on_;  // default-channel tokens, EOF last
-    std::vector<std::size_t> types_;
-    std::vector<std::size_t> indexes_;  // stream indexes (every channel counts)
+    const std::vector<Token*>& on_;  // default-channel tokens, EOF last
+    const std::vector<std::int32_t>& types_;
+    const std::vector<std::int32_t>& indexes_;  // stream indexes (every channel counts)
     std::size_t pos_ = 0;
     std::size_t depth_ = 0;
     std::size_t parenGroups_ = 0;  // "( type )" groups read as expressions in a row
@@ -112,8 +120,9 @@ private:
 
     // ---- tokens and nodes ----------------------------------------------
 
-    std::size_t T(std::size_t k) const { return types_[pos_ + k]; }
-    std::size_t TypeAt(std::size_t i) const { return i < types_.size() ? types_[i] : Token::EOF; }
+    std::size_t T(std::size_t k) const { return DefaultTokens::Widen(types_[pos_ + k]); }
+    std::size_t TypeAt(std::size_t i) const { return i < types_.size() ? DefaultTokens::Widen(types_[i]) : Token::EOF; }
+    std::size_t IndexAt(std::size_t i) const { return DefaultTokens::Widen(indexes_[i]); }
     // True when the tokens at k and k + 1 touch (nothing of any channel between).
     bool Touching(std::size_t k) const;
 

@@ -14,7 +14,7 @@ bool Reader::LambdaAhead() const {
             ++open;
         } else if (t == P::CLOSE_PARENS && --open == 0) {
             return TypeAt(i + 1) == P::ASSIGNMENT && TypeAt(i + 2) == P::GT &&
-                   indexes_[i + 1] + 1 == indexes_[i + 2];
+                   IndexAt(i + 1) + 1 == IndexAt(i + 2);
         }
     }
 }

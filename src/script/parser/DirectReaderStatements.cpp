@@ -5,6 +5,9 @@ namespace WexScript::directreading {
 
 ParserRuleContext* Reader::StatementList(ParserRuleContext* parent, std::size_t state) {
     auto* c = Make<P::Statement_listContext>(parent, state);
+    // Three pointers take the heap's smallest piece, as one does; a script's
+    // own list grows long.
+    c->children.reserve(parent == nullptr ? 8 : 3);
     do {
         Statement(c, 781);
     } while (T(0) != Token::EOF && T(0) != P::CLOSE_BRACE && T(0) != P::CASE && T(0) != P::DEFAULT);

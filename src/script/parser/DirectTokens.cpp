@@ -5,20 +5,38 @@
 
 namespace WexScript {
 
-void DirectTokenSource::Add(std::size_t type, std::size_t channel, std::size_t start, std::size_t stop,
-                            std::size_t line, std::size_t column) {
-    auto* token = new (blocks_.Allocate(sizeof(antlr4::CommonToken), alignof(antlr4::CommonToken)))
-        antlr4::CommonToken(source_, type, channel, start, stop);
-    token->setLine(line);
-    token->setCharPositionInLine(column);
-    made_.push_back(token);
+// The tokens are not destroyed one by one: a DirectToken holds nothing to
+// release (its destructor and its base's do nothing), and walking them all
+// again at the end of a read costs as much as a pass over the text.
+void DirectTokenSource::Clear() {
+    made_.clear();
+    on_.Clear();
+    next_ = 0;
+    index_ = 0;
+    blocks_.Clear();
 }
 
-void DirectTokenSource::Clear() {
-    for (std::size_t i = next_; i < made_.size(); ++i) static_cast<antlr4::CommonToken*>(made_[i])->~CommonToken();
+void DirectTokenSource::SwapStorage(Storage& spare) noexcept {
+    blocks_.Swap(spare.blocks);
+    made_.swap(spare.made);
+    std::swap(on_, spare.on);
+}
+
+void DirectTokenSource::Empty(std::size_t keep) {
+    const std::size_t held = blocks_.Held() + made_.capacity() * sizeof(antlr4::Token*) +
+                             on_.tokens.capacity() * sizeof(antlr4::Token*) +
+                             (on_.types.capacity() + on_.indexes.capacity()) * sizeof(std::int32_t);
+    if (held > keep) {
+        Clear();
+        std::vector<antlr4::Token*>().swap(made_);
+        on_ = DefaultTokens();
+        return;
+    }
     made_.clear();
+    on_.Clear();
     next_ = 0;
-    blocks_.Clear();
+    index_ = 0;
+    blocks_.Rewind({});
 }
 
 std::unique_ptr<antlr4::Token> DirectTokenSource::nextToken() {
@@ -37,7 +55,7 @@ void DirectTokenStream::FillDirect() {
     const std::vector<antlr4::Token*>& tokens = source_.TakeAll();
     _tokens.reserve(_tokens.size() + tokens.size());
     for (antlr4::Token* token : tokens) {
-        static_cast<antlr4::CommonToken*>(token)->setTokenIndex(_tokens.size());
+        static_cast<DirectToken*>(token)->SetTokenIndex(_tokens.size());
         _tokens.emplace_back(token);
     }
     _fetchedEOF = true;

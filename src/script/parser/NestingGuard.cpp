@@ -1,5 +1,7 @@
 #include "script/parser/NestingGuard.h"
 
+#include <type_traits>
+
 #include "CSharpLexer.h"
 
 namespace WexScript {
@@ -121,22 +123,22 @@ struct Frame {
 
 }  // namespace
 
-std::size_t NestingGuard::Estimate(const std::vector<antlr4::Token*>& all) {
-    std::vector<std::size_t> types;
-    types.reserve(all.size());
-    for (const antlr4::Token* token : all) {
-        if (token != nullptr && token->getChannel() == antlr4::Token::DEFAULT_CHANNEL &&
-            token->getType() != antlr4::Token::EOF)
-            types.push_back(token->getType());
-    }
-
+template <class Type>
+std::size_t NestingGuard::Estimate(const Type* typesIn, const std::size_t n) {
+    // Read as size_t whatever the width (-1 is EOF).
+    struct Types {
+        const Type* at;
+        std::size_t operator[](std::size_t i) const {
+            return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(static_cast<std::make_signed_t<Type>>(at[i])));
+        }
+    } types{typesIn};
     std::vector<Frame> frames(1);
     std::size_t extra = 0;  // sum of Frame::Sum over `frames`
     std::size_t best = kBracketWeight;
-    const std::size_t n = types.size();
     auto next = [&](std::size_t i) { return i + 1 < n ? types[i + 1] : antlr4::Token::EOF; };
     // Keeps `extra` equal to the sum of Frame::Sum while one field changes.
     auto set = [&](std::size_t& field, std::size_t value) {
+        if (field == value) return;  // most tokens reset what is 0 already
         Frame& frame = frames.back();
         extra -= frame.Sum();
         field = value;
@@ -219,5 +221,18 @@ std::size_t NestingGuard::Estimate(const std::vector<antlr4::Token*>& all) {
     }
     return best;
 }
+
+std::size_t NestingGuard::Estimate(const std::vector<antlr4::Token*>& all) {
+    std::vector<std::size_t> types;
+    types.reserve(all.size());
+    for (const antlr4::Token* token : all) {
+        if (token != nullptr && token->getChannel() == antlr4::Token::DEFAULT_CHANNEL &&
+            token->getType() != antlr4::Token::EOF)
+            types.push_back(token->getType());
+    }
+    return Estimate(types.data(), types.size());
+}
+
+std::size_t NestingGuard::Estimate(const DefaultTokens& on) { return Estimate(on.types.data(), on.GuardedCount()); }
 
 }  // namespace WexScript

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "antlr4-runtime.h"
+#include "script/parser/DefaultTokens.h"
 
 namespace WexScript {
 
@@ -41,6 +42,15 @@ public:
     static std::size_t Estimate(const std::vector<antlr4::Token*>& tokens);
 
     static bool WithinLimit(const std::vector<antlr4::Token*>& tokens) { return Estimate(tokens) <= MaxNesting; }
+
+    // The same from a text's default-channel lists (EOF is not counted).
+    static std::size_t Estimate(const DefaultTokens& on);
+    static bool WithinLimit(const DefaultTokens& on) { return Estimate(on) <= MaxNesting; }
+
+private:
+    // Over the default-channel types without EOF.
+    template <class Type>
+    static std::size_t Estimate(const Type* types, std::size_t n);
 };
 
 }  // namespace WexScript

@@ -47,8 +47,10 @@ public:
     // ParseTreeDump of the tree with the parser's rule names ("" when failed).
     std::string Dump(bool verbose = false) const;
 
-    CSharpParser* Parser() const { return parser_.get(); }
-    antlr4::CommonTokenStream* Tokens() const { return tokens_.get(); }
+    // After a direct parse both are made when first asked for (a compile
+    // needs neither).
+    CSharpParser* Parser() const;
+    antlr4::CommonTokenStream* Tokens() const;
 
 private:
     friend class ScriptParse;
@@ -57,8 +59,9 @@ private:
     std::unique_ptr<ScriptCharStream> chars_;
     std::unique_ptr<CSharpLexer> lexer_;
     std::unique_ptr<DirectTokenSource> directTokens_;  // storage of DirectLexer's tokens
-    std::unique_ptr<antlr4::CommonTokenStream> tokens_;
-    std::unique_ptr<CSharpParser> parser_;
+    mutable std::unique_ptr<antlr4::CommonTokenStream> tokens_;
+    mutable std::unique_ptr<CSharpParser> parser_;
+    bool parserWanted_ = false;  // a direct parse: the parser is made when asked for
     std::unique_ptr<NodeArena> nodes_;  // the tree's nodes when DirectParser built it
     antlr4::ParserRuleContext* tree_ = nullptr;
     bool failed_ = false;

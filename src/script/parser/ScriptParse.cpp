@@ -14,9 +14,7 @@
 
 namespace WexScript {
 
-namespace {
-
-std::unique_ptr<CSharpParser> MakeParser(antlr4::CommonTokenStream* tokens, std::uint64_t budget) {
+std::unique_ptr<CSharpParser> ScriptParse::MakeParser(antlr4::CommonTokenStream* tokens, std::uint64_t budget) {
     auto parser = std::make_unique<CSharpParser>(tokens);
     auto* generated = parser->getInterpreter<antlr4::atn::ParserATNSimulator>();
     auto* bounded = new BoundedPrediction(parser.get(), *generated);
@@ -24,6 +22,8 @@ std::unique_ptr<CSharpParser> MakeParser(antlr4::CommonTokenStream* tokens, std:
     parser->setInterpreter(bounded);  // deletes `generated`; the parser deletes `bounded`
     return parser;
 }
+
+namespace {
 
 BoundedPrediction& Prediction(CSharpParser& parser) { return *parser.getInterpreter<BoundedPrediction>(); }
 
@@ -38,15 +38,70 @@ antlr4::ParserRuleContext* ParseRule(CSharpParser& parser, EntryRule rule) {
 
 }  // namespace
 
-bool ScriptParse::TryDirect(ParseResult& result, std::uint64_t budget, const std::vector<antlr4::Token*>& tokens) {
+bool ScriptParse::TryDirect(ParseResult& result, const DefaultTokens& on) {
     result.nodes_ = std::make_unique<NodeArena>();
-    result.tree_ = DirectParser::StatementList(*result.nodes_, tokens);
+    result.tree_ = DirectParser::StatementList(*result.nodes_, on);
     if (result.tree_ == nullptr) {
         result.nodes_.reset();
         return false;
     }
-    // Rule names, counts and the like are still the parser's.
-    result.parser_ = MakeParser(result.tokens_.get(), budget);
+    // Rule names, counts and the like are still the parser's, made when
+    // asked for (with the whole budget: nothing was spent).
+    result.parserWanted_ = true;
+    return true;
+}
+
+namespace {
+
+// The token storage of this thread's last statement-by-statement read, for
+// the next one; a large script's is let go.
+thread_local DirectTokenSource::Storage spareTokens;
+constexpr std::size_t kSpareTokenBytes = 4 * 1024 * 1024;
+
+// Lends the spare storage to `source` for its life and takes it back emptied.
+class SpareTokens {
+public:
+    explicit SpareTokens(DirectTokenSource& source) : source_(source) { source_.SwapStorage(spareTokens); }
+    ~SpareTokens() {
+        source_.Empty(kSpareTokenBytes);
+        source_.SwapStorage(spareTokens);
+    }
+    SpareTokens(const SpareTokens&) = delete;
+    SpareTokens& operator=(const SpareTokens&) = delete;
+
+private:
+    DirectTokenSource& source_;
+};
+
+}  // namespace
+
+bool ScriptParse::ParseEach(std::string_view utf8Text, const DirectParser::StatementSink& each) {
+    std::exception_ptr failure;
+    try {
+        ScriptCharStream chars(utf8Text);
+        ScriptLexer lexer(&chars);
+        DirectTokenSource source(&lexer, &chars);
+        const SpareTokens spare(source);
+        source.SkipHidden();  // the reader and the builder read the default channel only
+        if (!DirectLexer::Lex(chars, source)) return false;
+        const DefaultTokens& on = source.OnDefault();
+        if (!NestingGuard::WithinLimit(on)) return false;
+        if (std::find(on.types.begin(), on.types.end(), CSharpParser::USING) != on.types.end()) return false;
+        NodeArena nodes;
+        const bool read = DirectParser::EachStatement(nodes, on, [&](antlr4::ParserRuleContext* list,
+                                                                     antlr4::ParserRuleContext* statement) {
+            if (failure) return;
+            try {
+                each(list, statement);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        if (!read) return false;
+    } catch (...) {
+        return false;
+    }
+    if (failure) std::rethrow_exception(failure);
     return true;
 }
 
@@ -63,16 +118,12 @@ ParseResult ScriptParse::Parse(std::string_view utf8Text, EntryRule rule, antlr4
             if (!DirectLexer::Lex(*result.chars_, *result.directTokens_)) {
                 result.directTokens_.reset();
             } else {
-                auto stream = std::make_unique<DirectTokenStream>(result.directTokens_.get());
-                stream->FillDirect();
-                result.tokens_ = std::move(stream);
-                // The stream's tokens, read where they were made (the stream's
-                // getTokens() copies them all).
-                const std::vector<antlr4::Token*>& tokens = result.directTokens_->Made();
-                if (!NestingGuard::WithinLimit(tokens)) throw ParseDepthExceeded();
-                if (TryDirect(result, budget, tokens)) return result;
+                // The stream over these tokens is made when Tokens() is first
+                // asked for; its default-channel tokens were listed as they were made.
+                const DefaultTokens& on = result.directTokens_->OnDefault();
+                if (!NestingGuard::WithinLimit(on)) throw ParseDepthExceeded();
+                if (TryDirect(result, on)) return result;
                 // The generated parser reads the generated lexer's tokens, as always.
-                result.tokens_.reset();
                 result.directTokens_.reset();
                 direct = false;
             }
@@ -81,8 +132,13 @@ ParseResult ScriptParse::Parse(std::string_view utf8Text, EntryRule rule, antlr4
             result.tokens_ = std::make_unique<antlr4::CommonTokenStream>(result.lexer_.get());
             result.tokens_->fill();
             const std::vector<antlr4::Token*> tokens = result.tokens_->getTokens();
-            if (!NestingGuard::WithinLimit(tokens)) throw ParseDepthExceeded();
-            if (direct && TryDirect(result, budget, tokens)) return result;
+            if (direct) {
+                const DefaultTokens on = DefaultTokens::Of(tokens);
+                if (!NestingGuard::WithinLimit(on)) throw ParseDepthExceeded();
+                if (TryDirect(result, on)) return result;
+            } else if (!NestingGuard::WithinLimit(tokens)) {
+                throw ParseDepthExceeded();
+            }
         }
         if (strategy != ParseStrategy::FullContext) {
             result.parser_ = MakeParser(result.tokens_.get(), budget);

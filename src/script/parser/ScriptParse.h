@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "script/parser/DefaultTokens.h"
+#include "script/parser/DirectParser.h"
 #include "script/parser/EntryRule.h"
 #include "script/parser/ParseResult.h"
 
@@ -41,9 +43,22 @@ public:
                              antlr4::ANTLRErrorListener* extraListener = nullptr,
                              ParseStrategy strategy = ParseStrategy::Direct);
 
+    // A statement-list text read by DirectParser one top-level statement at a
+    // time, each handed to `each` (its tree lives only during the call), so a
+    // large script's tree never sits in memory whole. False when that path
+    // does not take the text (anything Parse would not read directly, or a
+    // "using", whose building changes the context): the caller then forgets
+    // what it made and calls Parse. An exception from `each` ends the handing
+    // over, not the reading; it is rethrown once the whole text has read, as
+    // it would come after a Parse.
+    static bool ParseEach(std::string_view utf8Text, const DirectParser::StatementSink& each);
+
 private:
+    friend class ParseResult;
+    static std::unique_ptr<CSharpParser> MakeParser(antlr4::CommonTokenStream* tokens, std::uint64_t budget);
+
     // DirectParser over the filled stream; false (and nothing kept) when it gives up.
-    static bool TryDirect(ParseResult& result, std::uint64_t budget, const std::vector<antlr4::Token*>& tokens);
+    static bool TryDirect(ParseResult& result, const DefaultTokens& on);
 };
 
 // Shorthand for ScriptParse::Parse.

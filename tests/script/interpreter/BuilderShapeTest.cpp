@@ -11,10 +11,12 @@
 #include <typeinfo>
 #include <vector>
 
+#include "../parser/ScriptFixtureTexts.h"
 #include "ScriptFixtures.h"
 #include "engine/core/Log.h"
 #include "script/interpreter/Script.h"
 #include "script/interpreter/runtime/ASTNode.h"
+#include "script/interpreter/values/ScriptException.h"
 
 using namespace WexScript;
 
@@ -97,3 +99,50 @@ TEST(BuilderShape, NestedBlocksAddOneDepthEach) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tree's shape, or the failure with its causes.
+std::string Outcome(const std::string& text, int32_t options) {
+    try {
+        Script script(text, options);
+        std::string out;
+        Shape(script.RootNode().get(), out);
+        return out;
+    } catch (const std::exception& e) {
+        std::string out = std::string("throws ") + e.what();
+        const auto* inner = dynamic_cast<const ScriptException*>(&e);
+        while (inner != nullptr && inner->Inner()) {
+            try {
+                std::rethrow_exception(inner->Inner());
+            } catch (const std::exception& cause) {
+                out += " / " + std::string(cause.what());
+                inner = dynamic_cast<const ScriptException*>(&cause);
+                if (inner == nullptr) break;
+            }
+        }
+        return out;
+    }
+}
+
+}  // namespace
+
+// A statement list is compiled one top-level statement at a time unless its
+// parse tree is dumped (DebugCompile reads it whole): both give the same tree,
+// or the same failure, whether the failure is the builder's or the text's.
+TEST(BuilderShape, StatementByStatementGivesTheWholeTreesTree) {
+    scriptfixtures::RegisterAll();
+    engine::LogCapture quiet;
+    std::vector<std::string> texts = FixtureScripts();
+    ASSERT_GE(texts.size(), 50u);
+    for (const char* text : {
+             "a = 1; x = new NoSuchType(); b = 2;",           // the builder fails midway
+             "a = 1; x = new NoSuchType(); b = typeof(int);",  // ... and the reader gives up later
+             "a = 1; x = new NoSuchType(); b = ;",             // ... and the text is malformed later
+             "if ($level > 1) { $a = 1; } else { $b = 1; }\nif ($level > 2) { $a = 2; }\n",
+             "function f(int a) { return a; }\n$x = f(2);", "{ a = 1; { b = 2; } }", "a = 1;}",
+         })
+        texts.push_back(text);
+    for (const std::string& text : texts)
+        EXPECT_EQ(Outcome(text, 0), Outcome(text, Script::DebugCompile)) << text;
+}

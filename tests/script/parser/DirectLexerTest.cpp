@@ -39,8 +39,24 @@ std::string Difference(const std::string& text, bool* taken = nullptr) {
     DirectTokenSource source(&lexer, &chars);
     const bool took = DirectLexer::Lex(chars, source);
     if (taken != nullptr) *taken = took;
-    if (!took) return source.Made().empty() ? "" : "tokens left after giving up";
+    const DefaultTokens& on = source.OnDefault();
+    if (!took)
+        return source.Made().empty() && on.tokens.empty() && on.types.empty() ? "" : "tokens left after giving up";
     const std::vector<antlr4::Token*>& mine = source.Made();
+    // The default-channel lists, kept while lexing, are those of the tokens.
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        if (mine[i]->getChannel() != antlr4::Token::DEFAULT_CHANNEL) continue;
+        if (k >= on.tokens.size() || on.tokens[k] != mine[i] ||
+            DefaultTokens::Widen(on.types[k]) != mine[i]->getType() || DefaultTokens::Widen(on.indexes[k]) != i)
+            return "default-channel list differs at token " + std::to_string(i);
+        ++k;
+    }
+    if (k != on.tokens.size() || on.types.size() != k + DefaultTokens::Padding ||
+        on.indexes.size() != k + DefaultTokens::Padding ||
+        DefaultTokens::Widen(on.types.back()) != antlr4::Token::EOF ||
+        DefaultTokens::Widen(on.indexes.back()) != DefaultTokens::NoIndex)
+        return "default-channel list not padded";
     if (chars.index() != 0) return "the stream was moved";
 
     ScriptCharStream theirChars(text);
@@ -60,6 +76,10 @@ std::string Difference(const std::string& text, bool* taken = nullptr) {
         const std::string b = Describe(*theirs[i]);
         if (a != b) return "token " + std::to_string(i) + ": " + a + " vs " + b;
         if (mine[i]->getTokenSource() != &lexer || mine[i]->getInputStream() != &chars) return "other source";
+        // A direct token carries the index the stream gives it.
+        static_cast<antlr4::WritableToken&>(*theirs[i]).setTokenIndex(i);
+        if (mine[i]->toString() != theirs[i]->toString())
+            return "token " + std::to_string(i) + ": " + mine[i]->toString() + " vs " + theirs[i]->toString();
     }
     return {};
 }

@@ -111,7 +111,10 @@ TEST(ParserDepth, EstimateCountsNestingNotLength) {
         CSharpLexer lexer(&chars);
         antlr4::CommonTokenStream tokens(&lexer);
         tokens.fill();
-        return NestingGuard::Estimate(tokens.getTokens());
+        const std::size_t fromTokens = NestingGuard::Estimate(tokens.getTokens());
+        // The direct path estimates from the default-channel lists: the same figure.
+        EXPECT_EQ(NestingGuard::Estimate(DefaultTokens::Of(tokens.getTokens())), fromTokens) << text;
+        return fromTokens;
     };
     // Long flat scripts stay shallow: a few brackets' worth.
     EXPECT_LE(estimate(Repeat("x = a + b * c - !d; if (a) { y = 1; } else { y = 2; }\n", 2000)), 100u);

@@ -56,5 +56,43 @@ TEST(Utf8Decoder, StreamHoldsDecodedCodePoints) {
     EXPECT_EQ(stream.getText(antlr4::misc::Interval(size_t{0}, size_t{2})), "\xC3\xA9\xEF\xBF\xBDz");
 }
 
+// An ASCII text is kept as bytes until the stream is read; every read must
+// answer as the run time's own stream over the same text.
+TEST(Utf8Decoder, StreamReadsAsTheRunTimesStream) {
+    const std::vector<std::string> texts = {"", "x", "if ($a > 1) { $b = 2; }\n", "a */ b */", "tab\tnul" + std::string(1, '\0')};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        ScriptCharStream mine(text);
+        antlr4::ANTLRInputStream theirs(text);
+        ASSERT_TRUE(mine.Ascii().has_value());
+        EXPECT_EQ(*mine.Ascii(), text);
+        EXPECT_EQ(mine.size(), theirs.size());
+        EXPECT_EQ(mine.toString(), theirs.toString());
+        for (std::size_t a = 0; a <= text.size(); ++a) {
+            for (std::size_t b = a; b <= text.size() + 1; ++b) {
+                const antlr4::misc::Interval span(a, b);
+                EXPECT_EQ(mine.getText(span), theirs.getText(span)) << a << "," << b;
+            }
+        }
+        EXPECT_EQ(mine.index(), 0u);
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            EXPECT_EQ(mine.LA(1), theirs.LA(1)) << i;
+            EXPECT_EQ(mine.LA(-1), theirs.LA(-1)) << i;
+            EXPECT_EQ(mine.index(), theirs.index());
+            if (i < text.size()) {
+                mine.consume();
+                theirs.consume();
+            }
+        }
+        mine.seek(0);
+        theirs.seek(0);
+        EXPECT_EQ(mine.LT(1), theirs.LT(1));
+        EXPECT_EQ(mine.CodePoints(), std::u32string(text.begin(), text.end()));
+        EXPECT_EQ(mine.LastCommentClose(), ScriptCharStream(text + "\xC3\xA9").LastCommentClose());
+    }
+    EXPECT_FALSE(ScriptCharStream("\xC3\xA9").Ascii().has_value());
+    EXPECT_FALSE(ScriptCharStream("a\x80").Ascii().has_value());
+}
+
 }  // namespace
 }  // namespace WexScript

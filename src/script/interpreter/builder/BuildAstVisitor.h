@@ -18,12 +18,20 @@
 
 namespace WexScript {
 
+class StatementsListNode;
+
 class BuildAstVisitor : public CSharpParserBaseVisitor {
 public:
     BuildAstVisitor() = default;
 
     // The syntax tree of `tree`, or null when it yields no node.
     NodePtr Build(antlr4::tree::ParseTree* tree);
+
+    // What Build gives for a statement_list, built one statement at a time
+    // (ScriptParse::ParseEach): each top-level statement in order with its
+    // list (only its start is read), then the list's node.
+    void AddStatement(antlr4::ParserRuleContext* list, antlr4::tree::ParseTree* statement);
+    NodePtr FinishStatements();
 
     // Parse-tree nodes of class T below `context`, depth first in tree order;
     // a match is not searched further.
@@ -111,6 +119,7 @@ private:
         return antlrcpp::Any();
     }
     NodePtr _result;
+    std::shared_ptr<StatementsListNode> _statements;  // being filled by AddStatement
     NodePtr Child(antlr4::ParserRuleContext* ctx, size_t i);
     // A child, or null (its text "") past the end: after a syntax error a
     // rule node may hold fewer children than its rule lists.

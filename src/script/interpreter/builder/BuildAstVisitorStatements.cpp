@@ -41,6 +41,18 @@ antlrcpp::Any BuildAstVisitor::visitStatement_list(CSharpParser::Statement_listC
     return Result(list);
 }
 
+void BuildAstVisitor::AddStatement(ParserRuleContext* list, ParseTree* statement) {
+    if (!_statements) _statements = std::make_shared<StatementsListNode>(LineOf(list));
+    if (NodePtr n = V(statement)) _statements->statements.push_back(std::move(n));
+}
+
+// As V ends the list's visit.
+NodePtr BuildAstVisitor::FinishStatements() {
+    NodePtr node = std::move(_statements);
+    TreeDepth::Finish(node.get());
+    return node;
+}
+
 // statement : local_variable_declaration ';'
 antlrcpp::Any BuildAstVisitor::visitDeclarationStatement(CSharpParser::DeclarationStatementContext* ctx) {
     return Result(Child(ctx, 0));
