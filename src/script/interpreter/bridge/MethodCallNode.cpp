@@ -61,28 +61,26 @@ Value MethodCallNode::CallHeld(ExecutionContext& context, std::span<const Value>
     }
 }
 
-Value MethodCallNode::_Evaluate(ExecutionContext& context) {
-    ValueBuffer args(parametters.size());
-    for (const NodePtr& p : parametters) args.push_made([&] { return ChildValue(Require(p), context); });
+const Value* MethodCallNode::HeldFunction(ExecutionContext& context) {
+    // The name's step counted as its read in place counts it.
+    if (LocalVariable* v = _name->FindVariable(context)) {
+        const Value& held = v->currentValue;
+        if (held.Owner().get() == _function && held.GetType() == FunctionNode::ValueType() && ExecutionGuard::LeafStep())
+            return &held;
+    }
+    return nullptr;
+}
 
+Value MethodCallNode::Dispatch(ExecutionContext& context, std::span<const Value> args) {
     // A method group named on a variable or a type is found without making
     // the group value (the access counts its steps in place).
-    if (!_accessKnown) {
-        _access = dynamic_cast<MemberAccessNode*>(method.get());
-        _accessKnown = true;
-    }
     MethodDesc* group = _access ? _access->GroupInPlace(context) : nullptr;
     Value target;
     if (!group) {
         // The function this node called before, held by the variable its
-        // name finds: called without a copy of the value (the name's step
-        // counted as its read in place counts it).
-        if (_function && method && method->LeafKind() == Leaf::Variable)
-            if (LocalVariable* v = static_cast<IdentifierNode&>(*method).FindVariable(context)) {
-                const Value& held = v->currentValue;
-                if (held.Owner().get() == _function && held.GetType() == FunctionNode::ValueType() && ExecutionGuard::LeafStep())
-                    return CallHeld(context, args, held);
-            }
+        // name finds: called without a copy of the value.
+        if (_function && _name)
+            if (const Value* held = HeldFunction(context)) return CallHeld(context, args, *held);
         target = ChildValue(Require(method), context);
         if (target.GetType() == FunctionNode::ValueType()) {
             // A script function needs no interface search: its callable part is the node itself.
@@ -113,6 +111,27 @@ Value MethodCallNode::_Evaluate(ExecutionContext& context) {
         }
     }
     return CallGroup(context, args, *group);
+}
+
+Value MethodCallNode::DispatchOut(ExecutionContext& context, std::span<const Value> args) { return Dispatch(context, args); }
+
+Value MethodCallNode::_Evaluate(ExecutionContext& context) {
+    if (!_accessKnown) {
+        _access = dynamic_cast<MemberAccessNode*>(method.get());
+        _name = method && method->LeafKind() == Leaf::Variable ? static_cast<IdentifierNode*>(method.get()) : nullptr;
+        _accessKnown = true;
+    }
+    // The function this node called before, by its name, again: the
+    // arguments need no buffer that may grow, the target no evaluation.
+    if (_function && _name && parametters.size() <= kHeldArgs) {
+        FixedValues<kHeldArgs> args;
+        for (const NodePtr& p : parametters) args.push_made([&] { return ChildValue(Require(p), context); });
+        if (const Value* held = HeldFunction(context)) return CallHeld(context, args, *held);
+        return DispatchOut(context, args);
+    }
+    ValueBuffer args(parametters.size());
+    for (const NodePtr& p : parametters) args.push_made([&] { return ChildValue(Require(p), context); });
+    return Dispatch(context, args);
 }
 
 bool MethodCallNode::InPlaceShape(int& depth, int& nodes) const {

@@ -14,6 +14,7 @@
 namespace WexScript {
 
 class FunctionNode;
+class IdentifierNode;
 class MemberAccessNode;
 class MethodDesc;
 
@@ -58,6 +59,13 @@ private:
     static constexpr size_t kDirectArgs = 4;
     [[gnu::always_inline]] bool DirectWords(std::span<const Value> args, uint64_t* words) const;
     [[gnu::noinline]] Value CallDirect(const MethodDesc& group, std::span<const Value> args, const uint64_t* words);
+    // Everything after the arguments: the target found, then called.
+    [[gnu::always_inline]] Value Dispatch(ExecutionContext& context, std::span<const Value> args);
+    [[gnu::noinline]] Value DispatchOut(ExecutionContext& context, std::span<const Value> args);
+    // The value of `_function` that the name `_name` holds, its read counted
+    // (as a read in place counts it); nullptr, nothing counted, otherwise.
+    [[gnu::always_inline]] const Value* HeldFunction(ExecutionContext& context);
+    static constexpr size_t kHeldArgs = 4;
     // The call of `_function`, whose value `held` is, without copying the value.
     [[gnu::always_inline]] Value CallHeld(ExecutionContext& context, std::span<const Value> args, const Value& held);
     // The script function a function value holds (nullptr for none).
@@ -77,6 +85,8 @@ private:
     FunctionNode* _function = nullptr;
     // The target as a member access, when it is one (found at the first evaluation).
     MemberAccessNode* _access = nullptr;
+    // The target as a name that may find a variable, when it is one (found then too).
+    IdentifierNode* _name = nullptr;
     bool _accessKnown = false;
 };
 

@@ -10,9 +10,9 @@ ExecutionContext::ExecutionContext(ScriptContext* parentContext) : _top(this), _
 ExecutionContext::ExecutionContext(ExecutionContext* parent, bool loop, bool call)
     : _parentContext(parent),
       _top(parent->_top),
+      _parentScriptContext(parent->_parentScriptContext),
       _loopContext(loop),
-      _callContext(call),
-      _parentScriptContext(parent->_parentScriptContext) {}
+      _callContext(call) {}
 
 ExecutionContext ExecutionContext::CreateSubContext(bool loop, bool call) { return ExecutionContext(this, loop, call); }
 
@@ -190,6 +190,7 @@ void ExecutionContext::CallLayout::Layout(std::span<const std::string* const> na
     if (_active != 0) {
         // Changed while a call runs: calls take the ordinary way until none runs.
         _usable = false;
+        _ready = false;
         return;
     }
     for (VariableMap* map : _maps) delete map;
@@ -210,6 +211,8 @@ void ExecutionContext::CallLayout::Layout(std::span<const std::string* const> na
         for (size_t j = 0; j < i; ++j)
             if (_names[j] == _names[i]) _usable = false;
     }
+    _count = _names.size();
+    _ready = _usable;
 }
 
 ExecutionContext::VariableMap* ExecutionContext::CallLayout::TakeNew() {

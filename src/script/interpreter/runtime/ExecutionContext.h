@@ -27,8 +27,9 @@ public:
     // A root frame of `parentContext`.
     explicit ExecutionContext(ScriptContext* parentContext);
     ~ExecutionContext() {
-        DeepRelease::Release(_returnValue);
-        DeepRelease::Release(callerInstance);
+        // A plain value needs nothing released: it ends with the frame.
+        if (!_returnValue.IsPlain()) DeepRelease::Release(_returnValue);
+        if (!callerInstance.IsPlain()) DeepRelease::Release(callerInstance);
         if (_localVariables) EndVariables();
     }
     ExecutionContext(const ExecutionContext&) = delete;
@@ -152,13 +153,19 @@ public:
     void SetParameter(size_t i, const Type* type, const Value& value) {
         LocalVariable& v = *_localVariables->slots[i].variable;
         v.variableType = type;
-        // Onto the null value it was left with, as a new variable's; the common numbers inline (as SetValue does).
+        // Onto the plain value the last call left (null at first); the common numbers inline (as SetValue does).
         const Type* t = value.GetType();
         const auto& hot = engine::reflect::detail::gHotTypes;
         if (value.IsPlain() && v.currentValue.IsPlain() && t && (t == hot.Int32 || t == hot.Int64 || t == hot.Double || t == hot.Boolean))
             AssignPlain(v.currentValue, value);
         else
             v.SetValue(value);
+    }
+    // The same for an Int32 made of `value`.
+    void SetParameterInt32(size_t i, const Type* type, int32_t value) {
+        LocalVariable& v = *_localVariables->slots[i].variable;
+        v.variableType = type;
+        EmplacePlain(v.currentValue, [&] { return Value::Int32(value); });
     }
 
     void Break();
@@ -175,6 +182,8 @@ public:
     }
     // The value a return stored in this call frame, taken out of it.
     Value TakeReturnValue() { return std::move(_returnValue); }
+    // The same, where it lies, for its caller to take.
+    Value& ReturnedValue() { return _returnValue; }
     void ResumeLoop() { _continue = false; }
     void ResetFlowControl();
 
@@ -274,9 +283,9 @@ private:
     const uint64_t _serial = ++s_serials;
     static inline uint64_t s_serials = 0;
     static inline uint64_t s_shadowEpoch = 0;
+    ScriptContext* _parentScriptContext = nullptr;
     bool _loopContext = false;
     bool _callContext = false;
-    ScriptContext* _parentScriptContext = nullptr;
     bool _break = false;
     bool _continue = false;
     Value _returnValue;
@@ -301,6 +310,8 @@ public:
     // Lays out these names (again when they differ in number).
     void Layout(std::span<const std::string* const> names);
     bool LaidOut(size_t count) const { return _laidOut && _names.size() == count; }
+    // LaidOut(count) and Fits(given), at once.
+    bool Ready(size_t count, size_t given) const { return _ready && _count == count && given >= count; }
     // A frame can be laid out so for a call with `given` arguments.
     bool Fits(size_t given) const { return _usable && given >= _names.size(); }
 
@@ -317,13 +328,14 @@ private:
     // stays there.
     void Give(VariableMap* map) noexcept {
         --_active;
-        const size_t n = _names.size();
+        const size_t n = _count;
         VariableMap::Slot* slots = map->slots.data();
-        if (map->slots.size() != n) return GiveMore(map);
+        if (slots + n != map->slots.data() + map->slots.size()) return GiveMore(map);
         for (size_t i = 0; i < n; ++i) {
             std::shared_ptr<LocalVariable>& v = slots[i].variable;
             if (v.use_count() != 1) return GiveMore(map);
-            DeepRelease::Release(v->currentValue);
+            // A plain value holds nothing: left for the next call to replace.
+            if (!v->currentValue.IsPlain()) DeepRelease::Release(v->currentValue);
         }
     }
     void GiveMore(VariableMap* map) noexcept;
@@ -333,6 +345,9 @@ private:
     uint64_t _mask = 0;
     bool _usable = false;
     bool _laidOut = false;
+    // Laid out and usable; _count is the number of names.
+    bool _ready = false;
+    size_t _count = 0;
     // Unique over the process, new at each layout: a remembered parameter slot is of this layout.
     uint64_t _id = 0;
     static inline uint64_t s_ids = 0;
@@ -345,12 +360,12 @@ ExecutionContext::ExecutionContext(ExecutionContext& parent, CallLayout& layout)
       _top(parent._top),
       _localVariables(layout.Take()),
       _nameMask(layout._mask),
+      _parentScriptContext(parent._parentScriptContext),
       _loopContext(true),
       _callContext(true),
-      _parentScriptContext(parent._parentScriptContext),
       _layout(&layout),
       _layoutId(layout._id),
-      _parameters(static_cast<uint32_t>(layout._names.size())) {}
+      _parameters(static_cast<uint32_t>(layout._count)) {}
 
 void ExecutionContext::EndVariables() noexcept {
     if (_layout) _layout->Give(_localVariables);
