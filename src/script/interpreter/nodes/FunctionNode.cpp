@@ -81,7 +81,8 @@ Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> param
         if (!_layout.LaidOut(count)) LayOut();
         if (!_layout.Fits(paramsValues.size())) return CallUnlaid(context, paramsValues);
     }
-    ExecutionContext frame(context, _layout);
+    ExecutionContext::CallFrame call(context, _layout);
+    ExecutionContext& frame = call.Frame();
     const FunctionParam* params = parametters.data();
     for (size_t i = 0; i < count; ++i) {
         const Type* type = params[i].paramType;

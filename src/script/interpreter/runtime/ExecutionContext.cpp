@@ -14,6 +14,15 @@ ExecutionContext::ExecutionContext(ExecutionContext* parent, bool loop, bool cal
       _loopContext(loop),
       _callContext(call) {}
 
+ExecutionContext::ExecutionContext(CallLayout& layout, VariableMap* map)
+    : _top(this),
+      _localVariables(map),
+      _loopContext(true),
+      _callContext(true),
+      _layout(&layout),
+      _layoutId(layout._id),
+      _parameters(static_cast<uint32_t>(layout._count)) {}
+
 ExecutionContext ExecutionContext::CreateSubContext(bool loop, bool call) { return ExecutionContext(this, loop, call); }
 
 
@@ -182,7 +191,7 @@ std::shared_ptr<LocalVariable> ExecutionContext::GetOwnVariable(std::string_view
 }
 
 ExecutionContext::CallLayout::~CallLayout() {
-    for (VariableMap* map : _maps) delete map;
+    for (Kept* kept : _kept) delete kept;
 }
 
 void ExecutionContext::CallLayout::Layout(std::span<const std::string* const> names) {
@@ -193,8 +202,8 @@ void ExecutionContext::CallLayout::Layout(std::span<const std::string* const> na
         _ready = false;
         return;
     }
-    for (VariableMap* map : _maps) delete map;
-    _maps.clear();
+    for (Kept* kept : _kept) delete kept;
+    _kept.clear();
     _laidOut = true;
     _id = ++s_ids;
     _names.clear();
@@ -215,14 +224,15 @@ void ExecutionContext::CallLayout::Layout(std::span<const std::string* const> na
     _ready = _usable;
 }
 
-ExecutionContext::VariableMap* ExecutionContext::CallLayout::TakeNew() {
-    if (_active == _maps.size()) {
-        auto map = std::make_unique<VariableMap>();
-        map->slots.reserve(_names.size() + 2);
-        _maps.push_back(map.get());
-        map.release();
+ExecutionContext& ExecutionContext::CallLayout::TakeNew() {
+    if (_active == _kept.size()) {
+        auto kept = std::make_unique<Kept>(*this);
+        kept->map.slots.reserve(_names.size() + 2);
+        _kept.push_back(kept.get());
+        kept.release();
     }
-    VariableMap* map = _maps[_active];
+    Kept& kept = *_kept[_active];
+    VariableMap* map = &kept.map;
     map->slots.resize(_names.size());
     for (size_t i = 0; i < _names.size(); ++i) {
         VariableMap::Slot& slot = map->slots[i];
@@ -233,7 +243,7 @@ ExecutionContext::VariableMap* ExecutionContext::CallLayout::TakeNew() {
     }
     map->laidOut = true;
     ++_active;
-    return map;
+    return kept.frame;
 }
 
 void ExecutionContext::CallLayout::GiveMore(VariableMap* map) noexcept {
