@@ -74,46 +74,46 @@ const Value* MethodCallNode::HeldFunction(ExecutionContext& context) {
 Value MethodCallNode::Dispatch(ExecutionContext& context, std::span<const Value> args) {
     // A method group named on a variable or a type is found without making
     // the group value (the access counts its steps in place).
-    MethodDesc* group = _access ? _access->GroupInPlace(context) : nullptr;
-    Value target;
+    if (MethodDesc* group = _access ? _access->GroupInPlace(context) : nullptr) return CallGroup(context, args, *group);
+    // The function this node called before, held by the variable its
+    // name finds: called without a copy of the value.
+    if (_function && _name)
+        if (const Value* held = HeldFunction(context)) return CallHeld(context, args, *held);
+    return CallTarget(context, args);
+}
+
+Value MethodCallNode::CallTarget(ExecutionContext& context, std::span<const Value> args) {
+    // Alive until the call ends: a group found in it lives there.
+    const Value target = ChildValue(Require(method), context);
+    if (target.GetType() == FunctionNode::ValueType()) {
+        // A script function needs no interface search: its callable part is the node itself.
+        if (FunctionNode* function = FunctionOf(target)) {
+            try {
+                return function->CallIn(context.ParentScriptContext(), args);
+            } catch (...) {
+                throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " +
+                                          TypeList(args),
+                                      std::current_exception());
+            }
+        }
+    }
+    // A group is never callable: no interface search for it.
+    MethodDesc* group = MethodDesc::FromValue(target);
     if (!group) {
-        // The function this node called before, held by the variable its
-        // name finds: called without a copy of the value.
-        if (_function && _name)
-            if (const Value* held = HeldFunction(context)) return CallHeld(context, args, *held);
-        target = ChildValue(Require(method), context);
-        if (target.GetType() == FunctionNode::ValueType()) {
-            // A script function needs no interface search: its callable part is the node itself.
-            if (FunctionNode* function = FunctionOf(target)) {
-                try {
-                    return function->CallIn(context.ParentScriptContext(), args);
-                } catch (...) {
-                    throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " +
-                                              TypeList(args),
-                                          std::current_exception());
-                }
+        if (ICallable* callable = ICallable::FromValue(target)) {
+            try {
+                return callable->Call(context.ParentScriptContext(), args);
+            } catch (...) {
+                throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " +
+                                          TypeList(args),
+                                      std::current_exception());
             }
         }
-        // A group is never callable: no interface search for it.
-        group = MethodDesc::FromValue(target);
-        if (!group) {
-            if (ICallable* callable = ICallable::FromValue(target)) {
-                try {
-                    return callable->Call(context.ParentScriptContext(), args);
-                } catch (...) {
-                    throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " +
-                                              TypeList(args),
-                                          std::current_exception());
-                }
-            }
-            if (target.IsNull()) throw ScriptException("Unresolved Method on null with parametters " + TypeList(args));
-            throw ScriptException("Unresolved Method on " + SafeTostring(target, "null") + " with parametters " + TypeList(args));
-        }
+        if (target.IsNull()) throw ScriptException("Unresolved Method on null with parametters " + TypeList(args));
+        throw ScriptException("Unresolved Method on " + SafeTostring(target, "null") + " with parametters " + TypeList(args));
     }
     return CallGroup(context, args, *group);
 }
-
-Value MethodCallNode::DispatchOut(ExecutionContext& context, std::span<const Value> args) { return Dispatch(context, args); }
 
 Value MethodCallNode::_Evaluate(ExecutionContext& context) {
     if (!_accessKnown) {
@@ -121,14 +121,16 @@ Value MethodCallNode::_Evaluate(ExecutionContext& context) {
         _name = method && method->LeafKind() == Leaf::Variable ? static_cast<IdentifierNode*>(method.get()) : nullptr;
         _accessKnown = true;
     }
-    // The function this node called before, by its name, again: the
-    // arguments need no buffer that may grow, the target no evaluation.
-    if (_function && _name && parametters.size() <= kHeldArgs) {
-        FixedValues<kHeldArgs> args;
+    // A few arguments need no buffer that may grow.
+    if (parametters.size() <= kFewArgs) {
+        FixedValues<kFewArgs> args;
         for (const NodePtr& p : parametters) args.push_made([&] { return ChildValue(Require(p), context); });
-        if (const Value* held = HeldFunction(context)) return CallHeld(context, args, *held);
-        return DispatchOut(context, args);
+        return Dispatch(context, args);
     }
+    return EvaluateMany(context);
+}
+
+Value MethodCallNode::EvaluateMany(ExecutionContext& context) {
     ValueBuffer args(parametters.size());
     for (const NodePtr& p : parametters) args.push_made([&] { return ChildValue(Require(p), context); });
     return Dispatch(context, args);

@@ -61,11 +61,14 @@ private:
     [[gnu::noinline]] Value CallDirect(const MethodDesc& group, std::span<const Value> args, const uint64_t* words);
     // Everything after the arguments: the target found, then called.
     [[gnu::always_inline]] Value Dispatch(ExecutionContext& context, std::span<const Value> args);
-    [[gnu::noinline]] Value DispatchOut(ExecutionContext& context, std::span<const Value> args);
+    // The target evaluated, then called.
+    [[gnu::always_inline]] Value CallTarget(ExecutionContext& context, std::span<const Value> args);
+    // A call with more arguments than kFewArgs, whose buffer may grow.
+    [[gnu::noinline]] Value EvaluateMany(ExecutionContext& context);
     // The value of `_function` that the name `_name` holds, its read counted
     // (as a read in place counts it); nullptr, nothing counted, otherwise.
     [[gnu::always_inline]] const Value* HeldFunction(ExecutionContext& context);
-    static constexpr size_t kHeldArgs = 4;
+    static constexpr size_t kFewArgs = 4;
     // The call of `_function`, whose value `held` is, without copying the value.
     [[gnu::always_inline]] Value CallHeld(ExecutionContext& context, std::span<const Value> args, const Value& held);
     // The script function a function value holds (nullptr for none).
