@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "InPlaceChecks.h"
 #include "ScriptFixtures.h"
 #include "ScriptHarness.h"
 #include "script/interpreter/runtime/ExecutionGuard.h"
@@ -287,10 +288,11 @@ TEST_F(CallFrameTest, EachCallStartsWithNothingTheLastCallLeft) {
          "int f(int k) { int c = b; int b = k; return c * 100 + b; }\n"
          "$r = f(1) * 1000 + f(2);",
          "System.Int64 701702"},
-        // The instance the last call recorded: a group value called in a new frame has none.
+        // The instance the last call recorded (no branch: a branch records in a frame of its own):
+        // a group value called in a new frame has none.
         {"Holder a = new Holder();\n"
          "object g = a.Add;\n"
-         "int f(int k) { if (k == 1) { object t = a.Add; return 0; } return g(1, 2); }\n"
+         "int f(int k) { object t = k == 1 ? a.Add : null; return k == 1 ? 0 : g(1, 2); }\n"
          "f(1);\n"
          "$r = f(2);",
          ""},
