@@ -4,7 +4,8 @@
 // access that produced a method group (read by the call that follows).
 //
 // A root frame belongs to its ScriptContext; a child frame lives on the stack
-// of the node evaluation that opened it and must not outlive its parent.
+// of the node evaluation that opened it and must not outlive its parent (a
+// laid-out function's call frame is kept by its layout, begun anew per call).
 // Variables are shared so that a loop holding its loop variable keeps it
 // even when the body redeclares the name in the same frame.
 #include <cstdint>
