@@ -343,6 +343,21 @@ TEST_F(CallFrameTest, ACallByItsRememberedNameCountsAndFailsAsItsFirstRun) {
          "int s = 0; for (int i = 0; i < 4; i++) { s = s * 1000 + h(pick(i)); }\n"
          "$r = s;",
          "System.Int32 1100003300"},
+        // The name redeclared at the top level between calls from a function's frames (a
+        // variable made since may take the memory of the one it replaced, holding the old function).
+        {"int f(int x) { return x + 1; }\n"
+         "int run(int x) { return f(x); }\n"
+         "function old = f;\n"
+         "int a = run(1) + run(1);\n"
+         "int f(int x) { return x * 10; }\n"
+         "function keep = old;\n"
+         "$r = a * 1000 + run(2);",
+         "System.Int64 4020"},
+        // The name hidden by a local of the calling frame after a call through it.
+        {"int g(int k) { return 100 + k; }\n"
+         "int f(int k) { if (k > 2) { return 0; } int r = f(k + 1); function f = g; return r + f(k); }\n"
+         "$r = f(0);",
+         "System.Int32 303"},
         // ... or a number, which cannot be called.
         {"int f(int x) { return x + 1; }\n"
          "function h = f;\n"

@@ -62,8 +62,24 @@ Value MethodCallNode::CallHeld(ExecutionContext& context, std::span<const Value>
 }
 
 const Value* MethodCallNode::HeldFunction(ExecutionContext& context) {
+    // A frame that may not hold a plain name finds what its parent finds:
+    // in a new call frame, the variable found from that parent last, while
+    // no declaration has replaced or hidden one (as a name node's lookup).
+    const ExecutionContext* parent = context.ParentContext();
+    const bool passes = _plainName && parent && !context.MayHold(_nameHash);
+    LocalVariable* v;
+    if (passes && parent->Serial() == _heldParent && ExecutionContext::ShadowEpoch() == _heldEpoch) {
+        v = _heldVariable;
+    } else {
+        v = _name->FindVariable(context);
+        if (v && passes) {
+            _heldParent = parent->Serial();
+            _heldEpoch = ExecutionContext::ShadowEpoch();
+            _heldVariable = v;
+        }
+    }
     // The name's step counted as its read in place counts it.
-    if (LocalVariable* v = _name->FindVariable(context)) {
+    if (v) {
         const Value& held = v->currentValue;
         if (held.Owner().get() == _function && held.GetType() == FunctionNode::ValueType() && ExecutionGuard::LeafStep())
             return &held;
@@ -119,6 +135,10 @@ Value MethodCallNode::_Evaluate(ExecutionContext& context) {
     if (!_accessKnown) {
         _access = dynamic_cast<MemberAccessNode*>(method.get());
         _name = method && method->LeafKind() == Leaf::Variable ? static_cast<IdentifierNode*>(method.get()) : nullptr;
+        if (_name) {
+            _nameHash = ExecutionContext::NameHash(_name->name);
+            _plainName = _name->name.empty() || _name->name[0] != '$';
+        }
         _accessKnown = true;
     }
     // A few arguments need no buffer that may grow.

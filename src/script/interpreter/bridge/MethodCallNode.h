@@ -15,6 +15,7 @@ namespace WexScript {
 
 class FunctionNode;
 class IdentifierNode;
+class LocalVariable;
 class MemberAccessNode;
 class MethodDesc;
 
@@ -90,6 +91,13 @@ private:
     MemberAccessNode* _access = nullptr;
     // The target as a name that may find a variable, when it is one (found then too).
     IdentifierNode* _name = nullptr;
+    size_t _nameHash = 0;
+    bool _plainName = false;  // not a "$" name, which the top frame holds
+    // The variable the name found from a frame that may not hold it, the
+    // serial of that frame's parent, and the shadow epoch then.
+    LocalVariable* _heldVariable = nullptr;
+    uint64_t _heldParent = 0;
+    uint64_t _heldEpoch = 0;
     bool _accessKnown = false;
 };
 
