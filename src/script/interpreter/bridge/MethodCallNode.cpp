@@ -65,14 +65,14 @@ const Value* MethodCallNode::HeldFunction(ExecutionContext& context) {
     // A frame that may not hold a plain name finds what its parent finds:
     // in a new call frame, the variable found from that parent last, while
     // no declaration has replaced or hidden one (as a name node's lookup).
+    // (Only a plain name's parent is remembered: a serial is never 0.)
     const ExecutionContext* parent = context.ParentContext();
-    const bool passes = _plainName && parent && !context.MayHold(_nameHash);
     LocalVariable* v;
-    if (passes && parent->Serial() == _heldParent && ExecutionContext::ShadowEpoch() == _heldEpoch) {
+    if (parent && parent->Serial() == _heldParent && ExecutionContext::ShadowEpoch() == _heldEpoch && !context.MayHold(_nameHash)) {
         v = _heldVariable;
     } else {
         v = _name->FindVariable(context);
-        if (v && passes) {
+        if (v && _plainName && parent && !context.MayHold(_nameHash)) {
             _heldParent = parent->Serial();
             _heldEpoch = ExecutionContext::ShadowEpoch();
             _heldVariable = v;
