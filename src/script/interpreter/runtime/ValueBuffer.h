@@ -65,7 +65,7 @@ private:
 };
 
 // At most N values on the stack, for a call whose argument count is known
-// to fit: no room to check, no heap part.
+// to fit: no room to check, nothing on the heap.
 template <size_t N>
 class FixedValues {
 public:
