@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "InPlaceChecks.h"
 #include "ScriptFixtures.h"
 #include "ScriptHarness.h"
 #include "script/interpreter/runtime/ExecutionGuard.h"
@@ -262,4 +263,127 @@ TEST_F(CallFrameTest, AParameterIsFoundInEveryCallFrameOfItsFunction) {
     // f(k, 2) = 2k + 2(k + 1) + (k + 2) = 5k + 4; h(k) = 2k + 5k + 4 + 1000.
     EXPECT_EQ(c.outcome.result, "System.Int64 " + std::to_string(1011LL * 10000 + 1039)) << c.outcome.log.size();
     EXPECT_TRUE(c.outcome.thrown.empty());
+}
+
+// Calls of one function one after the other run in the same kept frame:
+// each must start as a new frame would, with nothing the last call left.
+TEST_F(CallFrameTest, EachCallStartsWithNothingTheLastCallLeft) {
+    struct Case {
+        const char* text;
+        const char* result;  // "" when the run must fail
+    };
+    const Case cases[] = {
+        // The value of the last return: a call that returns nothing gives null.
+        {"int f(int k) { if (k == 1) return 5; }\n"
+         "f(1);\n"
+         "$r = f(2);",
+         "null"},
+        // The mark of the last return: the next call runs its whole body.
+        {"int f(int k) { if (k == 1) return 1; int s = 10; s = s + k; return s; }\n"
+         "f(1);\n"
+         "$r = f(2) * 100 + f(1) * 10 + f(3);",
+         "System.Int64 1223"},
+        // The names the last call declared: a top-level one is found again before the redeclaration.
+        {"int b = 7;\n"
+         "int f(int k) { int c = b; int b = k; return c * 100 + b; }\n"
+         "$r = f(1) * 1000 + f(2);",
+         "System.Int64 701702"},
+        // The instance the last call recorded (no branch: a branch records in a frame of its own):
+        // a group value called in a new frame has none.
+        {"Holder a = new Holder();\n"
+         "object g = a.Add;\n"
+         "int f(int k) { object t = k == 1 ? a.Add : null; return k == 1 ? 0 : g(1, 2); }\n"
+         "f(1);\n"
+         "$r = f(2);",
+         ""},
+        // A local's value, in calls from a loop.
+        {"int f(int k) { int t = k * 3; if (k > 1) { t = t + 1; } return t; }\n"
+         "int s = 0;\n"
+         "for (int i = 0; i < 4; i++) { s = s * 100 + f(i); }\n"
+         "$r = s;",
+         "System.Int32 30710"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const scripttest::Outcome o = scripttest::Run(c.text);
+        if (*c.result) {
+            EXPECT_TRUE(o.thrown.empty()) << (o.thrown.empty() ? "" : o.thrown.back());
+            EXPECT_EQ(o.result, c.result);
+        } else {
+            EXPECT_FALSE(o.thrown.empty());
+        }
+        EXPECT_EQ(ExecutionGuard::CallDepth(), 0);
+    }
+}
+
+// A call node that reached a function by its name evaluates its arguments
+// into a buffer of fixed size and calls it without evaluating the name; when
+// the name holds another value by then, or there are more arguments than the
+// buffer holds, it takes the ordinary way with the arguments it made.
+TEST_F(CallFrameTest, ACallByItsRememberedNameCountsAndFailsAsItsFirstRun) {
+    struct Case {
+        const char* text;
+        const char* result;
+    };
+    const Case cases[] = {
+        // As many arguments as the buffer holds, and one more.
+        {"int f(int a, int b, int c, int d) { return a + b * 10 + c * 100 + d * 1000; }\n"
+         "int s = 0; for (int i = 0; i < 3; i++) { s = s + f(i, 1, 2, 3); }\n"
+         "$r = s;",
+         "System.Int32 9633"},
+        {"int f(int a, int b, int c, int d, int e) { return a + b * 10 + c * 100 + d * 1000 + e * 10000; }\n"
+         "int s = 0; for (int i = 0; i < 3; i++) { s = s + f(i, 1, 2, 3, 4); }\n"
+         "$r = s;",
+         "System.Int32 129633"},
+        // An argument changes what the name holds: each call reaches the function held then.
+        {"int f(int x) { return x + 1; }\n"
+         "int g(int x) { return x * 100; }\n"
+         "function h = f;\n"
+         "int pick(int i) { if (i % 2 == 0) { h = f; } else { h = g; } return i; }\n"
+         "int s = 0; for (int i = 0; i < 4; i++) { s = s * 1000 + h(pick(i)); }\n"
+         "$r = s;",
+         "System.Int32 1100003300"},
+        // The name redeclared at the top level between calls from a function's frames (a
+        // variable made since may take the memory of the one it replaced, holding the old function).
+        {"int f(int x) { return x + 1; }\n"
+         "int run(int x) { return f(x); }\n"
+         "function old = f;\n"
+         "int a = run(1) + run(1);\n"
+         "int f(int x) { return x * 10; }\n"
+         "function keep = old;\n"
+         "$r = a * 1000 + run(2);",
+         "System.Int64 4020"},
+        // The name hidden by a local of the calling frame after a call through it.
+        {"int g(int k) { return 100 + k; }\n"
+         "int f(int k) { if (k > 2) { return 0; } int r = f(k + 1); function f = g; return r + f(k); }\n"
+         "$r = f(0);",
+         "System.Int32 303"},
+        // ... or a number, which cannot be called.
+        {"int f(int x) { return x + 1; }\n"
+         "function h = f;\n"
+         "int spoil(int i) { if (i == 2) { h = null; } return i; }\n"
+         "int s = 0; for (int i = 0; i < 4; i++) { s = s + h(spoil(i)); }\n"
+         "$r = s;",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const scripttest::Outcome o = scripttest::Run(c.text);
+        if (*c.result) {
+            EXPECT_TRUE(o.thrown.empty()) << (o.thrown.empty() ? "" : o.thrown.back());
+            EXPECT_EQ(o.result, c.result);
+            scripttest::ExpectExactBudget(c.text);
+        } else {
+            EXPECT_FALSE(o.thrown.empty());
+        }
+        EXPECT_EQ(ExecutionGuard::CallDepth(), 0);
+    }
+    // An argument that fails after another was made: the same failure and
+    // lines on the node's first run (no function remembered) and a later one.
+    const std::string function = "int f(int a, int b) { return a + b; }\n";
+    const scripttest::Outcome first = scripttest::Run(function + "int s = 0; for (int i = 2; i < 3; i++) { s = s + f(i, 6 / (2 - i)); }");
+    const scripttest::Outcome later = scripttest::Run(function + "int s = 0; for (int i = 0; i < 3; i++) { s = s + f(i, 6 / (2 - i)); }");
+    ASSERT_FALSE(first.thrown.empty());
+    EXPECT_EQ(first.thrown, later.thrown);
+    EXPECT_EQ(first.log, later.log);
 }

@@ -61,58 +61,99 @@ Value MethodCallNode::CallHeld(ExecutionContext& context, std::span<const Value>
     }
 }
 
-Value MethodCallNode::_Evaluate(ExecutionContext& context) {
-    ValueBuffer args(parametters.size());
-    for (const NodePtr& p : parametters) args.push_made([&] { return ChildValue(Require(p), context); });
+const Value* MethodCallNode::HeldFunction(ExecutionContext& context) {
+    // A frame that may not hold a plain name finds what its parent finds:
+    // in a new call frame, the variable found from that parent last, while
+    // no declaration has replaced or hidden one (as a name node's lookup).
+    // (Only a plain name's parent is remembered: a serial is never 0.)
+    const ExecutionContext* parent = context.ParentContext();
+    LocalVariable* v;
+    if (parent && parent->Serial() == _heldParent && ExecutionContext::ShadowEpoch() == _heldEpoch && !context.MayHold(_nameHash)) {
+        v = _heldVariable;
+    } else {
+        v = _name->FindVariable(context);
+        if (v && _plainName && parent && !context.MayHold(_nameHash)) {
+            _heldParent = parent->Serial();
+            _heldEpoch = ExecutionContext::ShadowEpoch();
+            _heldVariable = v;
+        }
+    }
+    // The name's step counted as its read in place counts it.
+    if (v) {
+        const Value& held = v->currentValue;
+        if (held.Owner().get() == _function && held.GetType() == FunctionNode::ValueType() && ExecutionGuard::LeafStep())
+            return &held;
+    }
+    return nullptr;
+}
 
+Value MethodCallNode::Dispatch(ExecutionContext& context, std::span<const Value> args) {
     // A method group named on a variable or a type is found without making
     // the group value (the access counts its steps in place).
-    if (!_accessKnown) {
-        _access = dynamic_cast<MemberAccessNode*>(method.get());
-        _accessKnown = true;
+    if (MethodDesc* group = _access ? _access->GroupInPlace(context) : nullptr) return CallGroup(context, args, *group);
+    // The function this node called before, held by the variable its
+    // name finds: called without a copy of the value.
+    if (_function && _name)
+        if (const Value* held = HeldFunction(context)) return CallHeld(context, args, *held);
+    return CallTarget(context, args);
+}
+
+Value MethodCallNode::CallTarget(ExecutionContext& context, std::span<const Value> args) {
+    // Alive until the call ends: a group found in it lives there.
+    const Value target = ChildValue(Require(method), context);
+    if (target.GetType() == FunctionNode::ValueType()) {
+        // A script function needs no interface search: its callable part is the node itself.
+        if (FunctionNode* function = FunctionOf(target)) {
+            try {
+                return function->CallIn(context.ParentScriptContext(), args);
+            } catch (...) {
+                throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " +
+                                          TypeList(args),
+                                      std::current_exception());
+            }
+        }
     }
-    MethodDesc* group = _access ? _access->GroupInPlace(context) : nullptr;
-    Value target;
+    // A group is never callable: no interface search for it.
+    MethodDesc* group = MethodDesc::FromValue(target);
     if (!group) {
-        // The function this node called before, held by the variable its
-        // name finds: called without a copy of the value (the name's step
-        // counted as its read in place counts it).
-        if (_function && method && method->LeafKind() == Leaf::Variable)
-            if (LocalVariable* v = static_cast<IdentifierNode&>(*method).FindVariable(context)) {
-                const Value& held = v->currentValue;
-                if (held.Owner().get() == _function && held.GetType() == FunctionNode::ValueType() && ExecutionGuard::LeafStep())
-                    return CallHeld(context, args, held);
-            }
-        target = ChildValue(Require(method), context);
-        if (target.GetType() == FunctionNode::ValueType()) {
-            // A script function needs no interface search: its callable part is the node itself.
-            if (FunctionNode* function = FunctionOf(target)) {
-                try {
-                    return function->CallIn(context.ParentScriptContext(), args);
-                } catch (...) {
-                    throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " +
-                                              TypeList(args),
-                                          std::current_exception());
-                }
+        if (ICallable* callable = ICallable::FromValue(target)) {
+            try {
+                return callable->Call(context.ParentScriptContext(), args);
+            } catch (...) {
+                throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " +
+                                          TypeList(args),
+                                      std::current_exception());
             }
         }
-        // A group is never callable: no interface search for it.
-        group = MethodDesc::FromValue(target);
-        if (!group) {
-            if (ICallable* callable = ICallable::FromValue(target)) {
-                try {
-                    return callable->Call(context.ParentScriptContext(), args);
-                } catch (...) {
-                    throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " +
-                                              TypeList(args),
-                                          std::current_exception());
-                }
-            }
-            if (target.IsNull()) throw ScriptException("Unresolved Method on null with parametters " + TypeList(args));
-            throw ScriptException("Unresolved Method on " + SafeTostring(target, "null") + " with parametters " + TypeList(args));
-        }
+        if (target.IsNull()) throw ScriptException("Unresolved Method on null with parametters " + TypeList(args));
+        throw ScriptException("Unresolved Method on " + SafeTostring(target, "null") + " with parametters " + TypeList(args));
     }
     return CallGroup(context, args, *group);
+}
+
+Value MethodCallNode::_Evaluate(ExecutionContext& context) {
+    if (!_accessKnown) {
+        _access = dynamic_cast<MemberAccessNode*>(method.get());
+        _name = method && method->LeafKind() == Leaf::Variable ? static_cast<IdentifierNode*>(method.get()) : nullptr;
+        if (_name) {
+            _nameHash = ExecutionContext::NameHash(_name->name);
+            _plainName = _name->name.empty() || _name->name[0] != '$';
+        }
+        _accessKnown = true;
+    }
+    // A few arguments need no buffer that may grow.
+    if (parametters.size() <= kFewArgs) {
+        FixedValues<kFewArgs> args;
+        for (const NodePtr& p : parametters) args.push_made([&] { return ChildValue(Require(p), context); });
+        return Dispatch(context, args);
+    }
+    return EvaluateMany(context);
+}
+
+Value MethodCallNode::EvaluateMany(ExecutionContext& context) {
+    ValueBuffer args(parametters.size());
+    for (const NodePtr& p : parametters) args.push_made([&] { return ChildValue(Require(p), context); });
+    return Dispatch(context, args);
 }
 
 bool MethodCallNode::InPlaceShape(int& depth, int& nodes) const {

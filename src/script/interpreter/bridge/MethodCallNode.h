@@ -14,6 +14,8 @@
 namespace WexScript {
 
 class FunctionNode;
+class IdentifierNode;
+class LocalVariable;
 class MemberAccessNode;
 class MethodDesc;
 
@@ -58,6 +60,16 @@ private:
     static constexpr size_t kDirectArgs = 4;
     [[gnu::always_inline]] bool DirectWords(std::span<const Value> args, uint64_t* words) const;
     [[gnu::noinline]] Value CallDirect(const MethodDesc& group, std::span<const Value> args, const uint64_t* words);
+    // Everything after the arguments: the target found, then called.
+    [[gnu::always_inline]] Value Dispatch(ExecutionContext& context, std::span<const Value> args);
+    // The target evaluated, then called.
+    [[gnu::always_inline]] Value CallTarget(ExecutionContext& context, std::span<const Value> args);
+    // A call with more arguments than kFewArgs, whose buffer may grow.
+    [[gnu::noinline]] Value EvaluateMany(ExecutionContext& context);
+    // The value of `_function` that the name `_name` holds, its read counted
+    // (as a read in place counts it); nullptr, nothing counted, otherwise.
+    [[gnu::always_inline]] const Value* HeldFunction(ExecutionContext& context);
+    static constexpr size_t kFewArgs = 4;
     // The call of `_function`, whose value `held` is, without copying the value.
     [[gnu::always_inline]] Value CallHeld(ExecutionContext& context, std::span<const Value> args, const Value& held);
     // The script function a function value holds (nullptr for none).
@@ -77,6 +89,15 @@ private:
     FunctionNode* _function = nullptr;
     // The target as a member access, when it is one (found at the first evaluation).
     MemberAccessNode* _access = nullptr;
+    // The target as a name that may find a variable, when it is one (found then too).
+    IdentifierNode* _name = nullptr;
+    size_t _nameHash = 0;
+    bool _plainName = false;  // not a "$" name, which the top frame holds
+    // The variable the name found from a frame that may not hold it, the
+    // serial of that frame's parent, and the shadow epoch then.
+    LocalVariable* _heldVariable = nullptr;
+    uint64_t _heldParent = 0;
+    uint64_t _heldEpoch = 0;
     bool _accessKnown = false;
 };
 

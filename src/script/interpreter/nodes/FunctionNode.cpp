@@ -14,7 +14,7 @@ namespace WexScript {
 
 FunctionNode::FunctionNode(int line) : ASTNode(line) { ValueType(); }
 
-const Type* FunctionNode::ValueType() {
+const Type* FunctionNode::RegisterValueType() {
     static const Type* type = [] {
         ICallable::InterfaceType();
         return engine::reflect::Register<FunctionNode>("WexScript.FunctionNode")
@@ -22,6 +22,7 @@ const Type* FunctionNode::ValueType() {
             .ToText([](const FunctionNode& f) { return f.ToString(); })
             .Get();
     }();
+    s_valueType = type;
     return type;
 }
 
@@ -53,20 +54,42 @@ void FunctionNode::LayOut() {
     _layout.Layout(names);
 }
 
+Value FunctionNode::Result(Value& result) const {
+    // What ConvertType gives back unchanged is returned as it is.
+    if (!returnType || result.IsNull() || result.GetType() == returnType) return std::move(result);
+    if (FitsInt32(result, returnType)) return Value::Int32(static_cast<int32_t>(result.AsInt64()));
+    return ConvertResult(result);
+}
+
+Value FunctionNode::RunBody(ExecutionContext& frame) {
+    if (!statements) return returnType ? TypeConversions::ConvertType(Value(), returnType) : Value();
+    if (!expressionBody && statements->StatementKind() == Statement::List) {
+        // As a statement list runs anywhere else: its evaluation's value is null.
+        RunStatement(*statements, frame);
+    } else {
+        Value body = statements->Evaluate(frame);
+        if (expressionBody && !frame.NeedBreak()) return Result(body);
+    }
+    return Result(frame.ReturnedValue());
+}
+
 Value FunctionNode::Call(ExecutionContext& context, std::span<const Value> paramsValues) {
     ExecutionGuard::Call depth;
     RunningCall running(*this);
     const size_t count = parametters.size();
-    if (!_layout.LaidOut(count)) LayOut();
-    if (!_layout.Fits(paramsValues.size())) return CallUnlaid(context, paramsValues);
-    ExecutionContext frame(context, _layout);
+    if (!_layout.Ready(count, paramsValues.size())) [[unlikely]] {
+        if (!_layout.LaidOut(count)) LayOut();
+        if (!_layout.Fits(paramsValues.size())) return CallUnlaid(context, paramsValues);
+    }
+    ExecutionContext::CallFrame call(context, _layout);
+    ExecutionContext& frame = call.Frame();
     const FunctionParam* params = parametters.data();
     for (size_t i = 0; i < count; ++i) {
         const Type* type = params[i].paramType;
         const Value& arg = paramsValues[i];
         // What ConvertType gives back unchanged is stored as it is.
         if (arg.IsNull() || !type || arg.GetType() == type) frame.SetParameter(i, type, arg);
-        else if (FitsInt32(arg, type)) frame.SetParameter(i, type, Value::Int32(static_cast<int32_t>(arg.AsInt64())));
+        else if (FitsInt32(arg, type)) frame.SetParameterInt32(i, type, static_cast<int32_t>(arg.AsInt64()));
         else SetConverted(frame, i, type, arg);
     }
     return RunBody(frame);
@@ -104,24 +127,7 @@ Value FunctionNode::CallUnlaid(ExecutionContext& context, std::span<const Value>
     return RunBody(frame);
 }
 
-Value FunctionNode::RunBody(ExecutionContext& frame) {
-    if (!statements) return returnType ? TypeConversions::ConvertType(Value(), returnType) : Value();
-    Value result;
-    if (!expressionBody && statements->StatementKind() == Statement::List) {
-        // As a statement list runs anywhere else: its evaluation's value is null.
-        RunStatement(*statements, frame);
-        result = frame.TakeReturnValue();
-    } else {
-        Value body = statements->Evaluate(frame);
-        result = expressionBody && !frame.NeedBreak() ? std::move(body) : frame.TakeReturnValue();
-    }
-    // What ConvertType gives back unchanged is returned as it is.
-    if (returnType && !result.IsNull() && result.GetType() != returnType) {
-        if (FitsInt32(result, returnType)) return Value::Int32(static_cast<int32_t>(result.AsInt64()));
-        return TypeConversions::ConvertType(result, returnType);
-    }
-    return result;
-}
+Value FunctionNode::ConvertResult(const Value& result) const { return TypeConversions::ConvertType(result, returnType); }
 
 std::string FunctionNode::ToString() const {
     std::string out = (returnType ? returnType->FullName() : std::string("void")) + " function(";

@@ -37,6 +37,7 @@ public:
     // The same, inline, for a script's call: one native frame less per script call.
     [[gnu::always_inline]] Value CallIn(ScriptContext* context, std::span<const Value> paramsValues) {
         ScriptContext& c = context ? *context : ScriptContext::GlobalContext();
+        if (ExecutionGuard::Entered()) return Call(c.RootFrame(), paramsValues);
         ExecutionGuard::Entry entry;
         return Call(c.RootFrame(), paramsValues);
     }
@@ -47,7 +48,8 @@ public:
     std::string ToString() const;
 
     // The registered type of function values ("WexScript.FunctionNode").
-    static const Type* ValueType();
+    // Inline: a call node compares a value's type with it on every call.
+    static const Type* ValueType() { return s_valueType ? s_valueType : RegisterValueType(); }
 
     const Type* returnType = nullptr;  // optional
     std::vector<FunctionParam> parametters;
@@ -70,7 +72,12 @@ private:
         FunctionNode& _f;
     };
     // The body in `frame`, its parameters declared; its result converted to the return type.
-    Value RunBody(ExecutionContext& frame);
+    [[gnu::always_inline]] inline Value RunBody(ExecutionContext& frame);
+    // A result (taken from where it lies) as the return type wants it.
+    [[gnu::always_inline]] inline Value Result(Value& result) const;
+    [[gnu::noinline]] Value ConvertResult(const Value& result) const;
+    [[gnu::noinline]] static const Type* RegisterValueType();
+    static inline const Type* s_valueType = nullptr;
     // A call in a frame of its own making: a parameter left to its default, or names that cannot be laid out.
     [[gnu::noinline]] Value CallUnlaid(ExecutionContext& context, std::span<const Value> paramsValues);
     [[gnu::noinline]] void LayOut();

@@ -10,9 +10,18 @@ ExecutionContext::ExecutionContext(ScriptContext* parentContext) : _top(this), _
 ExecutionContext::ExecutionContext(ExecutionContext* parent, bool loop, bool call)
     : _parentContext(parent),
       _top(parent->_top),
+      _parentScriptContext(parent->_parentScriptContext),
       _loopContext(loop),
-      _callContext(call),
-      _parentScriptContext(parent->_parentScriptContext) {}
+      _callContext(call) {}
+
+ExecutionContext::ExecutionContext(CallLayout& layout, VariableMap* map)
+    : _top(this),
+      _localVariables(map),
+      _loopContext(true),
+      _callContext(true),
+      _layout(&layout),
+      _layoutId(layout._id),
+      _parameters(static_cast<uint32_t>(layout._count)) {}
 
 ExecutionContext ExecutionContext::CreateSubContext(bool loop, bool call) { return ExecutionContext(this, loop, call); }
 
@@ -182,7 +191,7 @@ std::shared_ptr<LocalVariable> ExecutionContext::GetOwnVariable(std::string_view
 }
 
 ExecutionContext::CallLayout::~CallLayout() {
-    for (VariableMap* map : _maps) delete map;
+    for (Kept* kept : _kept) delete kept;
 }
 
 void ExecutionContext::CallLayout::Layout(std::span<const std::string* const> names) {
@@ -190,10 +199,11 @@ void ExecutionContext::CallLayout::Layout(std::span<const std::string* const> na
     if (_active != 0) {
         // Changed while a call runs: calls take the ordinary way until none runs.
         _usable = false;
+        _ready = false;
         return;
     }
-    for (VariableMap* map : _maps) delete map;
-    _maps.clear();
+    for (Kept* kept : _kept) delete kept;
+    _kept.clear();
     _laidOut = true;
     _id = ++s_ids;
     _names.clear();
@@ -210,16 +220,19 @@ void ExecutionContext::CallLayout::Layout(std::span<const std::string* const> na
         for (size_t j = 0; j < i; ++j)
             if (_names[j] == _names[i]) _usable = false;
     }
+    _count = _names.size();
+    _ready = _usable;
 }
 
-ExecutionContext::VariableMap* ExecutionContext::CallLayout::TakeNew() {
-    if (_active == _maps.size()) {
-        auto map = std::make_unique<VariableMap>();
-        map->slots.reserve(_names.size() + 2);
-        _maps.push_back(map.get());
-        map.release();
+ExecutionContext& ExecutionContext::CallLayout::TakeNew() {
+    if (_active == _kept.size()) {
+        auto kept = std::make_unique<Kept>(*this);
+        kept->map.slots.reserve(_names.size() + 2);
+        _kept.push_back(kept.get());
+        kept.release();
     }
-    VariableMap* map = _maps[_active];
+    Kept& kept = *_kept[_active];
+    VariableMap* map = &kept.map;
     map->slots.resize(_names.size());
     for (size_t i = 0; i < _names.size(); ++i) {
         VariableMap::Slot& slot = map->slots[i];
@@ -230,7 +243,7 @@ ExecutionContext::VariableMap* ExecutionContext::CallLayout::TakeNew() {
     }
     map->laidOut = true;
     ++_active;
-    return map;
+    return kept.frame;
 }
 
 void ExecutionContext::CallLayout::GiveMore(VariableMap* map) noexcept {

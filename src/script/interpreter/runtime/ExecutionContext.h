@@ -4,7 +4,8 @@
 // access that produced a method group (read by the call that follows).
 //
 // A root frame belongs to its ScriptContext; a child frame lives on the stack
-// of the node evaluation that opened it and must not outlive its parent.
+// of the node evaluation that opened it and must not outlive its parent (a
+// laid-out function's call frame is kept by its layout, begun anew per call).
 // Variables are shared so that a loop holding its loop variable keeps it
 // even when the body redeclares the name in the same frame.
 #include <cstdint>
@@ -27,8 +28,9 @@ public:
     // A root frame of `parentContext`.
     explicit ExecutionContext(ScriptContext* parentContext);
     ~ExecutionContext() {
-        DeepRelease::Release(_returnValue);
-        DeepRelease::Release(callerInstance);
+        // A plain value needs nothing released: it ends with the frame.
+        if (!_returnValue.IsPlain()) DeepRelease::Release(_returnValue);
+        if (!callerInstance.IsPlain()) DeepRelease::Release(callerInstance);
         if (_localVariables) EndVariables();
     }
     ExecutionContext(const ExecutionContext&) = delete;
@@ -146,19 +148,38 @@ public:
 
     // The frame of a call of a function laid out by `layout` (a loop and a
     // call frame below `parent`), its parameters declared by SetParameter.
+    // The layout keeps one frame per nesting depth of its calls: begun here
+    // as a new frame (a new serial, only the parameters' names, no flow
+    // marks, nothing recorded), and ended, its values released, at the end.
     class CallLayout;
-    inline ExecutionContext(ExecutionContext& parent, CallLayout& layout);
+    class CallFrame {
+    public:
+        inline CallFrame(ExecutionContext& parent, CallLayout& layout);
+        ~CallFrame() { _frame.EndCall(); }
+        CallFrame(const CallFrame&) = delete;
+        CallFrame& operator=(const CallFrame&) = delete;
+        ExecutionContext& Frame() const { return _frame; }
+
+    private:
+        ExecutionContext& _frame;
+    };
     // Declares parameter `i` of the layout, once per call, in order.
     void SetParameter(size_t i, const Type* type, const Value& value) {
         LocalVariable& v = *_localVariables->slots[i].variable;
         v.variableType = type;
-        // Onto the null value it was left with, as a new variable's; the common numbers inline (as SetValue does).
+        // Onto the plain value the last call left (null at first); the common numbers inline (as SetValue does).
         const Type* t = value.GetType();
         const auto& hot = engine::reflect::detail::gHotTypes;
         if (value.IsPlain() && v.currentValue.IsPlain() && t && (t == hot.Int32 || t == hot.Int64 || t == hot.Double || t == hot.Boolean))
             AssignPlain(v.currentValue, value);
         else
             v.SetValue(value);
+    }
+    // The same for an Int32 made of `value`.
+    void SetParameterInt32(size_t i, const Type* type, int32_t value) {
+        LocalVariable& v = *_localVariables->slots[i].variable;
+        v.variableType = type;
+        EmplacePlain(v.currentValue, [&] { return Value::Int32(value); });
     }
 
     void Break();
@@ -175,6 +196,8 @@ public:
     }
     // The value a return stored in this call frame, taken out of it.
     Value TakeReturnValue() { return std::move(_returnValue); }
+    // The same, where it lies, for its caller to take.
+    Value& ReturnedValue() { return _returnValue; }
     void ResumeLoop() { _continue = false; }
     void ResetFlowControl();
 
@@ -188,6 +211,11 @@ public:
 
 private:
     ExecutionContext(ExecutionContext* parent, bool loop, bool call);
+    struct VariableMap;
+    // A call frame kept by `layout` over `map`, begun and ended per call.
+    ExecutionContext(CallLayout& layout, VariableMap* map);
+    inline void BeginCall(ExecutionContext& parent);
+    inline void EndCall() noexcept;
 
     // Names are short: compared here rather than by a library call.
     static bool SameName(std::string_view a, std::string_view b) {
@@ -265,31 +293,32 @@ private:
     // sections) declare nothing. Maps of ended frames are kept, emptied, for
     // the next frames of the thread (a call needs one each time).
     VariableMap* _localVariables = nullptr;
-    // The map back to its layout, or to the kept maps.
-    inline void EndVariables() noexcept;
+    // The map back to the kept maps.
+    void EndVariables() noexcept { ReleaseMap(_localVariables); }
     static VariableMap* AcquireMap();
     static void ReleaseMap(VariableMap* map) noexcept;
     uint64_t _nameMask = 0;
-    // Unique over the process: a frame made later at the same address is another frame.
-    const uint64_t _serial = ++s_serials;
+    // Unique over the process: a frame made later at the same address, or
+    // a kept call frame begun again, is another frame.
+    uint64_t _serial = ++s_serials;
     static inline uint64_t s_serials = 0;
     static inline uint64_t s_shadowEpoch = 0;
+    ScriptContext* _parentScriptContext = nullptr;
     bool _loopContext = false;
     bool _callContext = false;
-    ScriptContext* _parentScriptContext = nullptr;
     bool _break = false;
     bool _continue = false;
     Value _returnValue;
-    // A call frame's layout, which lent it its map; null for other frames.
+    // A call frame's layout, which keeps it and its map; null for other frames.
     CallLayout* _layout = nullptr;
     uint64_t _layoutId = 0;
     uint32_t _parameters = 0;
 };
 
 // The frame layout of one function's calls: its parameter names, in slots
-// 0..n-1 of each call frame's map. A map per nesting depth of its calls is
-// kept with its parameter variables in place, so a call declares them by
-// setting their values, and its end only releases them. Only for distinct
+// 0..n-1 of each call frame's map. A frame and its map per nesting depth of
+// its calls are kept with the parameter variables in place, so a call
+// declares them by setting their values, and its end only releases them. Only for distinct
 // plain names (no "$"), at most VariableMap::kScanLimit of them, all given.
 class ExecutionContext::CallLayout {
 public:
@@ -301,29 +330,41 @@ public:
     // Lays out these names (again when they differ in number).
     void Layout(std::span<const std::string* const> names);
     bool LaidOut(size_t count) const { return _laidOut && _names.size() == count; }
+    // LaidOut(count) and Fits(given), at once.
+    bool Ready(size_t count, size_t given) const { return _ready && _count == count && given >= count; }
     // A frame can be laid out so for a call with `given` arguments.
     bool Fits(size_t given) const { return _usable && given >= _names.size(); }
 
 private:
     friend class ExecutionContext;
-    // The map of the next nesting depth, its parameter variables made; nothing taken when it fails.
-    VariableMap* Take() {
-        if (_active < _maps.size() && _maps[_active]->laidOut) return _maps[_active++];
+    // A kept call frame and its map.
+    struct Kept {
+        VariableMap map;
+        ExecutionContext frame;
+        explicit Kept(CallLayout& layout) : frame(layout, &map) {}
+        ~Kept() { frame._localVariables = nullptr; }
+        Kept(const Kept&) = delete;
+        Kept& operator=(const Kept&) = delete;
+    };
+    // The frame of the next nesting depth, its parameter variables made; nothing taken when it fails.
+    ExecutionContext& Take() {
+        if (_active < _kept.size() && _kept[_active]->map.laidOut) return _kept[_active++]->frame;
         return TakeNew();
     }
-    VariableMap* TakeNew();
+    ExecutionContext& TakeNew();
     // Ends a frame's use of the map it took last: the parameters' values
     // end now, as they would with their variables; one held elsewhere
     // stays there.
     void Give(VariableMap* map) noexcept {
         --_active;
-        const size_t n = _names.size();
+        const size_t n = _count;
         VariableMap::Slot* slots = map->slots.data();
-        if (map->slots.size() != n) return GiveMore(map);
+        if (slots + n != map->slots.data() + map->slots.size()) return GiveMore(map);
         for (size_t i = 0; i < n; ++i) {
             std::shared_ptr<LocalVariable>& v = slots[i].variable;
             if (v.use_count() != 1) return GiveMore(map);
-            DeepRelease::Release(v->currentValue);
+            // A plain value holds nothing: left for the next call to replace.
+            if (!v->currentValue.IsPlain()) DeepRelease::Release(v->currentValue);
         }
     }
     void GiveMore(VariableMap* map) noexcept;
@@ -333,28 +374,35 @@ private:
     uint64_t _mask = 0;
     bool _usable = false;
     bool _laidOut = false;
+    // Laid out and usable; _count is the number of names.
+    bool _ready = false;
+    size_t _count = 0;
     // Unique over the process, new at each layout: a remembered parameter slot is of this layout.
     uint64_t _id = 0;
     static inline uint64_t s_ids = 0;
-    std::vector<VariableMap*> _maps;  // by nesting depth
+    std::vector<Kept*> _kept;  // by nesting depth
     size_t _active = 0;
 };
 
-ExecutionContext::ExecutionContext(ExecutionContext& parent, CallLayout& layout)
-    : _parentContext(&parent),
-      _top(parent._top),
-      _localVariables(layout.Take()),
-      _nameMask(layout._mask),
-      _loopContext(true),
-      _callContext(true),
-      _parentScriptContext(parent._parentScriptContext),
-      _layout(&layout),
-      _layoutId(layout._id),
-      _parameters(static_cast<uint32_t>(layout._names.size())) {}
+ExecutionContext::CallFrame::CallFrame(ExecutionContext& parent, CallLayout& layout) : _frame(layout.Take()) {
+    _frame.BeginCall(parent);
+}
 
-void ExecutionContext::EndVariables() noexcept {
-    if (_layout) _layout->Give(_localVariables);
-    else ReleaseMap(_localVariables);
+void ExecutionContext::BeginCall(ExecutionContext& parent) {
+    _parentContext = &parent;
+    _top = parent._top;
+    _parentScriptContext = parent._parentScriptContext;
+    _serial = ++s_serials;
+    _nameMask = _layout->_mask;
+    _break = false;
+    _continue = false;
+}
+
+void ExecutionContext::EndCall() noexcept {
+    // Null again for the next call, as a new frame's.
+    if (!_returnValue.IsNull()) DeepRelease::Release(_returnValue);
+    if (!callerInstance.IsNull()) DeepRelease::Release(callerInstance);
+    _layout->Give(_localVariables);
 }
 
 }  // namespace WexScript

@@ -79,6 +79,8 @@ public:
     // kWorkUnitsPerStep units, and each charge, count as a step.
     static void Charge(int64_t units);
 
+    // Inside an Entry: a nested one would change nothing.
+    static bool Entered() { return s_entries > 0; }
     static int64_t StepsUsed() { return s_steps; }
     static int CallDepth() { return s_callDepth; }
 

@@ -64,4 +64,34 @@ private:
     std::vector<Value> _heap;
 };
 
+// At most N values on the stack, for a call whose argument count is known
+// to fit: no room to check, nothing on the heap.
+template <size_t N>
+class FixedValues {
+public:
+    FixedValues() = default;
+    ~FixedValues() {
+        for (size_t i = 0; i < _count; ++i) data()[i].~Value();
+    }
+    FixedValues(const FixedValues&) = delete;
+    FixedValues& operator=(const FixedValues&) = delete;
+
+    // The value made right in its place (see ValueBuffer::push_made); at most N.
+    template <class Make>
+    void push_made(Make&& make) {
+        new (data() + _count) Value(make());
+        ++_count;
+    }
+    size_t size() const { return _count; }
+    const Value* data() const { return std::launder(reinterpret_cast<const Value*>(_storage)); }
+    std::span<const Value> span() const { return {data(), _count}; }
+    operator std::span<const Value>() const { return span(); }
+
+private:
+    Value* data() { return std::launder(reinterpret_cast<Value*>(_storage)); }
+
+    alignas(Value) unsigned char _storage[N * sizeof(Value)];
+    size_t _count = 0;
+};
+
 }  // namespace WexScript
