@@ -6,6 +6,7 @@
 // both a constant) and both must agree on result, failure, log and steps.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,28 @@ std::vector<std::string> WithoutListLines(std::vector<std::string> log) {
     return log;
 }
 
+// A script and what "$r" must hold after it, "" when the run must fail.
+struct RunCase {
+    const char* text;
+    const char* result;
+};
+
+// Runs each case; every run leaves the call depth at zero.
+void ExpectRuns(std::span<const RunCase> cases, bool exactBudget) {
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const scripttest::Outcome o = scripttest::Run(c.text);
+        if (*c.result) {
+            EXPECT_TRUE(o.thrown.empty()) << (o.thrown.empty() ? "" : o.thrown.back());
+            EXPECT_EQ(o.result, c.result);
+            if (exactBudget) scripttest::ExpectExactBudget(c.text);
+        } else {
+            EXPECT_FALSE(o.thrown.empty());
+        }
+        EXPECT_EQ(ExecutionGuard::CallDepth(), 0);
+    }
+}
+
 }  // namespace
 
 // A return or an if in a statement list runs without the virtual evaluation
@@ -268,11 +291,7 @@ TEST_F(CallFrameTest, AParameterIsFoundInEveryCallFrameOfItsFunction) {
 // Calls of one function one after the other run in the same kept frame:
 // each must start as a new frame would, with nothing the last call left.
 TEST_F(CallFrameTest, EachCallStartsWithNothingTheLastCallLeft) {
-    struct Case {
-        const char* text;
-        const char* result;  // "" when the run must fail
-    };
-    const Case cases[] = {
+    const RunCase cases[] = {
         // The value of the last return: a call that returns nothing gives null.
         {"int f(int k) { if (k == 1) return 5; }\n"
          "f(1);\n"
@@ -303,17 +322,7 @@ TEST_F(CallFrameTest, EachCallStartsWithNothingTheLastCallLeft) {
          "$r = s;",
          "System.Int32 30710"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const scripttest::Outcome o = scripttest::Run(c.text);
-        if (*c.result) {
-            EXPECT_TRUE(o.thrown.empty()) << (o.thrown.empty() ? "" : o.thrown.back());
-            EXPECT_EQ(o.result, c.result);
-        } else {
-            EXPECT_FALSE(o.thrown.empty());
-        }
-        EXPECT_EQ(ExecutionGuard::CallDepth(), 0);
-    }
+    ExpectRuns(cases, false);
 }
 
 // A call node that reached a function by its name evaluates its arguments
@@ -321,11 +330,7 @@ TEST_F(CallFrameTest, EachCallStartsWithNothingTheLastCallLeft) {
 // the name holds another value by then, or there are more arguments than the
 // buffer holds, it takes the ordinary way with the arguments it made.
 TEST_F(CallFrameTest, ACallByItsRememberedNameCountsAndFailsAsItsFirstRun) {
-    struct Case {
-        const char* text;
-        const char* result;
-    };
-    const Case cases[] = {
+    const RunCase cases[] = {
         // As many arguments as the buffer holds, and one more.
         {"int f(int a, int b, int c, int d) { return a + b * 10 + c * 100 + d * 1000; }\n"
          "int s = 0; for (int i = 0; i < 3; i++) { s = s + f(i, 1, 2, 3); }\n"
@@ -366,18 +371,7 @@ TEST_F(CallFrameTest, ACallByItsRememberedNameCountsAndFailsAsItsFirstRun) {
          "$r = s;",
          ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const scripttest::Outcome o = scripttest::Run(c.text);
-        if (*c.result) {
-            EXPECT_TRUE(o.thrown.empty()) << (o.thrown.empty() ? "" : o.thrown.back());
-            EXPECT_EQ(o.result, c.result);
-            scripttest::ExpectExactBudget(c.text);
-        } else {
-            EXPECT_FALSE(o.thrown.empty());
-        }
-        EXPECT_EQ(ExecutionGuard::CallDepth(), 0);
-    }
+    ExpectRuns(cases, true);
     // An argument that fails after another was made: the same failure and
     // lines on the node's first run (no function remembered) and a later one.
     const std::string function = "int f(int a, int b) { return a + b; }\n";

@@ -37,6 +37,12 @@ void MethodCallNode::ResolveMethodInfo(std::span<const Value> paramsValues, cons
     _methodInfo = methodObj.resolveMethod(types, genericParams, nullptr);
 }
 
+// Called in a catch block: a script-level call failure wrapping what it caught.
+void MethodCallNode::ThrowCallFailed(const Value& target, std::span<const Value> args) {
+    throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " + TypeList(args),
+                          std::current_exception());
+}
+
 FunctionNode* MethodCallNode::FunctionOf(const Value& target) {
     // The node that owns itself in the value: the same owner is the same node.
     const void* owner = target.Owner().get();
@@ -55,9 +61,7 @@ Value MethodCallNode::CallHeld(ExecutionContext& context, std::span<const Value>
     try {
         return function.CallIn(context.ParentScriptContext(), args);
     } catch (...) {
-        throw ScriptException("Script function call failed " + SafeTostring(Value::Reference(FunctionNode::ValueType(), &function), "null") +
-                                  " with parametters " + TypeList(args),
-                              std::current_exception());
+        ThrowCallFailed(Value::Reference(FunctionNode::ValueType(), &function), args);
     }
 }
 
@@ -107,9 +111,7 @@ Value MethodCallNode::CallTarget(ExecutionContext& context, std::span<const Valu
             try {
                 return function->CallIn(context.ParentScriptContext(), args);
             } catch (...) {
-                throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " +
-                                          TypeList(args),
-                                      std::current_exception());
+                ThrowCallFailed(target, args);
             }
         }
     }
@@ -120,9 +122,7 @@ Value MethodCallNode::CallTarget(ExecutionContext& context, std::span<const Valu
             try {
                 return callable->Call(context.ParentScriptContext(), args);
             } catch (...) {
-                throw ScriptException("Script function call failed " + SafeTostring(target, "null") + " with parametters " +
-                                          TypeList(args),
-                                      std::current_exception());
+                ThrowCallFailed(target, args);
             }
         }
         if (target.IsNull()) throw ScriptException("Unresolved Method on null with parametters " + TypeList(args));

@@ -71,6 +71,7 @@ private:
     [[gnu::always_inline]] const Value* HeldFunction(ExecutionContext& context);
     static constexpr size_t kFewArgs = 4;
     // The call of `_function`, whose value `held` is, without copying the value.
+    [[noreturn, gnu::cold]] static void ThrowCallFailed(const Value& target, std::span<const Value> args);
     [[gnu::always_inline]] Value CallHeld(ExecutionContext& context, std::span<const Value> args, const Value& held);
     // The script function a function value holds (nullptr for none).
     FunctionNode* FunctionOf(const Value& target);
