@@ -7,6 +7,7 @@
 // method group in place.
 #include <gtest/gtest.h>
 
+#include "InPlaceChecks.h"
 #include "ScriptFixtures.h"
 #include "ScriptHarness.h"
 #include "engine/reflect/Register.h"
@@ -39,11 +40,7 @@ void Declare(const char* text, ScriptContext& context) {
     s.Run(&context);
 }
 
-class CallCacheTest : public ::testing::Test {
-protected:
-    void SetUp() override { scriptfixtures::RegisterAll(); }
-    void TearDown() override { ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget); }
-};
+class CallCacheTest : public scripttest::BudgetedTest {};
 
 TEST_F(CallCacheTest, ANameFindsItsVariableInContextsThatHoldItAtOtherSlots) {
     ScriptContext first, second;

@@ -47,11 +47,7 @@ void ExpectSame(const Counted& a, const Counted& b) {
     EXPECT_EQ(a.steps, b.steps);
 }
 
-class CallFrameTest : public ::testing::Test {
-protected:
-    void SetUp() override { scriptfixtures::RegisterAll(); }
-    void TearDown() override { ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget); }
-};
+class CallFrameTest : public scripttest::BudgetedTest {};
 
 // "#F" marks a branch: filled with a never-run declaration it has a frame
 // of its own, with the same nodes and no declaration it has none.

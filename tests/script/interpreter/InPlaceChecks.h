@@ -1,13 +1,25 @@
 #pragma once
 // Checks shared by the tests of evaluation done in place: a fast path must
 // fail where its ordinary twin fails, with the same lines.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "ScriptFixtures.h"
 #include "ScriptHarness.h"
+#include "script/interpreter/runtime/ScriptLimits.h"
 
 namespace scripttest {
+
+// A test over the fixture types that may cut the step budget: it is put
+// back after each test.
+class BudgetedTest : public ::testing::Test {
+protected:
+    void SetUp() override { scriptfixtures::RegisterAll(); }
+    void TearDown() override { WexScript::ScriptLimits::SetStepBudget(WexScript::ScriptLimits::kDefaultStepBudget); }
+};
 
 // The innermost failure message; "(none)" when the run did not fail.
 std::string Innermost(const Outcome& o);

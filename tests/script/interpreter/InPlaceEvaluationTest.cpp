@@ -24,12 +24,7 @@ using scripttest::StepsOf;
 
 namespace {
 
-class InPlaceEvaluationTest : public ::testing::Test {
-protected:
-    void SetUp() override { scriptfixtures::RegisterAll(); }
-    void TearDown() override { ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget); }
-
-};
+class InPlaceEvaluationTest : public scripttest::BudgetedTest {};
 
 // Each shape the in-place paths take, beside a decimal twin that counts the
 // ordinary way; a budget of exactly the steps is enough, one less is not.

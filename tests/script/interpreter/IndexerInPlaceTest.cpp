@@ -24,12 +24,7 @@ using scripttest::StepsOf;
 
 namespace {
 
-class IndexerInPlaceTest : public ::testing::Test {
-protected:
-    void SetUp() override { scriptfixtures::RegisterAll(); }
-    void TearDown() override { ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget); }
-
-};
+class IndexerInPlaceTest : public scripttest::BudgetedTest {};
 
 struct Twin {
     const char* direct;

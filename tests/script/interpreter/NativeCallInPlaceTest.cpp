@@ -62,13 +62,12 @@ std::string Plain(std::string text) {
     return text;
 }
 
-class NativeCallInPlaceTest : public ::testing::Test {
+class NativeCallInPlaceTest : public scripttest::BudgetedTest {
 protected:
     void SetUp() override {
-        scriptfixtures::RegisterAll();
+        BudgetedTest::SetUp();
         RegisterTwins();
     }
-    void TearDown() override { ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget); }
 
     static std::string Innermost(const scripttest::Outcome& o) { return scripttest::Innermost(o); }
     // The error lines, the twin's name written for the pure one's (a name's line shows it).

@@ -40,11 +40,7 @@ std::vector<std::string> LeafLinesAlike(const scripttest::Outcome& o) {
     return out;
 }
 
-class ReturnedValueTest : public ::testing::Test {
-protected:
-    void SetUp() override { scriptfixtures::RegisterAll(); }
-    void TearDown() override { ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget); }
-};
+class ReturnedValueTest : public scripttest::BudgetedTest {};
 
 TEST_F(ReturnedValueTest, AReturnedNameCountsAndFailsAsAReturnedConstant) {
     struct Case {

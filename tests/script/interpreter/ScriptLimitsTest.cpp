@@ -14,11 +14,8 @@ using WexScript::ScriptLimits;
 
 namespace {
 
-class ScriptLimitsTest : public ::testing::Test {
+class ScriptLimitsTest : public scripttest::BudgetedTest {
 protected:
-    void SetUp() override { scriptfixtures::RegisterAll(); }
-    void TearDown() override { ScriptLimits::SetStepBudget(ScriptLimits::kDefaultStepBudget); }
-
     static std::string Innermost(const scripttest::Outcome& o) { return scripttest::Innermost(o); }
     static std::string Repeat(const std::string& s, int n) {
         std::string out;

@@ -110,21 +110,28 @@ BinaryOperatorNode::OperandsFn PickOperands(bool evaluatedA, bool evaluatedB) {
     return evaluatedB ? &OperandsAs<Op, false, true> : &OperandsAs<Op, false, false>;
 }
 
+// `pick.template operator()<Op>()` for the operators with functions of their
+// own; Other stands for every other operator.
+template <class Pick>
+auto ForOperator(OperatorCode op, Pick&& pick) {
+    switch (op) {
+        case OperatorCode::Add: return pick.template operator()<OperatorCode::Add>();
+        case OperatorCode::Sub: return pick.template operator()<OperatorCode::Sub>();
+        case OperatorCode::Mul: return pick.template operator()<OperatorCode::Mul>();
+        case OperatorCode::Lt: return pick.template operator()<OperatorCode::Lt>();
+        case OperatorCode::Gt: return pick.template operator()<OperatorCode::Gt>();
+        case OperatorCode::Le: return pick.template operator()<OperatorCode::Le>();
+        case OperatorCode::Ge: return pick.template operator()<OperatorCode::Ge>();
+        case OperatorCode::Eq: return pick.template operator()<OperatorCode::Eq>();
+        case OperatorCode::Ne: return pick.template operator()<OperatorCode::Ne>();
+        default: return pick.template operator()<OperatorCode::Other>();
+    }
+}
+
 BinaryOperatorNode::OperandsFn PickOperands(OperatorCode op, const NodePtr& a, const NodePtr& b) {
     const bool evaluatedA = a && a->LeafKind() == ASTNode::Leaf::None;
     const bool evaluatedB = b && b->LeafKind() == ASTNode::Leaf::None;
-    switch (op) {
-        case OperatorCode::Add: return PickOperands<OperatorCode::Add>(evaluatedA, evaluatedB);
-        case OperatorCode::Sub: return PickOperands<OperatorCode::Sub>(evaluatedA, evaluatedB);
-        case OperatorCode::Mul: return PickOperands<OperatorCode::Mul>(evaluatedA, evaluatedB);
-        case OperatorCode::Lt: return PickOperands<OperatorCode::Lt>(evaluatedA, evaluatedB);
-        case OperatorCode::Gt: return PickOperands<OperatorCode::Gt>(evaluatedA, evaluatedB);
-        case OperatorCode::Le: return PickOperands<OperatorCode::Le>(evaluatedA, evaluatedB);
-        case OperatorCode::Ge: return PickOperands<OperatorCode::Ge>(evaluatedA, evaluatedB);
-        case OperatorCode::Eq: return PickOperands<OperatorCode::Eq>(evaluatedA, evaluatedB);
-        case OperatorCode::Ne: return PickOperands<OperatorCode::Ne>(evaluatedA, evaluatedB);
-        default: return PickOperands<OperatorCode::Other>(evaluatedA, evaluatedB);
-    }
+    return ForOperator(op, [&]<OperatorCode Op>() { return PickOperands<Op>(evaluatedA, evaluatedB); });
 }
 
 using ComputeFn = BinaryOperatorNode::ComputeFn;
@@ -161,20 +168,8 @@ Picked PickLeft(Leaf a, Leaf b) {
     return {};
 }
 
-// Other stands for every operator without a function of its own.
 Picked PickCompute(OperatorCode op, Leaf a, Leaf b) {
-    switch (op) {
-        case OperatorCode::Add: return PickLeft<OperatorCode::Add>(a, b);
-        case OperatorCode::Sub: return PickLeft<OperatorCode::Sub>(a, b);
-        case OperatorCode::Mul: return PickLeft<OperatorCode::Mul>(a, b);
-        case OperatorCode::Lt: return PickLeft<OperatorCode::Lt>(a, b);
-        case OperatorCode::Gt: return PickLeft<OperatorCode::Gt>(a, b);
-        case OperatorCode::Le: return PickLeft<OperatorCode::Le>(a, b);
-        case OperatorCode::Ge: return PickLeft<OperatorCode::Ge>(a, b);
-        case OperatorCode::Eq: return PickLeft<OperatorCode::Eq>(a, b);
-        case OperatorCode::Ne: return PickLeft<OperatorCode::Ne>(a, b);
-        default: return PickLeft<OperatorCode::Other>(a, b);
-    }
+    return ForOperator(op, [&]<OperatorCode Op>() { return PickLeft<Op>(a, b); });
 }
 }  // namespace
 
